@@ -1,0 +1,33 @@
+"""What makes a run of levels fair. The builder aims at these figures and the checker holds it to them."""
+
+from language import Language
+from spelling import LONGEST_WORD, SHORTEST_WORD, fold
+
+LEVEL_COUNT = 1000
+MOST_WORDS = 10
+MOST_TUTORIAL_WORDS = 3  # With so few, crossings alone can never fill a word.
+FIRST_LEVEL_WITH_LONGEST_WHEEL = 100
+LATE_LEVELS = 500
+LATE_AVERAGE_WORDS = 7
+REST_LEVELS = 3  # A word sits out this many levels before it returns.
+MOST_USES = 40
+LONGEST_CLUE = 60
+
+
+def fewest_words(number: int) -> int:
+    return 5 if number >= 100 else 4 if number >= 30 else 2
+
+
+def most_words(number: int) -> int:
+    return MOST_TUTORIAL_WORDS if number == 1 else MOST_WORDS
+
+
+def most_letters(number: int) -> int:
+    if number == 1:
+        return SHORTEST_WORD
+    return LONGEST_WORD if number >= FIRST_LEVEL_WITH_LONGEST_WHEEL else LONGEST_WORD - 1
+
+
+def clash(language: Language, word: str, other: str) -> bool:
+    """Whether two words are too alike to share a level."""
+    return fold(word) == fold(other) or language.is_plural_of(word, other) or language.is_plural_of(other, word)
