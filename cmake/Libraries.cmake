@@ -1,0 +1,8 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Boost 1.81 REQUIRED COMPONENTS json)
+
+pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image freetype2 harfbuzz libutf8proc openal vorbisfile theoradec libcrypto libcurl
+  dbus-1)
