@@ -10,12 +10,14 @@ DICTIONARIES = Path("/usr/share/hunspell")
 LOCALES = ("es_ES", "es_MX", "es_AR")
 # A verb form can be shorter than its infinitive: "prohíbo", from "prohibir".
 LONGEST_STEM = LONGEST_WORD + 3
+# Everyday loan words that the dictionaries lack.
+LOAN_WORDS = ("afro", "fan", "fans", "jet", "judo", "ring", "spot", "tarot")
 
 PLURAL_ENDINGS = (("", "S"), ("", "ES"), ("Z", "CES"))
 
 
 def accepted_words() -> set[str]:
-    words = set()
+    words = set(LOAN_WORDS)
     for locale in LOCALES:
         dictionary, affixes = DICTIONARIES / f"{locale}.dic", DICTIONARIES / f"{locale}.aff"
         words.update(form.text for form in hunspell.expand(dictionary, affixes, max_stem_length=LONGEST_STEM))
