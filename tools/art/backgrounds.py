@@ -26,7 +26,7 @@ def stars(sheet, count, bottom):
 
 def forest_dawn(sheet):
   sheet.sky((0, "#2f6cc9"), (300, "#5f8fd6"), (410, "#b3a3c9"), (490, "#f7b49a"), (560, "#ffd39a"))
-  sheet.sun(640, 505, 50, "#ffe9ad")
+  sheet.sun(640, 505, 50, "#ffe096")
   clouds(sheet, cut.cloud("#ffe9e0"), .42, (300, 150, 1.1), (700, 240, .8), (120, 410, 1),
          (370, 385, .6), (890, 395, .85))
   sheet.stamp(cut.birds("#55598f"), 520, 440, .85)
@@ -48,8 +48,8 @@ def forest_dawn(sheet):
 
 
 def meadow(sheet):
-  sheet.sky((0, "#137f9f"), (320, "#2ba6b8"), (450, "#7fd0c4"), (550, "#d6eeb4"))
-  sheet.sun(345, 478, 38, "#fff3b0")
+  sheet.sky((0, "#137f9f"), (320, "#2ba6b8"), (450, "#68c6bf"), (550, "#c0e6a4"))
+  sheet.sun(345, 478, 38, "#ffe27a")
   clouds(sheet, cut.cloud("#ffffff"), .45, (330, 170, 1.1), (690, 110, .7), (110, 400, 1.05),
          (600, 400, .7), (900, 440, .95))
   sheet.stamp(cut.balloon("#f0704c"), 700, 290, .7)
@@ -75,10 +75,10 @@ def meadow(sheet):
 
 
 def coast(sheet):
-  sheet.sky((0, "#1f6fd0"), (330, "#48a2e6"), (470, "#9fd6ee"), (545, "#ffe3c2"))
-  sheet.sun(400, 492, 34, "#fff3c4")
+  sheet.sky((0, "#1f6fd0"), (330, "#48a2e6"), (470, "#7cc6ec"), (545, "#f7d3ae"))
+  sheet.sun(400, 492, 34, "#ffe27a")
   clouds(sheet, cut.cloud("#ffffff"), .5, (690, 160, 1.1), (310, 260, .75), (150, 420, .95),
-         (540, 546, .8), (90, 546, 1.2), (870, 400, .8))
+         (870, 400, .8))
   sheet.stamp(cut.birds("#ffffff"), 560, 410)
   sheet.add(path("M130,546 Q180,508 225,530 Q255,520 300,546Z", "#7fb6d4"))
   sheet.hill((545, 545), "#3aa5d4", "#2fb9cf")
@@ -86,9 +86,11 @@ def coast(sheet):
   sheet.paper("M590,612 L618,575 640,570 655,540 Q740,520 820,528 Q920,480 1020,492 V640Z",
               "#b98a6e")
   sheet.add(path("M655,540 L690,545 672,615 590,612 618,575 640,570Z "
-                 "M790,540 L830,535 815,625 760,620Z M915,510 L960,505 950,630 890,630Z", "#9c705f"),
-            path("M648,546 Q650,530 680,528 Q750,516 818,523 Q920,472 1020,486 V530 Q950,512 900,536 "
-                 "Q850,560 790,546 Q740,560 700,546 Q670,554 648,546", "#58b56e"))
+                 "M790,540 L830,535 815,625 760,620Z M915,510 L960,505 950,630 890,630Z",
+                 "#9c705f"),
+            path("M648,546 Q650,530 680,528 Q750,516 818,523 Q920,472 1020,486 V530 "
+                 "Q950,512 900,536 Q850,560 790,546 Q740,560 700,546 Q670,554 648,546",
+                 "#58b56e"))
   sheet.stamp(cut.lighthouse("#e8553a"), 695, 534, .95)
   sheet.stamp(cut.cottage("#f7e6c4", "#3d6fb0"), 765, 534, .48)
   sheet.stamp(cut.sailboat("#e8553a", "#fffaf0"), 310, 588, .75)
@@ -136,7 +138,7 @@ def dusk_peaks(sheet):
 
 def dunes(sheet):
   sheet.sky((0, "#1f6f94"), (300, "#4a9aa8"), (420, "#c2b598"), (490, "#f9b777"), (560, "#ff9f62"))
-  sheet.sun(520, 492, 58, "#ffe6a3")
+  sheet.sun(520, 492, 58, "#ffdc8a")
   clouds(sheet, cut.streak("#ffe9c9"), .3, (340, 150, 1), (680, 270, .9), (150, 400, 1.1),
          (850, 375, 1))
   sheet.stamp(cut.birds("#8a5548"), 650, 425, .8)
@@ -181,7 +183,7 @@ def shade_dunes(sheet, ridge, reach):
 
 def autumn(sheet):
   sheet.sky((0, "#6b4680"), (290, "#c0647a"), (420, "#ee9468"), (540, "#ffd383"))
-  sheet.sun(375, 492, 44, "#ffedb3")
+  sheet.sun(375, 492, 44, "#ffe291")
   clouds(sheet, cut.cloud("#ffdfc4"), .36, (680, 170, 1.1), (310, 270, .7), (130, 410, .9),
          (620, 420, .7), (890, 390, .9))
   sheet.stamp(cut.birds("#8a4560"), 490, 450, .8)
@@ -213,7 +215,7 @@ def autumn(sheet):
 
 def snow(sheet):
   sheet.sky((0, "#27468f"), (320, "#4f7cc4"), (460, "#9fa9de"), (560, "#f2c4d2"))
-  sheet.sun(350, 452, 28, "#fff0e0", halo=.1)
+  sheet.sun(345, 520, 36, "#ffd9b0", halo=.1)
   clouds(sheet, cut.cloud("#e6ecff"), .3, (320, 170, 1), (700, 270, .85), (110, 395, .9),
          (880, 380, .8))
   rock = [sheet.gradient((470, colour), (630, "#b9c0e8")) for colour in ("#8d9fd8", "#6b82c4")]
@@ -239,9 +241,9 @@ def snow(sheet):
 def night_lake(sheet):
   sheet.sky((0, "#0b1238"), (300, "#152a60"), (470, "#235587"), (580, "#4a9aa6"))
   stars(sheet, 260, 520)
-  sheet.sun(630, 432, 36, "#f7eec4", halo=.07)
+  sheet.sun(630, 432, 36, "#f2df9e", halo=.07)
   for x, y, radius in ((618, 422, 7), (642, 444, 9), (621, 448, 4), (643, 416, 3.4)):
-    sheet.add(circle(x, y, radius, "#e6d9a6"))
+    sheet.add(circle(x, y, radius, "#dfc984"))
   clouds(sheet, cut.streak("#7fa6d4"), .2, (700, 462, .8), (330, 230, 1), (170, 410, 1))
   rock = [sheet.gradient((480, colour), (600, "#3a7f9a")) for colour in ("#2c5c8f", "#1e4478")]
   for x, y, spread in ((480, 520, 150), (760, 510, 170), (90, 480, 190), (310, 470, 200),

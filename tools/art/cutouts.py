@@ -18,6 +18,7 @@ def pine(colour, snow=None):
   side = "Q6,-84 14,-72 L8,-73 Q14,-58 22,-48 L13,-50 Q20,-35 28,-26 L17,-28 Q24,-14 34,-6 L3,-5 V8"
   half = f"M-.3,-100 {side} H-.3Z"
   tree = path(half, shaded(colour, .1), transform="scale(-1 1)") + path(half, colour)
+  tree = line("M0,-85 V6", colour, 3) + tree  # Closes the seam between the halves.
   if not snow:
     return tree
   return tree + path("M0,-101 Q6,-86 11,-77 Q5,-75 1,-80 Q-5,-74 -11,-77 Q-6,-86 0,-101 "
@@ -162,7 +163,7 @@ def lighthouse(stripe):
   return (path("M-15,4 L-9,-76 H9 L15,4Z", CREAM) + path("M-6,-92 H6 V-78 H-6Z", LAMP) +
           path("M-13.7,-13 L-12.5,-29 H12.5 L13.7,-13Z M-11.3,-45 L-10.1,-61 H10.1 L11.3,-45Z "
                "M-10,-91 L0,-103 10,-91Z M-13,-80 H13 L10,-74 H-10Z", stripe) +
-          path("M-15,4 L-9,-74 H-4 L-6,4Z", "#141438", opacity=.12) +
+          path("M-15,4 L-9,-74 H-4 L-6,4Z", "#141438", fill_opacity=.12) +
           path("M-1,4 v-11 h6 v11Z M0,-41 h4 v7 h-4Z", "#3c4a6b"))
 
 
@@ -170,7 +171,7 @@ def sailboat(hull, sail):
   return (path("M1,-58 Q22,-36 26,-11 H1Z", sail) +
           path("M-2,-50 L-22,-11 H-2Z", shaded(sail, .1)) +
           path("M-27,-8 H29 L19,2 H-19Z M0,-58 V-65 L-10,-61Z", hull) +
-          line("M-30,4 H24 M-14,9 H34", sail, 1.2, opacity=.4))
+          line("M-30,4 H24 M-14,9 H34", sail, 1.2, stroke_opacity=.4))
 
 
 def starfish(colour):
@@ -179,5 +180,5 @@ def starfish(colour):
 
 def lily(pad, bloom):
   return (path("M0,0 L20,-4 A24,7 0 1 0 23,2Z", pad) +
-          path("M-4,0 Q-15,-1 -16,-9 Q-10,-9 -8,-6 Q-9,-12 -4,-16 Q1,-12 0,-6 Q2,-9 8,-9 Q7,-1 -4,0",
-               bloom))
+          path("M-4,0 Q-15,-1 -16,-9 Q-10,-9 -8,-6 Q-9,-12 -4,-16 Q1,-12 0,-6 "
+               "Q2,-9 8,-9 Q7,-1 -4,0", bloom))

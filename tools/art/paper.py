@@ -13,6 +13,11 @@ def tag(name, body="", **attributes):
   return f"<{name}{text}>{body}</{name}>" if body else f"<{name}{text}/>"
 
 
+def faded(opacity):
+  """Attributes that fade each shape by itself: `opacity` costs a whole extra picture to draw."""
+  return {"fill_opacity": opacity, "stroke_opacity": opacity}
+
+
 def path(outline, fill, **attributes):
   return tag("path", d=outline, fill=fill, **attributes)
 
@@ -95,12 +100,13 @@ class Sheet:
   def glow(self, x, y, radius, colour, opacity):
     stops = "".join(tag("stop", offset=t, stop_color=colour, stop_opacity=(1 - t)**2)
                     for t in (0, .25, .5, .75, 1))
-    self.add(circle(x, y, radius, f"url({self.define('radialGradient', stops)})", opacity=opacity))
+    fill = self.define("radialGradient", stops)
+    self.add(circle(x, y, radius, f"url({fill})", fill_opacity=opacity))
 
   def sun(self, x, y, radius, colour, halo=.13):
     self.glow(x, y, radius * 6, colour, halo * 3)
     for ring, strength in ((2.7, .5), (2, .8), (1.45, 1.2)):
-      self.add(circle(x, y, radius * ring, colour, opacity=halo * strength))
+      self.add(circle(x, y, radius * ring, colour, fill_opacity=halo * strength))
     self.add(circle(x, y, radius, colour))
 
   def paper(self, outline, fill, shadow=.022):
@@ -132,7 +138,7 @@ class Sheet:
     for i in range(count):
       x = (i + self.between(0, 1)) * SIZE / count
       self.stamp(self.random.choice(cutouts), x, self.between(*rows), self.between(*scale),
-                 turn=self.between(-turn, turn), opacity=self.between(*opacity))
+                 turn=self.between(-turn, turn), **faded(self.between(*opacity)))
 
   def mountain(self, x, y, spread, base, lit, shade, snow=None):
     """A peak at (x, y), lit from the right. `snow` is the lit and the shaded colour of its cap."""
@@ -150,7 +156,8 @@ class Sheet:
     if not snow:
       return
     hem = [(x + spread * i / 12, y + height * (.3 + (-1)**i * self.between(.02, .07)))
-           for i in range(-6, 7)]
+           for i in range(-2, 3)]
+    hem = [(x - spread, y + height / 3), *hem, (x + spread, y + height / 3)]
     cap = self.define("clipPath", path(polygon([(x - spread, y), *hem, (x + spread, y)]), "#000"))
     self.add(tag("g", path(whole, snow[0]) + path(dark_side, snow[1]), clip_path=f"url({cap})"))
 
@@ -160,7 +167,7 @@ class Sheet:
       nearness = (y - top) / (bottom - top)
       half = width * (.5 + nearness * .5) * self.between(.35, 1)
       start = x - half + self.between(-.2, .2) * width
-      self.add(line(f"M{start:.1f},{y} h{2 * half:.1f}", colour, 2.6, opacity=.75 - nearness * .7))
+      self.add(line(f"M{start:.1f},{y} h{2 * half:.1f}", colour, 2.6, **faded(.75 - nearness * .7)))
 
   def svg(self):
     definitions = "\n".join(element for _, element in self.definitions.values())
