@@ -73,11 +73,13 @@ template <class T>
 constexpr uint8_t OverriddenPhases() {
   using Inherited = void (Component::*)();
   constexpr bool inherited[] = {
-      requires { requires std::same_as<decltype(&T::FixedUpdate), Inherited>; },
-      requires { requires std::same_as<decltype(&T::Update), Inherited>; },
-      requires { requires std::same_as<decltype(&T::Animate), Inherited>; },
-      requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }};
-  return !inherited[0] | !inherited[1] << 1 | !inherited[2] << 2 | !inherited[3] << 3;
+      requires {requires std::same_as<decltype(&T::FixedUpdate), Inherited>;
+}
+, requires { requires std::same_as<decltype(&T::Update), Inherited>; }, requires {
+  requires std::same_as<decltype(&T::Animate), Inherited>;
+}, requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
+};  // namespace quillet
+return !inherited[0] | !inherited[1] << 1 | !inherited[2] << 2 | !inherited[3] << 3;
 }
 
 }  // namespace quillet

@@ -2,8 +2,6 @@
 
 namespace quillet {
 
-struct DrawList;
-
 // One run of the game. The host makes one, provides its services and calls Frame. When it ends,
 // every scene is destroyed and every PerRun variable is dropped, with no notice to the game: call
 // Application::NotifyQuit first for an orderly end. Only one exists at a time.

@@ -83,7 +83,8 @@ struct JsonForm {
         if (json.IsString()) value = ParseEnum<T>(json.AsString()).value_or(value);
       }
     } else if constexpr (std::is_floating_point_v<T>) {
-      value = static_cast<T>(std::clamp<double>(json.AsDouble(value), -Limits::max(), Limits::max()));
+      value =
+          static_cast<T>(std::clamp<double>(json.AsDouble(value), -Limits::max(), Limits::max()));
     } else if constexpr (sizeof(T) == sizeof(int64_t)) {
       value = static_cast<T>(json.AsInt(static_cast<int64_t>(value)));
     } else {

@@ -60,7 +60,7 @@ class RoutineHandle {
   RoutineHandle() = default;
   explicit RoutineHandle(Ref<Fiber> fiber) : fiber_(fiber) {}
 
-  explicit operator bool() const { return fiber_.Get() != nullptr; }
+  explicit operator bool() const;
   void Stop();
 
   bool await_ready() const { return false; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Math.h"
+
+namespace quillet {
+
+class Texture;
+
+// One picture of the whole window, back to front, on a ground of ink.
+struct DrawList {
+  struct Point {
+    Vec2 position;                 // pixels from the top left
+    std::array<uint8_t, 4> color;  // premultiplied RGBA
+    Vec2 uv;
+    bool operator==(const Point&) const = default;
+  };
+  // One draw call: a run of indices that share a texture. They count from `firstPoint`.
+  struct Batch {
+    const Texture* texture = nullptr;
+    int firstPoint = 0;
+    int pointCount = 0;
+    int firstIndex = 0;
+    int indexCount = 0;
+    bool operator==(const Batch&) const = default;
+  };
+
+  Vec2 size;
+  std::vector<Point> points;
+  std::vector<int> indices;
+  std::vector<Batch> batches;
+
+  bool operator==(const DrawList&) const = default;
+};
+
+}  // namespace quillet

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+#include "platform/engine/Record.h"
+
+namespace quillet {
+
+class Texture;
+
+// A named picture. Its address holds for the run; its texture and uv change with the window's size.
+struct Sprite {
+  std::string name;
+  Vec2 size;     // canvas units
+  Insets slice;  // the borders that nine-slicing keeps, in canvas units
+  const Texture* texture = nullptr;
+  Rect uv;  // from the picture's lower left corner, as Mesh::AddQuad takes it
+};
+
+namespace Sprites {
+
+// Such as "icon/coin" or "backgrounds/meadow". Null for the empty name, and for an unknown one,
+// which is logged.
+const Sprite* Find(std::string_view name);
+const Sprite& Solid();
+
+// Fits the textures to the window. Called once a frame, before any mesh is built.
+void Refresh();
+// Grows whenever meshes must be built again, because sprites or glyphs have moved.
+uint64_t Generation();
+// Grows whenever the same meshes would draw differently, as when a texture has finished loading.
+uint64_t PixelRevision();
+
+}  // namespace Sprites
+
+// A sprite in a settings record is its name.
+template <>
+struct JsonForm<const Sprite*> {
+  static Json Write(const Sprite* sprite) { return sprite ? sprite->name : ""; }
+  static void Read(const Json& json, const Sprite*& sprite) {
+    sprite = Sprites::Find(json.AsString());
+  }
+};
+
+}  // namespace quillet
