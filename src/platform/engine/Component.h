@@ -12,10 +12,16 @@ class Node;
 // The per-frame hooks, in the order in which a frame runs them.
 enum class Phase : uint8_t { kFixedUpdate, kUpdate, kAnimate, kLateUpdate };
 
+// The few kinds of component that shape the picture. Walking the tree asks this, not their type.
+enum class StageRole : uint8_t { kNone, kCanvas, kGroup, kMask, kGraphic };
+
 // A piece of behaviour on a node. Made by Node::Add and owned by that node.
 class Component : public Object {
  public:
+  Component() = default;
+
   Node& node() const { return *node_; }
+  StageRole Role() const { return role_; }
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -51,6 +57,9 @@ class Component : public Object {
   virtual void OnSizeChanged() {}
   virtual void OnChildrenChanged() {}  // one was added, removed, moved, activated or deactivated
 
+ protected:
+  explicit Component(StageRole role) : role_(role) {}
+
  private:
   friend class Node;
   friend class World;
@@ -61,6 +70,7 @@ class Component : public Object {
 
   Node* node_ = nullptr;
   Life running_;
+  StageRole role_ = StageRole::kNone;
   uint8_t phases_ = 0;  // a bit for each per-frame hook that the class overrides
   bool enabled_ = true;
   bool created_ = false;

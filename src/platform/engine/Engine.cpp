@@ -6,7 +6,11 @@
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/World.h"
-// UI
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Stage.h"
 
 namespace quillet {
 
@@ -26,18 +30,21 @@ void Engine::Frame(double realSeconds) {
   Scheduler& scheduler = Scheduler::Get();
 
   const int fixedSteps = Time::BeginFrame(realSeconds, Application::Paused());
-  // FIT
+  Sprites::Refresh();
+  Canvas::FitAll();
   if (!Application::Paused()) {
     RunPostedActions();
     Scenes::AdvanceLoads();
   }
   for (int step = 0; step < fixedSteps; ++step) world.RunPhase(Phase::kFixedUpdate);
-  // INPUT
+  Input::Dispatch();
   world.RunPhase(Phase::kUpdate);
   scheduler.Run();
   world.RunPhase(Phase::kAnimate);
   world.RunPhase(Phase::kLateUpdate);
-  // DRAW
+  Layout::ForceAll();
+  Graphic::BuildDirtyMeshes();
+  Stage::Present();
   scheduler.RunEndOfFrame();
 
   scheduler.Sweep();

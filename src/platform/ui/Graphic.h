@@ -21,6 +21,8 @@ class MeshModifier : public Component {
 // calls them too.
 class Graphic : public Component {
  public:
+  Graphic() : Component(StageRole::kGraphic) {}
+
   Color GetColor() const { return color_; }
   void SetColor(Color color);
   void SetAlpha(float alpha) { SetColor(color_.WithAlpha(Clamp01(alpha))); }

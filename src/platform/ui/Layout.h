@@ -55,9 +55,9 @@ class LayoutElement : public Component, public LayoutSource {
  public:
   const LayoutSizes& Sizes(Axis axis) const { return sizes_[axis]; }
   LayoutElement& SetSizes(Axis axis, LayoutSizes sizes);
-  LayoutElement& SetMin(Vec2 size);
-  LayoutElement& SetPreferred(Vec2 size);
-  LayoutElement& SetFlexible(Vec2 weight);
+  LayoutElement& SetMin(Vec2 size) { return SetBoth(&LayoutSizes::min, size); }
+  LayoutElement& SetPreferred(Vec2 size) { return SetBoth(&LayoutSizes::preferred, size); }
+  LayoutElement& SetFlexible(Vec2 weight) { return SetBoth(&LayoutSizes::flexible, weight); }
   bool Ignored() const { return ignored_; }
   void SetIgnored(bool ignored);
 
@@ -67,6 +67,8 @@ class LayoutElement : public Component, public LayoutSource {
   void OnDisabled() override { Layout::MarkDirty(node()); }
 
  private:
+  LayoutElement& SetBoth(float LayoutSizes::*which, Vec2 value);
+
   LayoutSizes sizes_[2];
   bool ignored_ = false;
 };

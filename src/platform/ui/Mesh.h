@@ -35,6 +35,7 @@ struct Mesh {
     Vec2 inward;
   };
   void AddClipped(const Mesh& source, std::initializer_list<Edge> edges);
+  void AddClipped(const Mesh& source, const Rect& box);
 };
 
 }  // namespace quillet

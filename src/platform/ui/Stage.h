@@ -26,6 +26,7 @@ Graphic* HitTest(Vec2 position);
 
 // A node's rectangle on the screen, and the way between a node's world and the screen. Under an
 // overlay canvas the world is the screen.
+Affine LocalToScreen(const Node& node);
 Rect ScreenRect(const Node& node);
 Vec2 ScreenPosition(const Node& node);
 Vec2 ScreenToLocal(const Node& node, Vec2 position);
