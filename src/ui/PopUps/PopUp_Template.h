@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/PerRun.h"
+#include "ui/PopUps/PopUpPreset.h"
+
+namespace quillet {
+
+class AdvancedPopUp;
+class PopUp;
+class PopUpObject;
+struct AdvancedPopUpSettings;
+struct PopUpPrefab;
+struct PopUpSettings;
+
+// Opens popups: standard ones, from pools and by the alias of a preset, and full-screen ones by
+// name. There is no queue; every request opens at once. All of them live under this component's
+// node for the whole run.
+class PopUp_Template : public Component {
+ public:
+  static inline PerRun<bool> initializated;  // the start-up pass is over, or could not be made
+
+  static PopUp* i();
+  static void Initialize(Action callback);
+
+  static void ShowPopUp(std::string_view alias, PopUpPreset::Callback response);
+  static void ShowPopUp(PopUpPreset preset);
+  static PopUpPreset GetPreset(std::string_view alias);  // a copy, to change and show
+
+  static void ShowAdvancedPopUp(std::string_view alias);
+  static void ActiveAdvancedPopUp(std::string_view alias);  // without InitializePopUp
+
+  static bool IsAnyPopUpActive();
+  static bool IsStandartPopUpActive();
+  static bool IsAdvancedPopUpActive();
+  static bool IsAdvancedPopUpActive(std::string_view alias);
+  // The names of the open full-screen popups and the aliases of the shown presets, topmost last.
+  static std::vector<std::string> OpenPopUps();
+
+  void CloseAllAdvancedPopUps();  // those that the back key may close
+
+  void OnEnabled() override;
+
+ private:
+  struct StandardPool {
+    int amountOfPrefabs = 0;  // made so far, usable or not
+    std::vector<Ref<PopUpObject>> copies;
+  };
+  struct NamedPopUp {
+    std::string name;
+    Ref<AdvancedPopUp> popUp;
+    bool recharging = false;  // active only for the start-up pass
+
+    bool IsOpen() const;
+  };
+
+  static PopUp_Template* Manager();
+  static PopUp_Template* ExpectManager();
+  static void Show(std::shared_ptr<PopUpPreset> preset);
+  static AdvancedPopUp* Activate(std::string_view alias);
+
+  Routine Initialize_Settings(Action callback);
+  void Initialize_Pools();
+  void FillPool(const PopUpPrefab& entry);
+  PopUpObject* SpawnASinglePrefab(const PopUpPrefab& entry);
+  PopUpObject* GetFreePrefab(const std::string& alias);
+  void InitializeAdvancedPopUps();
+  Routine ReChargeAdvancedPopUps();
+  NamedPopUp* FindAdvanced(std::string_view alias);
+  std::vector<PopUpObject*> StandardPopUpsInUse() const;
+
+  std::shared_ptr<PopUpSettings> settings_;
+  std::shared_ptr<AdvancedPopUpSettings> advSettings_;
+  std::map<std::string, StandardPool> prefabsPool_;
+  std::vector<NamedPopUp> advancedPopUps_;
+  bool registered_ = false;
+};
+
+}  // namespace quillet

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Node.h"
+#include "platform/engine/PerRun.h"
+#include "ui/SoundFrameWork/SoundConfig.h"
+
+namespace quillet {
+
+class MusicSource;
+class SoundSource;
+class SoundStore;
+struct SoundSettings;
+
+// Plays sounds on a few channels and music on one, at the player's two master volumes. Each Play
+// method answers the channel that got the request, or null when it was refused.
+class SoundSystem : public Component {
+ public:
+  static constexpr char prefsPathFromResources[] = "SoundSystemSettings";
+  static constexpr float kDefaultPitch = -4;  // any pitch below -3 stands for the default
+  static inline PerRun<bool> debug;
+
+  bool isPersistent = true;
+  bool MusicChannel = true;
+  int NumberOfSoundChannels = 5;
+  float defaultVolume = 1;
+  float defaultPitch = 1;
+  QueueBehaviour defaultQueueBehaviour = QueueBehaviour::NoQueue;
+  bool defaultMusicLoop = true;
+  Signal<float> OnSoundMasterVolumeChanged;
+  Signal<float> OnMusicMasterVolumeChanged;
+
+  static SoundSystem* i();
+  // PlayClipAlias, if there is a sound system yet. This is what most callers want.
+  static void Play(std::string_view alias);
+
+  void Initialize(std::shared_ptr<SoundSettings> settings, SoundStore* store);
+  void ReDoSettings();
+  void InitializeVolumes(float masterSoundVolume, float masterMusicVolume);
+  float MasterSoundVolume() const { return masterSoundVolume_; }
+  void SetMasterSoundVolume(float volume);
+  float MasterMusicVolume() const { return masterMusicVolume_; }
+  void SetMasterMusicVolume(float volume);
+  QueueBehaviour GetDefaultBehaviour() const { return defaultQueueBehaviour; }
+
+  const SoundParity* GetSoundByAlias(std::string_view alias) const;  // any one of that alias
+  std::vector<const SoundParity*> GetAllSoundByAlias(std::string_view alias) const;
+  const MusicParity* GetMusicByAlias(std::string_view alias) const;
+  // The first idle channel, or else the one with the least left to play.
+  SoundSource* GetFreeAudioSource() const;
+
+  SoundSource* PlayClipAlias(std::string_view alias, bool useDefaultValues = false,
+                             float fadeIn = 0, float fadeOut = 0, Action onFinish = {});
+  SoundSource* PlayClipAlias(std::string_view alias, float volume, float pitch,
+                             QueueBehaviour queue = QueueBehaviour::Use_Default, float fadeIn = 0,
+                             float fadeOut = 0, Action onFinish = {});
+  SoundSource* PlayClipCustom(SoundConfig request);
+  SoundSource* PlayClipCustom(ClipPtr clip);
+  SoundSource* PlayClipCustom(ClipPtr clip, float volume, float pitch = kDefaultPitch,
+                              float fadeIn = 0, float fadeOut = 0, Action onFinish = {},
+                              QueueBehaviour queue = QueueBehaviour::Use_Default);
+
+  SoundSource* PlayMusicAlias(std::string_view alias, bool useDefaultValues = false,
+                              float fadeIn = 0, float fadeOut = 0, Action onFinish = {});
+  SoundSource* PlayMusicAlias(std::string_view alias, float volume, float pitch,
+                              LoopBehaviour loop = LoopBehaviour::Use_Default,
+                              QueueBehaviour queue = QueueBehaviour::Use_Default, float fadeIn = 0,
+                              float fadeOut = 0, Action onFinish = {});
+  SoundSource* PlayMusicCustom(MusicConfig request);
+  SoundSource* PlayMusicCustom(ClipPtr clip);
+  SoundSource* PlayMusicCustom(ClipPtr clip, float volume);
+  SoundSource* PlayMusicCustom(ClipPtr clip, float volume, bool loop, float pitch = kDefaultPitch,
+                               float fadeIn = 0, float fadeOut = 0, Action onFinish = {},
+                               QueueBehaviour queue = QueueBehaviour::Use_Default);
+
+  void FadeMusic(float time, float targetVolume, Action onFinish = {});
+  void FadeSound(SoundSource& source, float time, float targetVolume, Action onFinish = {});
+  bool FadeSound(std::string_view alias, float time, float targetVolume, Action onFinish = {});
+
+  SoundSource* SearchSoundSourcePlayingThisAlias(std::string_view alias) const;
+  bool IsPlayingSound(std::string_view alias) const;
+  bool IsPlayingMusic(std::string_view alias) const;
+
+  void StopClip(const ClipPtr& clip, float fadeOut = 0, Action onFinish = {});
+  void StopClipAlias(std::string_view alias, float fadeOut = 0, Action onFinish = {});
+  void StopMusic(float fadeOut = 0, Action onFinish = {});
+
+  void OnCreated() override;
+
+ private:
+  void FillReferences();
+  template <class Source>
+  Source& AddChannel(Node& on, float masterVolume, Signal<float>& masterVolumeChanged);
+  const SoundStore* Store() const;
+  float PitchOrDefault(float pitch) const { return pitch < -3 ? defaultPitch : pitch; }
+
+  std::shared_ptr<SoundSettings> settings_;
+  Ref<SoundStore> soundStore_;
+  std::vector<Ref<SoundSource>> sources_;
+  Ref<MusicSource> musicSource_;
+  float masterSoundVolume_ = 1;
+  float masterMusicVolume_ = 1;
+};
+
+}  // namespace quillet

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Node.h"
+
+namespace quillet {
+
+class Graphic;
+
+// Switches every graphic on its node's active subtree, so that hidden content is neither drawn nor
+// hit.
+class GraphicDisabler : public Component {
+ public:
+  static GraphicDisabler* i();
+
+  void SetGraphics(bool active);
+  void RegenerateList();
+  void RegisterGraphics(const Node& go);  // lasts until the list is next regenerated
+
+  void OnCreated() override;
+
+ private:
+  std::vector<Ref<Graphic>> graphics_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "foundation/utils/Orientation.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/PerRun.h"
+
+namespace quillet {
+
+// Watches the size of the screen, decides the game's orientation and announces changes of either.
+// Only the first watcher speaks.
+class ResolutionChecker : public Component {
+ public:
+  static inline PerRun<Orientation> ScreenOrientation;
+  static inline PerRun<Signal<>> OnScreenResolutionChanged;
+  // Before and after the canvases are laid out anew.
+  static inline PerRun<Signal<Orientation>> OnOrientationChanged;
+  static inline PerRun<Signal<Orientation>> OnAfterScreenModeChanged;
+
+  bool AvoidFirstCheck = false;
+
+  static ResolutionChecker* i();
+  // `fixed` is the orientation to keep on a device that does not turn its screen.
+  static void InitializeResChecker(Orientation fixed);
+  static bool DeviceAutoRotationIsOn();
+  static void UnlockScreenRotation();
+  static void LockScreenRotation();
+
+  void Fire();
+  void UpdateScreenMode();
+  void StopChecker() { screenChecker_.Stop(); }
+
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnDisabled() override { StopChecker(); }
+
+ private:
+  Routine ScreenChecker();
+
+  RoutineHandle screenChecker_;
+};
+
+}  // namespace quillet
