@@ -20,7 +20,7 @@ struct DrawList {
   };
   // One draw call: a run of indices that share a texture. They count from `firstPoint`.
   struct Batch {
-    const Texture* texture = nullptr;
+    Texture* texture = nullptr;
     int firstPoint = 0;
     int pointCount = 0;
     int firstIndex = 0;

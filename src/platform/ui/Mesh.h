@@ -19,7 +19,7 @@ struct Vertex {
 
 // Triangles with one texture, in the local space of a node.
 struct Mesh {
-  const Texture* texture = nullptr;
+  Texture* texture = nullptr;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
 

@@ -10,13 +10,14 @@
 namespace quillet {
 
 class Texture;
+struct Bitmap;
 
 // A named picture. Its address holds for the run; its texture and uv change with the window's size.
 struct Sprite {
   std::string name;
   Vec2 size;     // canvas units
   Insets slice;  // the borders that nine-slicing keeps, in canvas units
-  const Texture* texture = nullptr;
+  Texture* texture = nullptr;
   Rect uv;  // from the picture's lower left corner, as Mesh::AddQuad takes it
 };
 
@@ -31,8 +32,10 @@ const Sprite& Solid();
 void Refresh();
 // Grows whenever meshes must be built again, because sprites or glyphs have moved.
 uint64_t Generation();
-// Grows whenever the same meshes would draw differently, as when a texture has finished loading.
-uint64_t PixelRevision();
+
+// Puts a small premultiplied picture, such as a glyph, beside the most used sprites, so that both
+// are drawn together. It stays until the generation grows, which a full atlas makes it do.
+Sprite Lend(Bitmap bitmap);
 
 }  // namespace Sprites
 

@@ -213,11 +213,11 @@ void Present() {
   State& stage = *state;
   const DrawList& picture = Picture();
   const bool rebuilt = std::exchange(stage.presentedSources, Sources::Now()) != Sources::Now();
-  const bool samePixels = stage.presentedPixels == Sprites::PixelRevision();
+  const bool samePixels = stage.presentedPixels == Texture::Revision();
   // Much that changes cannot be seen, such as an animation behind a group at alpha 0.
   if (samePixels && (!rebuilt || picture == stage.presented)) return;
 
-  stage.presentedPixels = Sprites::PixelRevision();
+  stage.presentedPixels = Texture::Revision();
   stage.presented = picture;
   ++stage.presentedFrames;
   renderer->Present(picture);

@@ -1,22 +1,58 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/engine/Ref.h"
+#include "platform/ui/Bitmap.h"
+
 namespace quillet {
 
-// RGBA pixels, top row first.
-struct Bitmap {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> pixels;
+// A picture that meshes draw from. It keeps no pixels: the Renderer takes them, patch by patch. A
+// file is decoded only once a Renderer asks.
+class Texture : public Object {
+ public:
+  struct Patch {
+    int x = 0;
+    int y = 0;
+    Bitmap bitmap;  // premultiplied
+  };
+  enum class Loading {
+    kAtOnce,
+    kInBackground,  // drawing goes on without it meanwhile, and it is dropped when long unused
+  };
 
-  Bitmap Cropped(int x, int y, int cropWidth, int cropHeight) const;  // clipped to the bitmap
-  std::string EncodePng() const;
+  Texture(int width, int height, std::string file = {}, Loading loading = Loading::kAtOnce);
+  ~Texture() override;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void Update(Patch patch);
+
+  // Grows whenever the same meshes would draw differently.
+  static uint64_t Revision();
+  // Notices the end of a background load.
+  void Poll();
+
+  // For the Renderer: what has changed since the last call.
+  std::vector<Patch> TakePatches(bool waitForFile);
+  bool Disposable() const { return loading_ == Loading::kInBackground; }
+  void Forget() { fileTaken_ = false; }
+
+ private:
+  struct Decoding;
+
+  void TakeFile();
+
+  int width_;
+  int height_;
+  std::string file_;
+  Loading loading_;
+  bool fileTaken_ = false;
+  std::unique_ptr<Decoding> decoding_;
+  std::vector<Patch> patches_;
 };
-
-// A picture that meshes draw from. Its pixels are loaded only once a Renderer asks for them.
-class Texture {};
 
 }  // namespace quillet

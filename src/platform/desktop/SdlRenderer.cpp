@@ -1,0 +1,117 @@
+#include "platform/desktop/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "platform/engine/Time.h"
+
+namespace quillet {
+namespace {
+
+constexpr SDL_Color kInk{0x22, 0x30, 0x4a, 0xff};
+constexpr double kKeepUnusedSeconds = 5;
+
+static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
+
+template <class T>
+T* Checked(T* made) {
+  if (!made) throw std::runtime_error(std::string("Cannot draw: ") + SDL_GetError());
+  return made;
+}
+
+// Kept to the end of the process: once SDL has unloaded it, Mesa looks like a leak.
+SDL_Renderer* Offscreen() {
+  static SDL_Renderer* const renderer = [] {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    SDL_Window* window = Checked(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN));
+    return Checked(SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE));
+  }();
+  return renderer;
+}
+
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& source) {
+  SDL_Texture* texture = Checked(SDL_CreateTexture(
+      renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.Width(), source.Height()));
+  const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  // SDL's software renderer cannot do this. Plain blending darkens edges, but shows the game.
+  if (SDL_SetTextureBlendMode(texture, premultiplied) != 0) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+}  // namespace
+
+SdlRenderer::~SdlRenderer() {
+  for (const auto& [source, uploaded] : uploaded_) SDL_DestroyTexture(uploaded.texture);
+}
+
+SDL_Renderer* SdlRenderer::Target() const { return window_ ? window_ : Offscreen(); }
+
+void SdlRenderer::Present(const DrawList& picture) {
+  Draw(picture, /*waitForTextures=*/false);
+  SDL_RenderPresent(Target());
+}
+
+Bitmap SdlRenderer::Capture(const DrawList& picture) {
+  Bitmap bitmap(static_cast<int>(picture.size.x), static_cast<int>(picture.size.y));
+  const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> canvas(
+      Checked(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                bitmap.width, bitmap.height)),
+      SDL_DestroyTexture);
+  SDL_SetRenderTarget(Target(), canvas.get());
+  Draw(picture, /*waitForTextures=*/true);
+  SDL_RenderReadPixels(Target(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                       bitmap.width * Bitmap::kChannels);
+  SDL_SetRenderTarget(Target(), nullptr);
+  return bitmap;
+}
+
+void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures) {
+  // A new texture may have the address of one that is gone.
+  DropIf([](const Uploaded& each) { return !each.source; });
+  SDL_SetRenderDrawColor(Target(), kInk.r, kInk.g, kInk.b, kInk.a);
+  SDL_RenderClear(Target());
+  for (const DrawList::Batch& batch : picture.batches) {
+    SDL_Texture* texture = Upload(*batch.texture, waitForTextures);
+    if (!texture) continue;
+    const auto* points = reinterpret_cast<const SDL_Vertex*>(&picture.points[batch.firstPoint]);
+    SDL_RenderGeometry(Target(), texture, points, batch.pointCount,
+                       &picture.indices[batch.firstIndex], batch.indexCount);
+  }
+  DropIf([](const Uploaded& each) {
+    return each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds;
+  });
+}
+
+SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {
+  Uploaded& uploaded = uploaded_[&source];
+  uploaded.source = source;
+  uploaded.lastDrawn = Time::Real();
+  for (const auto& [x, y, bitmap] : source.TakePatches(wait)) {
+    if (!uploaded.texture) uploaded.texture = CreateTexture(Target(), source);
+    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(),
+                      bitmap.width * Bitmap::kChannels);
+  }
+  return uploaded.texture;
+}
+
+void SdlRenderer::DropIf(bool (*unwanted)(const Uploaded&)) {
+  std::erase_if(uploaded_, [&](const auto& entry) {
+    const Uploaded& uploaded = entry.second;
+    if (!unwanted(uploaded)) return false;
+    if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+    if (uploaded.source) uploaded.source->Forget();
+    return true;
+  });
+}
+
+}  // namespace quillet

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quillet {
+
+// RGBA pixels, top row first.
+struct Bitmap {
+  static constexpr int kChannels = 4;
+
+  Bitmap() = default;
+  Bitmap(int width, int height)
+      : width(width), height(height), pixels(static_cast<size_t>(width) * height * kChannels) {}
+  // A PNG or a JPEG. Throws when the file cannot be read. Safe on any thread.
+  static Bitmap Load(const std::string& path);
+
+  uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * kChannels]; }
+  const uint8_t* At(int x, int y) const { return const_cast<Bitmap*>(this)->At(x, y); }
+  Bitmap Cropped(int x, int y, int cropWidth, int cropHeight) const;  // clipped to the bitmap
+  void Premultiply();
+  std::string EncodePng() const;
+
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+};
+
+}  // namespace quillet
