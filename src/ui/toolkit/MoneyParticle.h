@@ -59,13 +59,13 @@ class MoneyParticle : public Component {
   Routine Fly(Flight flight);
   void Launch(const Flight& flight);
   Routine Hover(float seconds);
-  Routine MoveToTarget(Flight flight);
+  Routine MoveToTarget(Flight& flight);
   Routine Wander(Vec2 initPos, Vec2 endPos, float speed, Curve curve);
 
   RoutineHandle wander_;
 };
 
-// Turns its node's top towards a direction.
+// Turns its node to point along a direction.
 class ParticleAutoRotator : public Component {
  public:
   void AutoRotate(Vec2 nextPoint);

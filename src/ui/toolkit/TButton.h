@@ -86,14 +86,12 @@ class TButton : public Component, public PressHandler {
   void Handle(clickType phase, const PointerEvent& event);
   void Refuse(const PhaseSettings& settings);
   void LaunchAnimator(clickType phase, const PointerEvent& event);
-  float GetAnimatorNextClipTime() const;
   float PlayState(const std::string& state, float speed);
   void LaunchSound(const std::string& alias, float delay);
   void Later(float realSeconds, Action action);
 
   std::array<bool, 3> launched_{};
   bool interactable_ = true;
-  bool destroying_ = false;
 };
 
 }  // namespace quillet

@@ -43,6 +43,7 @@ class Template_Animation_UIPanel : public Component {
 
   std::vector<Action> callbackIn_;
   std::vector<Action> callbackOut_;
+  RoutineHandle entering_;
 };
 
 // A clip's `onEnter` that clears the animator's boolean "abort".
