@@ -14,7 +14,10 @@
 
 namespace quillet {
 
-Engine::Engine() { EndRun(); }
+Engine::Engine() {
+  BecomeMainThread();
+  EndRun();
+}
 
 Engine::~Engine() {
   for (Node* scene : Scenes::All()) scene->Destroy();

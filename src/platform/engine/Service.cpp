@@ -13,6 +13,7 @@ namespace {
 // Not PerRun, which is for the main thread alone; the Engine empties it.
 std::mutex postedLock;
 std::vector<Action> posted;
+thread_local bool onMainThread = false;
 
 std::vector<Action> TakePosted() {
   const std::lock_guard lock(postedLock);
@@ -29,6 +30,9 @@ void PostToMainThread(Action answer) {
   const std::lock_guard lock(postedLock);
   posted.push_back(std::move(answer));
 }
+
+bool IsMainThread() { return onMainThread; }
+void BecomeMainThread() { onMainThread = true; }
 
 void RunPostedActions() {
   for (const Action& answer : TakePosted()) Guarded(answer);

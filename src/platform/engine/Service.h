@@ -36,7 +36,10 @@ Interface& Service() {
 // game is not paused. Safe from any thread.
 void PostToMainThread(Action answer);
 
+bool IsMainThread();
+
 // For the Engine.
+void BecomeMainThread();
 void RunPostedActions();
 void DropPostedActions();
 

@@ -11,9 +11,9 @@ class Device {
 
   virtual std::string AppVersion() const = 0;
   virtual std::string LanguageCode() const = 0;  // such as "es"
-  virtual std::string CountryCode() const = 0;   // such as "ES"; empty when unknown
+  virtual std::string OperatingSystem() const = 0;
   virtual bool Online() const = 0;
-  virtual int ApiLevel() const = 0;
+  virtual std::string TimePageUrl() const = 0;  // a page whose answer has a Date header, or empty
   // The desktop answers yes to both, so that the back key and the turning of the screen work.
   virtual bool IsMobile() const = 0;
   virtual bool AutoRotates() const = 0;

@@ -1,0 +1,37 @@
+#include "foundation/utils/AppSessionContext.h"
+
+#include "foundation/Corvel/OstrelController.h"
+#include "foundation/time/TimeSystem.h"
+
+namespace quillet::AppSessionContext {
+namespace {
+
+PerRun<DateTime> startTime;
+PerRun<DateTime> lastTime;
+PerRun<TimeSpan> counterTime;
+
+void Tick(DateTime now) { counterTime = *counterTime + (now - std::exchange(*lastTime, now)); }
+
+Routine InitializeAppSesseionContext() {
+  startTime = DateTime::Now();
+  // The profile is loaded by one of the required modules.
+  while (!OstrelController::RequiredOstrelsReady()) co_await NextFrame();
+  co_await RealSeconds(1);
+  lastTime = DateTime::Now();
+  TimeSystem::OnTimerUpdate->Add(Tick);
+}
+
+}  // namespace
+
+void hook() { StartTask(InitializeAppSesseionContext()); }
+
+int AmountOfSessions() {
+  // TODO(GameFlow): the profile's SessionsAmount, or 0 while there is no game flow or profile
+  return 0;
+}
+
+DateTime StartTime() { return startTime; }
+TimeSpan RealSessionTimeSpan() { return DateTime::Now() - *startTime; }
+TimeSpan SessionTimeSpan() { return counterTime; }
+
+}  // namespace quillet::AppSessionContext
