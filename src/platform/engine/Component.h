@@ -89,7 +89,9 @@ constexpr uint8_t OverriddenPhases() {
   requires std::same_as<decltype(&T::Animate), Inherited>;
 }, requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
 };  // namespace quillet
-return !inherited[0] | !inherited[1] << 1 | !inherited[2] << 2 | !inherited[3] << 3;
+uint8_t phases = 0;
+  for (int phase = 0; phase < 4; ++phase) phases |= inherited[phase] ? 0 : 1 << phase;
+  return phases;
 }
 
 }  // namespace quillet
