@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Component.h"
+
+namespace quillet {
+
+// The base of the screens where the back key leaves the game: the first press shows a toast, and a
+// second one soon after quits. An open popup takes the press instead.
+class BackToExitRule : public Component {
+ public:
+  bool BackToExit = true;
+  std::string BackToExit_Localization_Key = "<BACKTOEXIT>";
+  float BackToExit_Time = 3;  // real seconds
+
+  void AndroidBackButtonPressed(bool HayPopup);
+
+  void OnEnabled() override;
+
+ private:
+  bool BackToExit_firstClick = false;
+};
+
+}  // namespace quillet

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/level/GameController_Template.h"
+#include "platform/engine/PerRun.h"
+
+namespace quillet {
+
+class FadeCanvas;
+struct GEvent_Data_OnLetterStatusChanged;
+struct GEvent_Data_WordIsCorrect;
+struct GEvent_Letter_OnUp;
+struct GEVent_Not_NotificationClicked;
+
+// Runs a level of the word puzzle: it has the board built, shows whatever is due at the level's
+// start, turns traces into word checks, and leads through the popups that follow the last word.
+class GameController : public GameController_Template {
+ public:
+  static inline PerRun<bool> Initialized;    // the level is being played
+  static inline PerRun<bool> SkipEnterAnim;  // once, because an ad has just been shown
+  static inline PerRun<bool> isNewRank;      // the level that ended last raised the rank
+  static inline PerRun<int> LastIDLevel{-2};
+
+  Ref<FadeCanvas> fCanvas;  // the scene's own when unset
+  Ref<Node> PlayerBlocker;  // shown while the level cannot be played
+
+  void LevelFinished() override;
+  // Answers whether any bee flies.
+  bool StartingBees(bool Force, int freeBees);
+
+  void OnCreated() override;
+  void OnEnabled() override;
+  void OnStart() override;
+
+ protected:
+  void GameStart(const GCCheckParameters& parameters) override;
+
+ private:
+  FadeCanvas* Fader();
+
+  // The start of the level, and its words.
+  Routine StartAfterAds();
+  void StartMe();
+  void Letter_OnUp_Listener(const GEvent_Letter_OnUp& trace);
+  void Data_OnWordCorrect_Listener(const GEvent_Data_WordIsCorrect& found);
+  Routine FireMotivationalWords(bool isLastWord, bool hasChest, bool isMainWord);
+  void Check_Chest_Win(bool isLastWord);
+  void LetterStatusChanged_listener(const GEvent_Data_OnLetterStatusChanged& change);
+
+  // The check list: GameControllerChecks.cpp.
+  GCCheckList MakeCheckList();
+  void Check_StarterKit(GCCheckParameters check);
+  void CheckDailyGift(GCCheckParameters check);
+  void EnterAnimation(GCCheckParameters check);
+  void Level1Choice(GCCheckParameters check);
+  void CheckSpecialOfferPopup(GCCheckParameters check);
+  void Check_StreakPopUp(GCCheckParameters check);
+  void StartingBeesCheck(GCCheckParameters check);
+  void CheckNotifications(GCCheckParameters check);
+
+  // The end of the level: GameControllerEnding.cpp.
+  Routine EndOfLevelChain(int hiddenWords);
+  Routine FireHiddenCoinAnimation(int amount);
+  Routine CelebrateNewRank();
+  Routine FadeLevelOut();
+  void PopUpWin_ParticleFinish_listener();
+
+  // Clicked notifications: GameControllerNotifications.cpp.
+  void NotificationClickedListener(const GEVent_Not_NotificationClicked& click);
+  void GiveNotificationCoins(Action finished);
+  void OpenNotificationDailyGift(std::string type, Action finished);
+  void GiveNotificationHints(Action finished);
+  void OpenNotificationRoulette(Action finished);
+};
+
+}  // namespace quillet
