@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,10 +50,30 @@ class HostOverlay : public Object {
   // main thread, and focus returns before the game hears it. Visits wait for one another.
   void Show(Visit visit, Answer answer);
 
-  // For the host.
-  bool HasWindow() const;
+  // Closes the open window, if there is one, as the player would.
+  void Close(int choice);
+
+  // For the host, whose own notices reach the game through here.
+  bool HasWindow() const { return window_ != nullptr; }
   std::vector<std::string> OpenWindows() const;
-  bool TakeBackKey();
+  void PressBackKey();
+  void SetFocused(bool focused);
+  void SetMinimised(bool minimised);
+
+ private:
+  struct Request {
+    Visit visit;
+    Answer answer;
+  };
+
+  void OpenSoon();
+  void OpenFirst();
+  void UpdatePause();
+
+  std::deque<Request> requests_;  // the first is the open one
+  Ref<Node> window_;
+  Ref<Node> toast_;
+  bool minimised_ = false;
 };
 
 }  // namespace quillet

@@ -1,0 +1,150 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "platform/engine/Service.h"
+#include "platform/engine/Strings.h"
+#include "platform/engine/Unicode.h"
+
+namespace quillet {
+namespace {
+
+constexpr long kMostRedirects = 5;
+constexpr double kLongestTimeoutSeconds = 300;
+constexpr int kWaitMilliseconds = 100;
+
+using Answer = std::function<void(const HttpResponse&)>;
+
+void Post(Answer answer, HttpResponse response) {
+  if (!answer) return;
+  PostToMainThread(std::bind_front(std::move(answer), std::move(response)));
+}
+
+long TimeoutMilliseconds(double seconds) {
+  const bool usable = seconds > 0 && seconds < kLongestTimeoutSeconds;
+  return static_cast<long>(std::ceil(1000 * (usable ? seconds : kLongestTimeoutSeconds)));
+}
+
+}  // namespace
+
+struct CurlHttp::Pool {
+  CURLM* const multi = curl_multi_init();
+  ~Pool() { curl_multi_cleanup(multi); }
+};
+
+// One request on its way, and what has arrived of its answer.
+class CurlHttp::Transfer {
+ public:
+  Transfer(CURLM* multi, const HttpRequest& request, Answer answer)
+      : multi_(multi), answer_(std::move(answer)) {
+    Describe(request);
+    Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    Set(CURLOPT_FOLLOWLOCATION, 1L);
+    Set(CURLOPT_MAXREDIRS, kMostRedirects);
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeBody>);
+    Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_HEADERFUNCTION, &Receive<&Transfer::TakeHeader>);
+    Set(CURLOPT_HEADERDATA, this);
+    curl_multi_add_handle(multi_, easy_);
+  }
+  Transfer(const Transfer&) = delete;
+  ~Transfer() {
+    curl_multi_remove_handle(multi_, easy_);
+    curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
+  }
+
+  CURL* Handle() const { return easy_; }
+
+  void Finish(CURLcode result) {
+    if (result != CURLE_OK) {
+      const bool tooLarge = result == CURLE_WRITE_ERROR;
+      return Post(answer_, {tooLarge ? "The answer is too large" : curl_easy_strerror(result)});
+    }
+    long status = 0;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    response_.status = status == 0 ? 200 : static_cast<int>(status);
+    Post(answer_, std::move(response_));
+  }
+
+ private:
+  template <class Value>
+  void Set(CURLoption option, Value value) {
+    curl_easy_setopt(easy_, option, value);
+  }
+
+  void Describe(const HttpRequest& request) {
+    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds));
+    for (const auto& [name, value] : request.headers) {
+      headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    }
+    Set(CURLOPT_HTTPHEADER, headers_);
+    if (request.method == "GET") return;
+    Set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+    Set(CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  }
+
+  template <void (Transfer::*take)(std::string_view)>
+  static size_t Receive(char* bytes, size_t /*one*/, size_t size, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if ((transfer.received_ += size) > kMostBytes) return 0;
+    (transfer.*take)({bytes, size});
+    return size;
+  }
+
+  void TakeBody(std::string_view bytes) { response_.body += bytes; }
+
+  void TakeHeader(std::string_view line) {
+    if (line.starts_with("HTTP/")) return response_.headers.clear();  // those of a redirection
+    const size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return;
+    response_.headers[Unicode::ToLower(line.substr(0, colon))] =
+        Strings::Trim(line.substr(colon + 1));
+  }
+
+  CURLM* multi_;
+  CURL* easy_ = curl_easy_init();
+  curl_slist* headers_ = nullptr;
+  Answer answer_;
+  HttpResponse response_;
+  size_t received_ = 0;
+};
+
+CurlHttp::CurlHttp(bool holdsFrames) : holdsFrames_(holdsFrames) {}
+CurlHttp::~CurlHttp() = default;
+
+void CurlHttp::Send(HttpRequest request, Answer answer) {
+  if (request.url.empty()) return Post(std::move(answer), {"There is no address"});
+  if (!pool_) pool_ = std::make_unique<Pool>();
+  transfers_.push_back(std::make_unique<Transfer>(pool_->multi, request, std::move(answer)));
+  if (!polling_) polling_ = StartTask(*this, PollWhileBusy());
+}
+
+Routine CurlHttp::PollWhileBusy() {
+  while (!transfers_.empty()) {
+    co_await NextFrame();
+    Poll();
+    while (holdsFrames_ && !transfers_.empty()) {
+      curl_multi_poll(pool_->multi, nullptr, 0, kWaitMilliseconds, nullptr);
+      Poll();
+    }
+  }
+}
+
+void CurlHttp::Poll() {
+  int count = 0;
+  curl_multi_perform(pool_->multi, &count);
+  while (const CURLMsg* done = curl_multi_info_read(pool_->multi, &count)) {
+    const auto transfer = std::ranges::find(transfers_, done->easy_handle, &Transfer::Handle);
+    (*transfer)->Finish(done->data.result);
+    transfers_.erase(transfer);
+  }
+}
+
+}  // namespace quillet

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/services/Device.h"
+
+namespace quillet {
+
+// The desktop, posing as a phone. What it says of itself comes from the HostSettings.
+class DesktopDevice : public Device {
+ public:
+  explicit DesktopDevice(bool opensAddresses) : opensAddresses_(opensAddresses) {}
+
+  static std::string Version();
+
+  std::string AppVersion() const override { return Version(); }
+  std::string LanguageCode() const override;
+  std::string CountryCode() const override;
+  bool Online() const override;
+  int ApiLevel() const override;
+  bool IsMobile() const override { return true; }
+  bool AutoRotates() const override { return true; }
+  bool IsDeveloper() const override;
+  void OpenUrl(const std::string& url) override;
+
+ private:
+  bool opensAddresses_;
+};
+
+}  // namespace quillet

@@ -1,0 +1,93 @@
+#include "platform/desktop/DiskFiles.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/desktop/Descriptor.h"
+
+namespace quillet {
+namespace {
+
+// Passes on the result of a system call that succeeded.
+ssize_t Checked(ssize_t result, std::string_view verb, const std::string& path) {
+  if (result >= 0) return result;
+  throw FileError(fmt::format("Cannot {} '{}': {}", verb, path, std::strerror(errno)));
+}
+
+}  // namespace
+
+// Not the system's, where other users could read or replace what is put there.
+std::string DiskFiles::TemporaryFolder() const {
+  std::string folder = dataFolder_ + "/temporary";
+  mkdir(folder.c_str(), S_IRWXU);
+  return folder;
+}
+
+bool DiskFiles::Exists(const std::string& path) const { return access(path.c_str(), F_OK) == 0; }
+
+std::string DiskFiles::Read(const std::string& path) const {
+  Begin(Step::kRead, path);
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Checked(file, "open", path);
+  std::string bytes;
+  std::array<char, 1 << 16> chunk;
+  while (const ssize_t size = Checked(read(file, chunk.data(), chunk.size()), "read", path)) {
+    bytes.append(chunk.data(), size);
+  }
+  return bytes;
+}
+
+void DiskFiles::Write(const std::string& path, std::string_view bytes) {
+  const std::string draft = path + ".new";
+  try {
+    WriteDraft(path, draft, bytes);
+    Begin(Step::kRename, path);
+    Checked(rename(draft.c_str(), path.c_str()), "replace", path);
+  } catch (const FileError&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  FlushFolderOf(path);
+}
+
+void DiskFiles::Remove(const std::string& path) {
+  Begin(Step::kRemove, path);
+  if (!Exists(path)) return;
+  Checked(unlink(path.c_str()), "remove", path);
+  FlushFolderOf(path);
+}
+
+void DiskFiles::Begin(Step step, const std::string& path) const {
+  if (beforeStep) beforeStep(step, path);
+}
+
+void DiskFiles::WriteDraft(const std::string& path, const std::string& draft,
+                           std::string_view bytes) {
+  Begin(Step::kCreate, path);
+  const Descriptor file(
+      open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  Checked(file, "create", path);
+  Begin(Step::kWrite, path);
+  while (!bytes.empty()) {
+    bytes.remove_prefix(Checked(write(file, bytes.data(), bytes.size()), "write", path));
+  }
+  Begin(Step::kFlush, path);
+  if (flush_) Checked(fsync(file), "flush", path);
+}
+
+void DiskFiles::FlushFolderOf(const std::string& path) {
+  Begin(Step::kFlushFolder, path);
+  if (!flush_) return;
+  const auto name = std::filesystem::absolute(path).parent_path();
+  const Descriptor folder(open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Checked(folder, "open the folder of", path);
+  Checked(fsync(folder), "flush the folder of", path);
+}
+
+}  // namespace quillet

@@ -1,0 +1,40 @@
+#include "platform/desktop/Journal.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/engine/DateTime.h"
+
+namespace quillet {
+namespace {
+constexpr size_t kMostBytes = 1'000'000;
+}
+
+Journal::Journal(std::string folder) : path_(std::move(folder) + "/journal.jsonl") {
+  std::error_code absent;
+  const size_t size = std::filesystem::file_size(path_, absent);
+  size_ = absent ? 0 : size;
+}
+
+// A line that cannot be written is lost without a word: the report would come straight back here.
+void Journal::Record(std::string_view service, std::string_view call, Json args) {
+  const Json entry = Json::Object({{"time", DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ")},
+                                   {"service", service},
+                                   {"call", call},
+                                   {"args", std::move(args)}});
+  const std::string line = entry.Dump() + '\n';
+  if (size_ + line.size() > kMostBytes) Rotate();
+  if (!file_.is_open()) file_.open(path_, std::ios::app);
+  file_.clear();
+  file_ << line << std::flush;
+  size_ += line.size();
+  onRecorded.Fire(entry);
+}
+
+void Journal::Rotate() {
+  file_.close();
+  std::rename(path_.c_str(), (path_ + ".1").c_str());
+  size_ = 0;
+}
+
+}  // namespace quillet

@@ -1,0 +1,30 @@
+#include "platform/desktop/LocalServices.h"
+
+#include "platform/desktop/CurlHttp.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/HostOverlay.h"
+#include "platform/desktop/Journal.h"
+#include "platform/engine/Service.h"
+
+namespace quillet {
+namespace {
+
+template <class Interface, class Form = Interface, class... Args>
+void Provide(Args&&... args) {
+  ProvideService<Interface>(std::make_shared<Form>(std::forward<Args>(args)...));
+}
+
+}  // namespace
+
+void ProvideLocalServices(const LocalSetUp& setUp) {
+  ProvideService<Clock>(setUp.clock);
+  Provide<HostSettings>(setUp.settings);
+  Provide<Journal>(setUp.dataFolder);
+  Provide<HostOverlay>();
+  Provide<Files, DiskFiles>(setUp.dataFolder, /*flush=*/setUp.reachesOutside);
+  Provide<Device, DesktopDevice>(setUp.reachesOutside);
+  Provide<Http, CurlHttp>(/*holdsFrames=*/!setUp.reachesOutside);
+}
+
+}  // namespace quillet

@@ -1,0 +1,37 @@
+#include "platform/media/VorbisFile.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+#include <bit>
+#include <stdexcept>
+
+namespace quillet {
+
+VorbisFile::VorbisFile(const std::string& path) : file_(std::make_unique<OggVorbis_File>()) {
+  if (ov_fopen(path.c_str(), file_.get()) != 0) throw std::runtime_error("it is not Ogg Vorbis");
+  if (Channels() <= 2) return;
+  ov_clear(file_.get());
+  throw std::runtime_error("it has more than two channels");
+}
+
+VorbisFile::~VorbisFile() { ov_clear(file_.get()); }
+
+int VorbisFile::Channels() const { return ov_info(file_.get(), -1)->channels; }
+int VorbisFile::SampleRate() const { return static_cast<int>(ov_info(file_.get(), -1)->rate); }
+float VorbisFile::Seconds() const { return static_cast<float>(ov_time_total(file_.get(), -1)); }
+
+std::span<int16_t> VorbisFile::Read(std::span<int16_t> buffer) {
+  std::span<int16_t> room = buffer;
+  while (!room.empty()) {
+    const long bytes = ov_read(file_.get(), reinterpret_cast<char*>(room.data()),
+                               static_cast<int>(room.size_bytes()),
+                               std::endian::native == std::endian::big, sizeof(int16_t),
+                               /*sgned=*/1, nullptr);
+    if (bytes <= 0) break;
+    room = room.subspan(bytes / sizeof(int16_t));
+  }
+  return buffer.first(buffer.size() - room.size());
+}
+
+}  // namespace quillet

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+struct OggVorbis_File;
+
+namespace quillet {
+
+// An Ogg Vorbis file, decoded piece by piece. Safe on any thread.
+class VorbisFile {
+ public:
+  explicit VorbisFile(const std::string& path);  // throws unless it is mono or stereo Vorbis
+  ~VorbisFile();
+
+  int Channels() const;
+  int SampleRate() const;
+  float Seconds() const;
+
+  // Decodes the next samples, interleaved, and answers the part of `buffer` that they fill.
+  std::span<int16_t> Read(std::span<int16_t> buffer);
+
+ private:
+  std::unique_ptr<OggVorbis_File> file_;
+};
+
+}  // namespace quillet
