@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include "platform/desktop/HostSettings.h"
 #include "platform/desktop/Journal.h"
@@ -20,10 +21,13 @@ bool SafeToOpen(const std::string& url) {
 
 std::string DesktopDevice::Version() { return QUILLET_VERSION; }
 std::string DesktopDevice::LanguageCode() const { return Service<HostSettings>().language; }
-std::string DesktopDevice::CountryCode() const { return Service<HostSettings>().country; }
 bool DesktopDevice::Online() const { return Service<HostSettings>().online; }
-int DesktopDevice::ApiLevel() const { return Service<HostSettings>().apiLevel; }
+std::string DesktopDevice::TimePageUrl() const { return Service<HostSettings>().timeUrl; }
 bool DesktopDevice::IsDeveloper() const { return Service<HostSettings>().developer; }
+
+std::string DesktopDevice::OperatingSystem() const {
+  return fmt::format("Linux / API-{} (desktop)", Service<HostSettings>().apiLevel);
+}
 
 void DesktopDevice::OpenUrl(const std::string& url) {
   Service<Journal>().Record("device", "open_url", Json::Object({{"url", url}}));

@@ -13,9 +13,9 @@ class DesktopDevice : public Device {
 
   std::string AppVersion() const override { return Version(); }
   std::string LanguageCode() const override;
-  std::string CountryCode() const override;
+  std::string OperatingSystem() const override;
   bool Online() const override;
-  int ApiLevel() const override;
+  std::string TimePageUrl() const override;
   bool IsMobile() const override { return true; }
   bool AutoRotates() const override { return true; }
   bool IsDeveloper() const override;
