@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include "platform/desktop/HostSettings.h"
 #include "platform/desktop/Journal.h"
@@ -24,10 +23,6 @@ std::string DesktopDevice::LanguageCode() const { return Service<HostSettings>()
 bool DesktopDevice::Online() const { return Service<HostSettings>().online; }
 std::string DesktopDevice::TimePageUrl() const { return Service<HostSettings>().timeUrl; }
 bool DesktopDevice::IsDeveloper() const { return Service<HostSettings>().developer; }
-
-std::string DesktopDevice::OperatingSystem() const {
-  return fmt::format("Linux / API-{} (desktop)", Service<HostSettings>().apiLevel);
-}
 
 void DesktopDevice::OpenUrl(const std::string& url) {
   Service<Journal>().Record("device", "open_url", Json::Object({{"url", url}}));

@@ -13,7 +13,7 @@ class DesktopDevice : public Device {
 
   std::string AppVersion() const override { return Version(); }
   std::string LanguageCode() const override;
-  std::string OperatingSystem() const override;
+  std::string OperatingSystem() const override { return "Linux"; }
   bool Online() const override;
   std::string TimePageUrl() const override;
   bool IsMobile() const override { return true; }
