@@ -52,7 +52,7 @@ void Canvas::FitToScreen() {
   const float scale = ScaleFactor();
   const bool overlay = space_ == Space::kOverlay;
   node().SetScale(overlay ? scale : scale / Camera::PixelsPerUnit());
-  node().At(kCentre).Sized(Screen::Size() / scale);
+  node().At(kBottomLeft).Sized(Screen::Size() / scale);
   node().SetWorldPosition(overlay ? Screen::Size() / 2 : Vec2{});
 }
 

@@ -1,0 +1,87 @@
+#include "screens/kit/Effects.h"
+
+#include "screens/kit/Ease.h"
+#include "ui/toolkit/AnimShine.h"
+#include "ui/toolkit/Bundle_Light_Spinner.h"
+
+namespace quillet::kit {
+namespace {
+
+constexpr float kPopSeconds = 0.35f;
+
+Widget<ParticleSystem> Burst(Node& parent, const char* name, ParticleSystem::Settings settings) {
+  Node& node = parent.AddChild(name);
+  auto& particles = node.Add<ParticleSystem>();
+  particles.settings = std::move(settings);
+  particles.settings.playOnEnable = true;
+  particles.settings.realTime = true;
+  return {node, particles};
+}
+
+Animator& RealTimeAnimator(Node& node) {
+  auto& animator = node.Add<Animator>();
+  animator.realTime = true;
+  return animator;
+}
+
+}  // namespace
+
+Animator& PopIn(Node& node, float delay) {
+  const float seconds = delay + kPopSeconds;
+  const auto grow = [&node, start = delay / seconds](float t) {
+    node.SetScale(std::max(0.f, ease::Spring(ease::Within(t, start, 1))));
+  };
+  return RealTimeAnimator(node).AddState("pop", {.seconds = seconds, .pose = grow});
+}
+
+Animator& Breathe(Node& node) {
+  const auto swell = [&node](float t) { node.SetScale(1 + 0.05f * ease::Wave(t)); };
+  return RealTimeAnimator(node).AddState("breathe",
+                                         {.seconds = 1.5f, .pose = swell, .loops = true});
+}
+
+void Shine(Image& image, float pause) {
+  image.SetShineWidth(0.3f);
+  auto& shine = image.node().Add<AnimShine>();
+  shine.CicleDelay = pause;
+  shine.animParam = {.ShineImage = image, .Duration = 0.7f};
+}
+
+Widget<Image> Rays(Node& parent, float size, Color color) {
+  const auto rays = Icon(parent, "shape/rays", size, color);
+  auto& spinner = rays.node().Add<Bundle_Light_Spinner>();
+  spinner.BackLightRT = rays;
+  spinner.AnimDuration = 36;
+  return rays;
+}
+
+Widget<ParticleSystem> Confetti(Node& parent) {
+  using namespace palette;
+  return Burst(parent, "Confetti",
+               {.sprite = Sprites::Find("shape/confetti"),
+                .colors = {kHoney, kCoral, kMint, kSky, kPlum, kWhite},
+                .burst = 90,
+                .lifetime = 3.4f,
+                .size = {14, 24},
+                .speed = {500, 2300},
+                .direction = {15, 165},
+                .spin = {-420, 420},
+                .gravity = {0, -760},
+                .drag = 2.6f});
+}
+
+Widget<ParticleSystem> Sparkles(Node& parent, int count, float reach) {
+  constexpr float kDrag = 5;
+  return Burst(parent, "Sparkles",
+               {.sprite = Sprites::Find("shape/sparkle"),
+                .colors = {palette::kHoney, kWhite},
+                .burst = count,
+                .lifetime = 0.6f,
+                .size = {28, 58},
+                .speed = {reach * kDrag / 2, reach * kDrag},
+                .spin = {-200, 200},
+                .drag = kDrag,
+                .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.2f}}});
+}
+
+}  // namespace quillet::kit

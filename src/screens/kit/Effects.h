@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/media/ParticleSystem.h"
+#include "platform/ui/Animator.h"
+#include "screens/kit/Basics.h"
+
+// Motion and sparkle. Whatever loops redraws the screen, so keep it off a level at rest.
+namespace quillet::kit {
+
+// The node springs up from nothing each time that it is activated. These two own its scale.
+Animator& PopIn(Node& node, float delay = 0);
+// The node swells and shrinks gently, to draw the eye.
+Animator& Breathe(Node& node);
+// A band of light crosses the image now and then.
+void Shine(Image& image, float pause = 1.6f);
+
+// Turning rays of light, to put behind a prize.
+Widget<Image> Rays(Node& parent, float size, Color color = palette::kHoney.WithAlpha(0.4f));
+// Both burst from their node each time that it is activated.
+Widget<ParticleSystem> Confetti(Node& parent);
+Widget<ParticleSystem> Sparkles(Node& parent, int count, float reach);
+
+}  // namespace quillet::kit

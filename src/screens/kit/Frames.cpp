@@ -1,0 +1,92 @@
+#include "screens/kit/Frames.h"
+
+#include "platform/ui/Animator.h"
+#include "screens/kit/Ease.h"
+#include "ui/toolkit/SafeAreaHelper.h"
+
+namespace quillet::kit {
+namespace {
+
+// Room around a card for its ribbon and its close button.
+constexpr Vec2 kCardMargin{60, 150};
+
+void KeepOnScreen(Node& card, Node& screen) {
+  const Action fit = [&card, &screen] {
+    const Vec2 needed = card.Size() + kCardMargin;
+    card.SetScale(std::min({1.f, screen.Size().x / needed.x, screen.Size().y / needed.y}));
+  };
+  WhenResized(card, fit);
+  WhenResized(screen, fit);
+}
+
+}  // namespace
+
+Node& ScreenCanvas(Node& parent, std::string name, int layer, Canvas::Space space) {
+  Node& root = parent.AddChild(std::move(name)).Stretch();
+  root.Add<Canvas>(layer, space).FitToScreen();
+  root.Add<CanvasGroup>();
+  return root;
+}
+
+Node& SafeArea(Node& canvas) {
+  Node& area = canvas.AddChild("SafeArea").Stretch();
+  canvas.Add<SafeAreaHelper>();
+  return area;
+}
+
+Widget<Image> Dimmer(Node& parent, Color color) {
+  const auto dimmer = Shape(parent, "", color).Named("Dimmer");
+  dimmer->SetHitTarget(true);
+  return dimmer;
+}
+
+Node& FullScreenPopUp(Node& parent, std::string name, int layer) {
+  Node& root = ScreenCanvas(parent, std::move(name), layer);
+  Dimmer(root);
+  return root;
+}
+
+FadePopUp& Fader(Node& node) {
+  auto& fader = node.Add<FadePopUp>();
+  fader.myCG = node.GetOrAdd<CanvasGroup>();
+  return fader;
+}
+
+Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content) {
+  using Panel = Template_Animation_UIPanel;
+  auto& animator = faded.Add<Animator>();
+  auto& panel = faded.Add<Panel>();
+  panel._anim = animator;
+  animator.realTime = true;
+
+  const auto pose = [&group = faded.GetOrAdd<CanvasGroup>(), &content](float alpha, float growth) {
+    group.SetAlpha(alpha);
+    content.SetScale(Lerp(0.7f, 1.f, growth));
+  };
+  animator.AddState("Hidden", {.pose = [pose](float) { pose(0, 0); }})
+      .AddState("In", {.seconds = 0.32f,
+                       .pose = [pose](float t) { pose(ease::Out(t), ease::Spring(t)); },
+                       .events = {{1, [&panel] { panel.Animator_FireInEnds(); }}},
+                       .next = Panel::kShownState})
+      .AddState(Panel::kShownState, {.pose = [pose](float) { pose(1, 1); }})
+      .AddState("Out", {.seconds = 0.18f,
+                        .pose = [pose](float t) { pose(1 - t, 1 - ease::In(t) / 2); },
+                        .events = {{1, [&panel] { panel.Animator_FireOutEnds(); }}},
+                        .next = "Hidden"})
+      .AddTransition("Hidden", "In", Panel::kActive, true)
+      .AddTransition(Panel::kShownState, "Out", Panel::kActive, false);
+  return panel;
+}
+
+DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title, Vec2 cardSize,
+                   Color ribbon) {
+  Node& root = FullScreenPopUp(parent, std::move(name), layer);
+  Node& content = root.AddChild("Content").Stretch();
+  Node& card = Card(content, cardSize).At(kCentre, {0, -28});
+  KeepOnScreen(card, content);
+  const auto heading = Ribbon(card, std::move(title), ribbon).At(kTop, {0, -4}).Sized({600, 128});
+  const auto close = CloseButton(card).At(kTopRight, {-34, -30});
+  return {root, card, *heading, close, PanelMotion(root, content)};
+}
+
+}  // namespace quillet::kit

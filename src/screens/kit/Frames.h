@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ui/Canvas.h"
+#include "screens/kit/Buttons.h"
+#include "screens/kit/Layer.h"
+#include "ui/toolkit/FadePopUp.h"
+#include "ui/toolkit/Template_Animation_UIPanel.h"
+
+// What a screen or a popup starts from.
+namespace quillet::kit {
+
+// A canvas that fills the screen, with a CanvasGroup. It is at least 1080 by 1920 units in portrait
+// and 1920 by 1080 in landscape.
+Node& ScreenCanvas(Node& parent, std::string name, int layer,
+                   Canvas::Space space = Canvas::Space::kCamera);
+// The part of a canvas that is clear of notches.
+Node& SafeArea(Node& canvas);
+// Darkens what lies behind, and stops pointers.
+Widget<Image> Dimmer(Node& parent, Color color = palette::kDusk);
+// A canvas over a dimmed game.
+Node& FullScreenPopUp(Node& parent, std::string name, int layer);
+// Fades the node's whole subtree.
+FadePopUp& Fader(Node& node);
+
+// The usual way in and out: `faded` fades while `content` springs up. The panel sits on `faded`, is
+// hidden until it is told to enter, and runs in real time. It owns the scale of `content`.
+Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content);
+
+struct DialogFrame {
+  Node& root;
+  Node& card;  // its top 110 units lie under the ribbon
+  LocalizationText& title;
+  ButtonWidget close;
+  Template_Animation_UIPanel& panel;
+};
+
+// A full-screen popup with a card, a title, a close button and a PanelMotion. A card that is too
+// large for the screen is scaled down; give a tall one a wide form with WhenTurned instead.
+DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title, Vec2 cardSize,
+                   Color ribbon = palette::kCoral);
+
+}  // namespace quillet::kit

@@ -1,0 +1,44 @@
+#pragma once
+
+namespace quillet {
+
+// The sort order of every canvas, back to front. Each popup has its own, so that they stack.
+struct Layer {
+  enum : int {
+    kBackground = -100,
+    kScene = 0,
+    kSceneEffects = 10,
+    kBlocker = 20,
+    kTutorial = 30,
+    kTutorialTarget = 35,
+    kTutorialHand = 40,
+    kWin = 100,
+    kLevelUp = 110,
+    kPrizeWheel = 120,
+    kCounters = 130,  // the rank and the coins, while they must show over the three above
+    kHiddenWords = 200,
+    kQuests = 210,
+    kStreak = 220,
+    kDailyGift = 230,
+    kSettings = 240,
+    kShop = 250,
+    kSpecialOffer = 260,
+    kCoinsForVideo = 270,
+    kNotificationReward = 280,
+    kChest = 300,
+    kPause = 310,
+    kStandardPopUp = 400,
+    kForeground = 500,
+    kFlyingCoins = 600,
+    kLoading = 700,
+    kSplash = 800,
+    kSplashVideo = 810,
+    kConsent = 900,
+    kDeveloper = 1000,
+    kBanner = 2000,  // the host's own, on overlay canvases
+    kHostWindow = 2100,
+    kToast = 2200,
+  };
+};
+
+}  // namespace quillet
