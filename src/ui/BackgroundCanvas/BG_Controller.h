@@ -1,19 +1,17 @@
 #pragma once
 
-#include "platform/engine/Node.h"
+#include "foundation/utils/Singleton.h"
 
 namespace quillet {
 
 // A switch that shows or hides the background.
-class BG_Controller : public Component {
+class BG_Controller : public SingletonNonPersistant<BG_Controller> {
  public:
   Ref<Node> BG;
 
-  static BG_Controller* i();
-
-  void SetActive(bool active);
-
-  void OnCreated() override;
+  void SetActive(bool active) {
+    if (BG) BG->SetActive(active);
+  }
 };
 
 }  // namespace quillet

@@ -34,19 +34,19 @@ class BackgroundCanvas : public Component {
   void ChangeBG();
   // ChangeBG, once there is a theme to ask for and the profile is no longer new.
   void Check();
-  bool isInTransition() const { return static_cast<bool>(transition_); }
+  bool isInTransition() const { return transitionTo_ != nullptr; }
 
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   const Sprite* GetSprite() const;
   void Show(const Sprite* picture);
-  void StartTransition(const Sprite* picture);
+  Routine RunTransitions();
   Routine TransitionTo(const Sprite* picture);
   void SetTransitionAlpha(float alpha);
 
-  RoutineHandle transition_;
   const Sprite* transitionTo_ = nullptr;
   std::deque<const Sprite*> queue_;
 };

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "foundation/utils/Singleton.h"
 #include "platform/engine/Color.h"
-#include "platform/engine/Component.h"
 
 namespace quillet {
 
@@ -12,13 +12,12 @@ struct BackgroundCanvasSettings;
 struct Sprite;
 
 // Answers the picture and the colours of the theme that goes with the player's rank.
-class BackgroundCanvasManager : public Component {
+class BackgroundCanvasManager : public SingleInstance<BackgroundCanvasManager> {
  public:
   static constexpr char prefsPathFromResources[] = "BackgroundCanvasSettings";
 
   // Makes a manager when there is none. Null once one has been destroyed.
   static BackgroundCanvasManager* i();
-  static bool isInstanceNull();
 
   void Initialize(std::shared_ptr<BackgroundCanvasSettings> settings);
 

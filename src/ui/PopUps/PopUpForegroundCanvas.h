@@ -1,18 +1,14 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "foundation/utils/Singleton.h"
 #include "ui/toolkit/IFakeFadeCanvas.h"
 
 namespace quillet {
 
 // The canvas in front of every popup, with which one can cover the screen while it changes views.
-class PopUpForegroundCanvas : public Component {
+class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanvas> {
  public:
-  static PopUpForegroundCanvas* i();
-
-  IFakeFadeCanvas* PopUpFakeCanvas() const;  // the one on this node
-
-  void OnCreated() override;
+  IFakeFadeCanvas* PopUpFakeCanvas() const { return node().Get<IFakeFadeCanvas>(); }
 };
 
 }  // namespace quillet

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Node.h"
-#include "platform/engine/PerRun.h"
+#include "foundation/utils/Singleton.h"
 #include "ui/PopUps/PopUpPreset.h"
 
 namespace quillet {
 
 class AdvancedPopUp;
-class PopUp;
 class PopUpObject;
 struct AdvancedPopUpSettings;
 struct PopUpPrefab;
@@ -21,11 +19,10 @@ struct PopUpSettings;
 // Opens popups: standard ones, from pools and by the alias of a preset, and full-screen ones by
 // name. There is no queue; every request opens at once. All of them live under this component's
 // node for the whole run.
-class PopUp_Template : public Component {
+class PopUp_Template : public SingleInstance<PopUp_Template> {
  public:
   static inline PerRun<bool> initializated;  // the start-up pass is over, or could not be made
 
-  static PopUp* i();
   static void Initialize(Action callback);
 
   static void ShowPopUp(std::string_view alias, PopUpPreset::Callback response);
@@ -59,20 +56,19 @@ class PopUp_Template : public Component {
     bool IsOpen() const;
   };
 
-  static PopUp_Template* Manager();
   static PopUp_Template* ExpectManager();
+  static std::shared_ptr<PopUpPreset> SharedPreset(std::string_view alias);
   static void Show(std::shared_ptr<PopUpPreset> preset);
+  static PopUpObject* GetFreePrefab(const std::string& alias);
   static AdvancedPopUp* Activate(std::string_view alias);
 
   Routine Initialize_Settings(Action callback);
   void Initialize_Pools();
   void FillPool(const PopUpPrefab& entry);
   PopUpObject* SpawnASinglePrefab(const PopUpPrefab& entry);
-  PopUpObject* GetFreePrefab(const std::string& alias);
   void InitializeAdvancedPopUps();
   Routine ReChargeAdvancedPopUps();
   NamedPopUp* FindAdvanced(std::string_view alias);
-  std::vector<PopUpObject*> StandardPopUpsInUse() const;
 
   std::shared_ptr<PopUpSettings> settings_;
   std::shared_ptr<AdvancedPopUpSettings> advSettings_;

@@ -4,8 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Node.h"
-#include "platform/engine/PerRun.h"
+#include "foundation/utils/Singleton.h"
 #include "ui/SoundFrameWork/SoundConfig.h"
 
 namespace quillet {
@@ -13,27 +12,30 @@ namespace quillet {
 class MusicSource;
 class SoundSource;
 class SoundStore;
+struct AudioMixerGroup;
 struct SoundSettings;
 
 // Plays sounds on a few channels and music on one, at the player's two master volumes. Each Play
 // method answers the channel that got the request, or null when it was refused.
-class SoundSystem : public Component {
+class SoundSystem : public Singleton<SoundSystem> {
  public:
   static constexpr char prefsPathFromResources[] = "SoundSystemSettings";
   static constexpr float kDefaultPitch = -4;  // any pitch below -3 stands for the default
   static inline PerRun<bool> debug;
 
-  bool isPersistent = true;
   bool MusicChannel = true;
   int NumberOfSoundChannels = 5;
   float defaultVolume = 1;
   float defaultPitch = 1;
   QueueBehaviour defaultQueueBehaviour = QueueBehaviour::NoQueue;
   bool defaultMusicLoop = true;
+  std::shared_ptr<AudioMixerGroup> MusicMixerGroup;
+  std::shared_ptr<AudioMixerGroup> NewSoundMixerGroup;
   Signal<float> OnSoundMasterVolumeChanged;
   Signal<float> OnMusicMasterVolumeChanged;
 
-  static SoundSystem* i();
+  SoundSystem() { isPersistent = true; }
+
   // PlayClipAlias, if there is a sound system yet. This is what most callers want.
   static void Play(std::string_view alias);
 
@@ -88,12 +90,11 @@ class SoundSystem : public Component {
   void StopClipAlias(std::string_view alias, float fadeOut = 0, Action onFinish = {});
   void StopMusic(float fadeOut = 0, Action onFinish = {});
 
-  void OnCreated() override;
-
  private:
   void FillReferences();
   template <class Source>
-  Source& AddChannel(Node& on, float masterVolume, Signal<float>& masterVolumeChanged);
+  Source& AddChannel(Node& on, float masterVolume, Signal<float>& masterVolumeChanged,
+                     std::shared_ptr<AudioMixerGroup> group);
   const SoundStore* Store() const;
   float PitchOrDefault(float pitch) const { return pitch < -3 ? defaultPitch : pitch; }
 

@@ -1,16 +1,8 @@
 #include "ui/toolkit/GraphicDisabler.h"
 
 #include "platform/ui/Graphic.h"
-#include "ui/toolkit/FirstInstance.h"
 
 namespace quillet {
-namespace {
-FirstInstance<GraphicDisabler> instance;
-}
-
-GraphicDisabler* GraphicDisabler::i() { return instance.Find(); }
-
-void GraphicDisabler::OnCreated() { instance.Offer(this); }
 
 void GraphicDisabler::SetGraphics(bool active) {
   RegenerateList();

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/engine/Node.h"
+#include "foundation/utils/Singleton.h"
 
 namespace quillet {
 
@@ -10,15 +10,11 @@ class Graphic;
 
 // Switches every graphic on its node's active subtree, so that hidden content is neither drawn nor
 // hit.
-class GraphicDisabler : public Component {
+class GraphicDisabler : public SingletonNonPersistant<GraphicDisabler> {
  public:
-  static GraphicDisabler* i();
-
   void SetGraphics(bool active);
   void RegenerateList();
   void RegisterGraphics(const Node& go);  // lasts until the list is next regenerated
-
-  void OnCreated() override;
 
  private:
   std::vector<Ref<Graphic>> graphics_;

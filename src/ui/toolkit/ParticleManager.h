@@ -52,7 +52,7 @@ class ParticleManager : public Component {
                     AnimateCoinsSoundMode soundCoinsMode = AnimateCoinsSoundMode::Auto,
                     float oneCoinAlmosftFinishedAdvance = 0.8f, std::optional<Curve> moveX = {},
                     std::optional<Curve> moveY = {}, Action almostFinishedCoins = {});
-  // The same, but no callback that is still pending is ever dropped.
+  // The same, along the emitter's own curves.
   void ForceAnimateCoins(Vec2 startPosition, Vec2 endPosition, int numberOfCoins,
                          std::string soundAlias, Action firstCoinsCallback = {},
                          Action callback = {},

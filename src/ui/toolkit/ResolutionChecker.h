@@ -1,14 +1,13 @@
 #pragma once
 
 #include "foundation/utils/Orientation.h"
-#include "platform/engine/Component.h"
-#include "platform/engine/PerRun.h"
+#include "foundation/utils/Singleton.h"
 
 namespace quillet {
 
 // Watches the size of the screen, decides the game's orientation and announces changes of either.
 // Only the first watcher speaks.
-class ResolutionChecker : public Component {
+class ResolutionChecker : public SingleInstance<ResolutionChecker> {
  public:
   static inline PerRun<Orientation> ScreenOrientation;
   static inline PerRun<Signal<>> OnScreenResolutionChanged;
@@ -18,7 +17,6 @@ class ResolutionChecker : public Component {
 
   bool AvoidFirstCheck = false;
 
-  static ResolutionChecker* i();
   // `fixed` is the orientation to keep on a device that does not turn its screen.
   static void InitializeResChecker(Orientation fixed);
   static bool DeviceAutoRotationIsOn();

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
 
 namespace quillet {
 
@@ -109,8 +110,8 @@ float TButton::PlayState(const std::string& state, float speed) {
 
 void TButton::LaunchSound(const std::string& alias, float delay) {
   if (alias.empty()) return;
-  // TODO(SoundSystem): play
-  if (delay < Time::RealDelta()) return;
+  if (delay <= Time::RealDelta()) return SoundSystem::Play(alias);
+  Later(delay, [alias] { SoundSystem::Play(alias); });
 }
 
 void TButton::Later(float realSeconds, Action action) {

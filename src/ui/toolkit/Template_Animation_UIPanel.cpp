@@ -1,14 +1,13 @@
 #include "ui/toolkit/Template_Animation_UIPanel.h"
 
-#include "platform/engine/Log.h"
+#include "foundation/trace/Trace.h"
 #include "platform/ui/Animator.h"
 
 namespace quillet {
 
 Animator* Template_Animation_UIPanel::myAnimator() {
   if (!_anim) _anim = node().GetInChildren<Animator>(Search::kAll);
-  if (!_anim)
-    Log::Error("Template_Animation_UIPanel: ANIMATOR NOT FOUND");  // TODO(Trace): LogError
+  if (!_anim) Trace::LogError("Template_Animation_UIPanel: ANIMATOR NOT FOUND");
   return _anim;
 }
 

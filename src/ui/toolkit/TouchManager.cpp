@@ -1,7 +1,6 @@
 #include "ui/toolkit/TouchManager.h"
 
 #include "platform/engine/Screen.h"
-#include "ui/toolkit/FirstInstance.h"
 
 namespace quillet {
 namespace {
@@ -24,8 +23,6 @@ constexpr std::pair<Swipe, Vec2> cardinalDirections[] = {
     {Swipe::DownLeft, CardinalDirection::DownLeft},
 };
 
-FirstInstance<TouchManager> _instance;
-
 Swipe BySign(float value, Swipe negative, Swipe positive) {
   if (value == 0) return Swipe::None;
   return value < 0 ? negative : positive;
@@ -33,10 +30,8 @@ Swipe BySign(float value, Swipe negative, Swipe positive) {
 
 }  // namespace
 
-TouchManager* TouchManager::i() { return _instance.Find(); }
-
 void TouchManager::OnCreated() {
-  _instance.Offer(this);
+  ClaimIfEmpty();
   if (i() != this) return Destroy();
   dpcm = (Screen::Dpi() > 0 ? Screen::Dpi() : defaultDPI) / dpcmFactor;
 }

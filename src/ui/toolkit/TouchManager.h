@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Component.h"
+#include "foundation/utils/Singleton.h"
 #include "platform/engine/PerRun.h"
 #include "platform/engine/Signal.h"
 #include "platform/ui/Input.h"
@@ -32,15 +32,12 @@ using OnTouchHandler = Signal<Vec2 /*position*/, SimpleTouchType>;
 
 // Turns the first finger into touches, holds, drags and swipes, but only while someone listens.
 // Positions are screen pixels; distances are centimetres, so a gesture is alike on every screen.
-class TouchManager : public Component {
+class TouchManager : public SingleInstance<TouchManager> {
  public:
   static inline PerRun<OnSwipeDetectedHandler> OnSwipeDetected;
   static inline PerRun<OnDragHandler> OnDrag;
   static inline PerRun<OnHoldHandler> OnHold;
   static inline PerRun<OnTouchHandler> OnTouch;
-
-  static TouchManager* i();
-  static TouchManager* instance() { return i(); }
 
   TouchManagerMode Mode = TouchManagerMode::SwipeNDrag;
   float minSwipeLength = 3;

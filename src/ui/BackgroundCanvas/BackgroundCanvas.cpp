@@ -1,0 +1,101 @@
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
+
+#include "foundation/events/GameFlowEvents.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
+
+namespace quillet {
+namespace {
+
+PerRun<bool> isFirstTransitionDone;
+PerRun<const Sprite*> lastPickedSprite;
+
+bool ProfileIsNew() {
+  // TODO(GameFlow_Template): the profile's NewProfile, when there is a profile
+  return false;
+}
+
+}  // namespace
+
+void BackgroundCanvas::OnCreated() {
+  if (!dontDestroyOnLoad) return;
+  node().KeepAcrossScenes();
+  GEvent_GF_SceneChange::RegisterListener(this, [this](const GEvent_GF_SceneChange& change) {
+    if (change.sceneName == "Game") Check();
+  });
+}
+
+void BackgroundCanvas::OnEnabled() {
+  Check();
+  if (background) CurrentBackground = background->GetSprite();
+}
+
+// Deactivation ends the fade, and the mirrors must not go on showing it.
+void BackgroundCanvas::OnDisabled() {
+  if (transitionTo_) InTransition = false;
+  transitionTo_ = nullptr;
+  queue_.clear();
+  StopAllRoutines();
+}
+
+void BackgroundCanvas::Check() {
+  if (backgroundTransition && !isInTransition()) backgroundTransition->node().SetActive(false);
+  if (!background || BackgroundCanvasManager::isInstanceNull()) return;
+  if (!ProfileIsNew()) return ChangeBG();
+  StartRoutine(After(Until([] { return !ProfileIsNew(); }), [this] { ChangeBG(); }));
+}
+
+void BackgroundCanvas::ChangeBG() {
+  const Sprite* picture = GetSprite();
+  if (!picture) return;
+  if (InstantChange || !backgroundTransition || !canvasGroupTransition) return Show(picture);
+  if (picture == background->GetSprite() || picture == transitionTo_) return;
+  queue_.push_back(picture);
+  if (!isInTransition()) StartRoutine(RunTransitions());
+}
+
+const Sprite* BackgroundCanvas::GetSprite() const {
+  if (CopiesLastSprite && *lastPickedSprite) return lastPickedSprite;
+  const BackgroundCanvasManager* manager = BackgroundCanvasManager::i();
+  const Sprite* picture = manager ? manager->GetCurrentBackgroundSprite() : nullptr;
+  if (!CopiesLastSprite) lastPickedSprite = picture;
+  return picture;
+}
+
+void BackgroundCanvas::Show(const Sprite* picture) {
+  background->SetSprite(picture);
+  CurrentBackground = picture;
+  if (backgroundTransition) backgroundTransition->node().SetActive(false);
+}
+
+Routine BackgroundCanvas::RunTransitions() {
+  InTransition = true;
+  for (; !queue_.empty(); transitionTo_ = nullptr) {
+    transitionTo_ = queue_.front();
+    queue_.pop_front();
+    co_await TransitionTo(transitionTo_);
+  }
+  InTransition = false;
+}
+
+Routine BackgroundCanvas::TransitionTo(const Sprite* picture) {
+  const bool first = DoFirstTransition && !isFirstTransitionDone;
+  CurrentTransitionBackground = picture;
+  backgroundTransition->SetSprite(picture);
+  backgroundTransition->node().SetActive(true);
+  co_await Tween(first ? firstTransitionDuration : transitionDuration,
+                 [this](float progress) { SetTransitionAlpha(progress); });
+  co_await NextFrame();
+
+  Show(picture);
+  SetTransitionAlpha(0);
+  if (DoFirstTransition) isFirstTransitionDone = true;
+}
+
+void BackgroundCanvas::SetTransitionAlpha(float alpha) {
+  canvasGroupTransition->SetAlpha(alpha);
+  TransitionAlpha = alpha;
+}
+
+}  // namespace quillet

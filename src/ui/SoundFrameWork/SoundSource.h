@@ -1,0 +1,74 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/engine/Component.h"
+#include "ui/SoundFrameWork/SoundConfig.h"
+
+namespace quillet {
+
+class AudioSource;
+
+// One channel. It plays a request at a time, with its fades, and then whatever was queued. Its
+// waits count scaled time, so the queue stands still while a popup stops time.
+class SoundSource : public Component {
+ public:
+  using DefaultQueueBehaviour = std::function<QueueBehaviour()>;
+
+  void Initialize(AudioSource& source, float masterVolume, Signal<float>& masterVolumeChanged,
+                  DefaultQueueBehaviour defaultQueueBehaviour);
+
+  virtual void PlayClip(SoundConfig request);
+  void Next();  // skips to the queue, if it holds anything
+  // Drops the queue too, and runs no callback.
+  void StopPlaying();
+  void StopPlaying(float fadeOut, Action onFinish = {});
+  // Any lower level is faded to silence; any other is faded to from silence.
+  void FadeTo(float time, float volume, Action onFadeFinish = {});
+
+  bool InUse() const;
+  // The request that is sounding, or null.
+  const SoundConfig* Playing() const { return InUse() && last_ ? &*last_ : nullptr; }
+  const std::optional<SoundConfig>& LastClipPlayed() const { return last_; }
+  const std::deque<SoundConfig>& Queue() const { return queue_; }
+  // What is sounding counts at its full length.
+  float TimeRemaining() const;
+
+  // As a fraction of the master volume.
+  float AudioVolume() const;
+  void SetAudioVolume(float volume);
+  void VolumeChange(float masterVolume);
+
+ protected:
+  virtual void CheckQueue();
+
+  std::optional<SoundConfig> last_;
+  std::deque<SoundConfig> queue_;
+
+ private:
+  void Start(SoundConfig request);
+  void Silence();
+  Routine WaitForClip(SoundConfig request);
+  void StartFade(float time, float from, float to, Action onFinish = {});
+  Routine Fade(float time, float from, float to, Action onFinish);
+  void DebugLine(std::string_view what, const SoundConfig& request) const;
+
+  Ref<AudioSource> source_;
+  DefaultQueueBehaviour defaultQueueBehaviour_;
+  float masterVolume_ = 1;
+  RoutineHandle currentFade_;
+  RoutineHandle stoppingFade_;  // the current fade, while it is that of StopPlaying
+};
+
+// The channel for music. A looping piece repeats until another replaces it.
+class MusicSource : public SoundSource {
+ public:
+  void PlayClip(SoundConfig request) override;
+  void AddMusicToQueue(MusicConfig request) { queue_.push_back(std::move(request)); }
+
+ protected:
+  void CheckQueue() override;
+};
+
+}  // namespace quillet

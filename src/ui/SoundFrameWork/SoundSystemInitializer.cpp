@@ -1,0 +1,33 @@
+#include "ui/SoundFrameWork/SoundSystemInitializer.h"
+
+#include "ui/SoundFrameWork/SoundSettings.h"
+#include "ui/SoundFrameWork/SoundStore.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
+
+namespace quillet {
+
+void SoundSystemInitializer::Initialize(const OstrelInitParameters& parameters) {
+  // TODO(GameFlow_Template): return if isInstanceNull()
+  Node& node = Scenes::Persistent().AddChild("_SoundSystem");
+  const Ref store = node.Add<SoundStore>();
+  const Ref system = node.Add<SoundSystem>();
+  const auto arrived = [awaited = std::make_shared<int>(2), ready = parameters.Callback] {
+    if (--*awaited == 0) ready();
+  };
+
+  parameters.ScriptableObjectLoaderHelper<SoundSettings>(SoundSystem::prefsPathFromResources,
+                                                         [=](auto settings) {
+                                                           system->Initialize(settings, store);
+                                                           // TODO(GameFlow_Template):
+                                                           // system->InitializeVolumes with the
+                                                           // profile's Settings
+                                                           arrived();
+                                                         });
+  parameters.ScriptableObjectLoaderHelper<SoundStoreSettings>(SoundStore::prefsPathFromResources,
+                                                              [=](auto settings) {
+                                                                store->Initialize(settings);
+                                                                arrived();
+                                                              });
+}
+
+}  // namespace quillet
