@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "foundation/persistence/SavedRecord.h"
+
+namespace quillet {
+
+// The base of a record `T` that has a file of its own. `T` is owned by a shared_ptr, can be made
+// without arguments, and names itself for the reports in `kKindName`:
+//
+//   profile = std::make_shared<Profile>(version)->Load();
+//
+// So that its JSON form is compiled once, its header ends with `extern template class Data<T>;` and
+// its source file has `template class Data<T>;`.
+template <class T>
+class Data : public SavedRecord, public std::enable_shared_from_this<T> {
+ public:
+  QUILLET_RECORD(Data, (SavedRecord));
+
+  using SavedRecord::SavedRecord;
+
+  // The stored record, or this one when nothing readable is stored.
+  std::shared_ptr<T> Load() {
+    const Pointer stored = ReadNewest();
+    return stored ? std::static_pointer_cast<T>(stored) : this->shared_from_this();
+  }
+  // Null when the file makes no sense. Throws FileError when it cannot be opened.
+  std::shared_ptr<T> LoadFrom(const std::string& filename) const {
+    return std::static_pointer_cast<T>(ReadFile(filename));
+  }
+  // Never throws, and leaves Save_Time unset.
+  std::shared_ptr<T> LoadFrom_old(const std::string& filename) const {
+    return std::static_pointer_cast<T>(ReadFileWithoutTime(filename));
+  }
+
+  Json AsJson() const override;
+
+ private:
+  std::string_view KindName() const override { return T::kKindName; }
+  Pointer Parse(std::string_view json) const override;
+};
+
+template <class T>
+Json Data<T>::AsJson() const {
+  return ToJson(static_cast<const T&>(*this));
+}
+
+template <class T>
+SavedRecord::Pointer Data<T>::Parse(std::string_view json) const {
+  auto record = std::make_shared<T>();
+  ParseRecord(json, *record);
+  return record;
+}
+
+}  // namespace quillet

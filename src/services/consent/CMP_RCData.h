@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "foundation/RemoteConfig/RemoteConfigModel.h"
+#include "services/consent/CMP_Rule.h"
+
+namespace quillet {
+
+// The consent rules.
+struct CMP_RCData : RemoteConfigModel {
+  static constexpr std::string_view RC_KEY = "CMP";
+  std::string_view key() const override { return RC_KEY; }
+
+  std::string gdprAlias = "GDPR";
+  std::string ccpaAlias = "CCPA";
+  std::string californiaRegionCode = "US-CA";
+  std::vector<CMP_ActionData> default_actionList;  // for an answer that names no rule
+  std::vector<CMP_Rule> rules;                     // in order of priority
+  QUILLET_RECORD(CMP_RCData, (), gdprAlias, ccpaAlias, californiaRegionCode, default_actionList,
+                 rules);
+};
+
+}  // namespace quillet
