@@ -28,7 +28,9 @@ void BackgroundCanvas::OnCreated() {
 
 void BackgroundCanvas::OnEnabled() {
   Check();
-  if (background) CurrentBackground = background->GetSprite();
+  if (!background) return;
+  CurrentBackground = background->GetSprite();
+  background->SetEnabled(background->GetSprite());  // an image without a picture is plain white
 }
 
 // Deactivation ends the fade, and the mirrors must not go on showing it.
@@ -65,6 +67,7 @@ const Sprite* BackgroundCanvas::GetSprite() const {
 
 void BackgroundCanvas::Show(const Sprite* picture) {
   background->SetSprite(picture);
+  background->SetEnabled(true);
   CurrentBackground = picture;
   if (backgroundTransition) backgroundTransition->node().SetActive(false);
 }
