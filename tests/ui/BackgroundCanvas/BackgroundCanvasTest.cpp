@@ -70,7 +70,7 @@ TEST_F(BackgroundCanvasTest, ADestroyedCanvasNoLongerListens) {
   canvas.node().Destroy();
   Frames(1);
   EnterNextTheme();
-  EXPECT_FALSE(BackgroundCanvas::InTransition);
+  EXPECT_FALSE(*BackgroundCanvas::InTransition);
 }
 
 }  // namespace

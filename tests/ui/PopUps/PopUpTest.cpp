@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
-#include "screens/Screens.h"
+#include "screens/common/CommonTemplates.h"
 #include "support/EngineTest.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
@@ -35,7 +35,7 @@ class CountingPopUp : public AdvancedPopUp {
 class PopUpTest : public EngineTest {
  protected:
   PopUpTest() {
-    RegisterScreens();
+    RegisterCommonTemplates();
     auto advanced = std::make_shared<AdvancedPopUpSettings>();
     advanced->AdvancedPopUp = {{"Upper", FullScreen(upper, 2)}, {"Lower", FullScreen(lower, 1)}};
     Resources::Provide("AdvancedPopUpSettings", advanced);
@@ -49,7 +49,7 @@ class PopUpTest : public EngineTest {
   void StartUp(Action whenReady = {}) {
     PopUp::Initialize(whenReady);
     Frames(5);
-    ASSERT_TRUE(PopUp::initializated);
+    ASSERT_TRUE(*PopUp::initializated);
   }
   // Answers the copy that shows it, once that takes answers.
   PopUpObject& Show(std::string_view alias) {

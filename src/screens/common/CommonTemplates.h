@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quillet {
+
+// The templates that the popup and particle modules ask for by name.
+void RegisterCommonTemplates();
+
+}  // namespace quillet
