@@ -4,7 +4,6 @@
 
 #include "foundation/trace/Trace.h"
 #include "platform/media/AudioSource.h"
-#include "ui/SoundFrameWork/SoundSettings.h"
 #include "ui/SoundFrameWork/SoundSource.h"
 #include "ui/SoundFrameWork/SoundStore.h"
 
@@ -62,17 +61,7 @@ void SoundSystem::Initialize(std::shared_ptr<SoundSettings> settings, SoundStore
 }
 
 void SoundSystem::ReDoSettings() {
-  if (!settings_) return;
-  MusicChannel = settings_->MusicChannel;
-  NumberOfSoundChannels = settings_->NumberOfSoundChannels;
-  masterMusicVolume_ = Clamp01(settings_->masterMusicVolume);
-  masterSoundVolume_ = Clamp01(settings_->masterSoundVolume);
-  defaultVolume = settings_->defaultVolume;
-  defaultPitch = settings_->defaultPitch;
-  defaultQueueBehaviour = settings_->defaultQueueBehaviour;
-  defaultMusicLoop = settings_->defaultMusicLoop;
-  MusicMixerGroup = settings_->MusicMixerGroup;
-  NewSoundMixerGroup = settings_->NewSoundMixerGroup;
+  if (settings_) static_cast<SoundSettings&>(*this) = *settings_;
 }
 
 // Children that are already there become the first channels.
@@ -85,11 +74,11 @@ void SoundSystem::FillReferences() {
   sources_.clear();
   for (Node* child : node().Children()) {
     child->SetName(fmt::format("SoundChannel-{}", sources_.size() + 1));
-    sources_.push_back(AddChannel<SoundSource>(*child, masterSoundVolume_,
+    sources_.push_back(AddChannel<SoundSource>(*child, masterSoundVolume,
                                                OnSoundMasterVolumeChanged, NewSoundMixerGroup));
   }
   if (!MusicChannel) return;
-  musicSource_ = AddChannel<MusicSource>(node().AddChild("MusicChannel"), masterMusicVolume_,
+  musicSource_ = AddChannel<MusicSource>(node().AddChild("MusicChannel"), masterMusicVolume,
                                          OnMusicMasterVolumeChanged, MusicMixerGroup);
 }
 
@@ -103,19 +92,19 @@ Source& SoundSystem::AddChannel(Node& on, float masterVolume, Signal<float>& mas
   return channel;
 }
 
-void SoundSystem::InitializeVolumes(float masterSoundVolume, float masterMusicVolume) {
-  SetMasterSoundVolume(masterSoundVolume);
-  SetMasterMusicVolume(masterMusicVolume);
+void SoundSystem::InitializeVolumes(float sound, float music) {
+  SetMasterSoundVolume(sound);
+  SetMasterMusicVolume(music);
 }
 
 void SoundSystem::SetMasterSoundVolume(float volume) {
-  masterSoundVolume_ = Clamp01(volume);
-  OnSoundMasterVolumeChanged.Fire(masterSoundVolume_);
+  masterSoundVolume = Clamp01(volume);
+  OnSoundMasterVolumeChanged.Fire(masterSoundVolume);
 }
 
 void SoundSystem::SetMasterMusicVolume(float volume) {
-  masterMusicVolume_ = Clamp01(volume);
-  OnMusicMasterVolumeChanged.Fire(masterMusicVolume_);
+  masterMusicVolume = Clamp01(volume);
+  OnMusicMasterVolumeChanged.Fire(masterMusicVolume);
 }
 
 const SoundStore* SoundSystem::Store() const {

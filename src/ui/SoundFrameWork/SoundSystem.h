@@ -5,32 +5,22 @@
 #include <vector>
 
 #include "foundation/utils/Singleton.h"
-#include "ui/SoundFrameWork/SoundConfig.h"
+#include "ui/SoundFrameWork/SoundSettings.h"
 
 namespace quillet {
 
 class MusicSource;
 class SoundSource;
 class SoundStore;
-struct AudioMixerGroup;
-struct SoundSettings;
 
 // Plays sounds on a few channels and music on one, at the player's two master volumes. Each Play
 // method answers the channel that got the request, or null when it was refused.
-class SoundSystem : public Singleton<SoundSystem> {
+class SoundSystem : public Singleton<SoundSystem>, public SoundSettings {
  public:
   static constexpr char prefsPathFromResources[] = "SoundSystemSettings";
   static constexpr float kDefaultPitch = -4;  // any pitch below -3 stands for the default
   static inline PerRun<bool> debug;
 
-  bool MusicChannel = true;
-  int NumberOfSoundChannels = 5;
-  float defaultVolume = 1;
-  float defaultPitch = 1;
-  QueueBehaviour defaultQueueBehaviour = QueueBehaviour::NoQueue;
-  bool defaultMusicLoop = true;
-  std::shared_ptr<AudioMixerGroup> MusicMixerGroup;
-  std::shared_ptr<AudioMixerGroup> NewSoundMixerGroup;
   Signal<float> OnSoundMasterVolumeChanged;
   Signal<float> OnMusicMasterVolumeChanged;
 
@@ -41,10 +31,10 @@ class SoundSystem : public Singleton<SoundSystem> {
 
   void Initialize(std::shared_ptr<SoundSettings> settings, SoundStore* store);
   void ReDoSettings();
-  void InitializeVolumes(float masterSoundVolume, float masterMusicVolume);
-  float MasterSoundVolume() const { return masterSoundVolume_; }
+  void InitializeVolumes(float sound, float music);
+  float MasterSoundVolume() const { return masterSoundVolume; }
   void SetMasterSoundVolume(float volume);
-  float MasterMusicVolume() const { return masterMusicVolume_; }
+  float MasterMusicVolume() const { return masterMusicVolume; }
   void SetMasterMusicVolume(float volume);
   QueueBehaviour GetDefaultBehaviour() const { return defaultQueueBehaviour; }
 
@@ -91,6 +81,10 @@ class SoundSystem : public Singleton<SoundSystem> {
   void StopMusic(float fadeOut = 0, Action onFinish = {});
 
  private:
+  // Changed through the setters alone, which tell the channels.
+  using SoundSettings::masterMusicVolume;
+  using SoundSettings::masterSoundVolume;
+
   void FillReferences();
   template <class Source>
   Source& AddChannel(Node& on, float masterVolume, Signal<float>& masterVolumeChanged,
@@ -102,8 +96,6 @@ class SoundSystem : public Singleton<SoundSystem> {
   Ref<SoundStore> soundStore_;
   std::vector<Ref<SoundSource>> sources_;
   Ref<MusicSource> musicSource_;
-  float masterSoundVolume_ = 1;
-  float masterMusicVolume_ = 1;
 };
 
 }  // namespace quillet

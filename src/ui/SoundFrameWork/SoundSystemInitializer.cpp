@@ -1,6 +1,5 @@
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
 
-#include "ui/SoundFrameWork/SoundSettings.h"
 #include "ui/SoundFrameWork/SoundStore.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 
@@ -14,20 +13,19 @@ void SoundSystemInitializer::Initialize(const OstrelInitParameters& parameters) 
   const auto arrived = [awaited = std::make_shared<int>(2), ready = parameters.Callback] {
     if (--*awaited == 0) ready();
   };
-
+  const auto startSystem = [=](auto settings) {
+    system->Initialize(settings, store);
+    // TODO(GameFlow_Template): system->InitializeVolumes with the profile's Settings
+    arrived();
+  };
+  const auto startStore = [=](auto settings) {
+    store->Initialize(settings);
+    arrived();
+  };
   parameters.ScriptableObjectLoaderHelper<SoundSettings>(SoundSystem::prefsPathFromResources,
-                                                         [=](auto settings) {
-                                                           system->Initialize(settings, store);
-                                                           // TODO(GameFlow_Template):
-                                                           // system->InitializeVolumes with the
-                                                           // profile's Settings
-                                                           arrived();
-                                                         });
+                                                         startSystem);
   parameters.ScriptableObjectLoaderHelper<SoundStoreSettings>(SoundStore::prefsPathFromResources,
-                                                              [=](auto settings) {
-                                                                store->Initialize(settings);
-                                                                arrived();
-                                                              });
+                                                              startStore);
 }
 
 }  // namespace quillet

@@ -7,11 +7,13 @@
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "screens/common/CommonTemplates.h"
+#include "screens/kit/Frames.h"
 #include "support/EngineTest.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUpObject.h"
 #include "ui/PopUps/PopUpSettings.h"
+#include "ui/PopUps/TimeSystemFailInitPopUp.h"
 
 namespace quillet {
 namespace {
@@ -147,6 +149,36 @@ TEST_F(PopUpTest, ACopyShowsOnlyWhatItsPresetHas) {
   EXPECT_FALSE(popUp._ContentImage->Running());
   EXPECT_FALSE(Stage::HitTest({1, 1}));
   EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(PopUpTest, WithoutItsSettingsTheModuleIsStillReadyAndShowsNothing) {
+  Resources::Provide<PopUpSettings>("PopUpSettings", nullptr);
+  bool ready = false;
+  StartUp([&] { ready = true; });
+  EXPECT_TRUE(ready);
+  PopUp::ShowPopUp("Rate", [](PopUpResponse) {});
+  EXPECT_FALSE(PopUp::IsAnyPopUpActive());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(PopUpTest, TheTimeFailurePopUpRetriesAndClosesAfterItsAnimation) {
+  const auto build = [](Node& parent) -> auto& {
+    const kit::DialogFrame dialog = kit::Dialog(parent, "NoTime", 0, "", {800, 600});
+    auto& popUp = dialog.root.Add<TimeSystemFailInitPopUp>();
+    popUp.animator = dialog.panel;
+    return popUp;
+  };
+  TimeSystemFailInitPopUp& popUp = Instantiate(build, Scenes::Active());
+  int retries = 0;
+  TimeSystemFailInitPopUp::OnRetry = [&](const OstrelInitParameters&) { ++retries; };
+  popUp.InitializePopUp();
+  Wait(kLongerThanAnAnimation);
+  popUp.Retry();
+  popUp.ClosePopUp();
+  EXPECT_EQ(retries, 1);
+  EXPECT_TRUE(popUp.Running());
+  Wait(kLongerThanAnAnimation);
+  EXPECT_FALSE(popUp.Running());
 }
 
 }  // namespace

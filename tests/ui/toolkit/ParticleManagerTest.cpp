@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/Corvel/OstrelController.h"
 #include "platform/media/Body2D.h"
 #include "platform/ui/Image.h"
+#include "screens/common/CommonTemplates.h"
 #include "support/EngineTest.h"
 #include "support/Sound.h"
 #include "ui/SoundFrameWork/SoundSource.h"
+#include "ui/toolkit/ParticleSystemInitializer.h"
 
 namespace quillet {
 namespace {
@@ -120,6 +123,19 @@ TEST_F(ParticleManagerTest, AWandererKeepsToItsBoxUntilItIsStopped) {
   const Vec2 resting = bee.node().WorldPosition();
   Frames(5);
   EXPECT_EQ(bee.node().WorldPosition(), resting);
+}
+
+TEST_F(ParticleManagerTest, TheModuleBuildsBothOfTheGamesEmitters) {
+  RegisterCommonTemplates();
+  ParticleSystemInitializer::AttachToInitialization();
+  Scenes::Active().AddChild("Loader").Add<OstrelController>();
+  ASSERT_TRUE(WaitUntil([] { return ParticleManager::GetInstance("exp"); }));
+  EXPECT_NE(ParticleManager::GetInstance("coins"), &emitter);
+  for (const char* type : {"coins", "exp"}) {
+    ParticleManager::GetInstance(type)->AnimateCoins({}, {1, 4}, 8, "", {}, Note(type));
+  }
+  Wait(2);
+  EXPECT_THAT(heard, ElementsAre("coins", "exp"));
 }
 
 }  // namespace
