@@ -1,12 +1,15 @@
 #pragma once
 
 #include "ui/PopUps/PopUp_Template.h"
+#include "ui/PopUps/SmallPopupResponseEnum.h"
 
 namespace quillet {
 
 // The game's popup manager, with the names of its full-screen popups.
 class PopUp : public PopUp_Template {
  public:
+  using SmallPopupResponseEnum = quillet::SmallPopupResponseEnum;
+
   static constexpr char QUEST_ADV_POPUP[] = "QuestPopUp";
   static constexpr char MARKET_ADV_POPUP[] = "MarketPopUp";
   static constexpr char SETTINGS_ADV_POPUP[] = "SettingsPopUp";
