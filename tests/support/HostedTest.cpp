@@ -32,6 +32,18 @@ std::vector<Json> HostedTest::Calls(std::string_view service, std::string_view c
   return calls;
 }
 
+std::vector<std::string> HostedTest::CrashTexts(std::string_view call,
+                                                std::string_view member) const {
+  std::vector<std::string> texts;
+  for (const Json& args : Calls("crash", call)) texts.push_back(args[member].AsString());
+  return texts;
+}
+
+std::vector<std::string> HostedTest::ReportedErrors() const {
+  return CrashTexts("error", "message");
+}
+std::vector<std::string> HostedTest::Breadcrumbs() const { return CrashTexts("log", "line"); }
+
 std::vector<std::string> HostedTest::Logged(Log::Level level) const {
   std::vector<std::string> texts;
   for (const Message& message : log_) {

@@ -30,6 +30,9 @@ class HostedTest : public testing::Test {
 
   // The arguments of each such call to an outside service, oldest first.
   std::vector<Json> Calls(std::string_view service, std::string_view call) const;
+  // What has reached crash reporting through Trace::LogError, and as breadcrumbs.
+  std::vector<std::string> ReportedErrors() const;
+  std::vector<std::string> Breadcrumbs() const;
   std::vector<std::string> Logged(Log::Level level) const;
   std::vector<std::string> TakeExceptions();
 
@@ -44,6 +47,8 @@ class HostedTest : public testing::Test {
   std::vector<Json> journal;
 
  private:
+  std::vector<std::string> CrashTexts(std::string_view call, std::string_view member) const;
+
   struct Message {
     Log::Level level;
     std::string text;

@@ -5,6 +5,8 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/Journal.h"
+#include "platform/desktop/LocalCloud.h"
+#include "platform/desktop/LocalDeviceLibrary.h"
 #include "platform/engine/Service.h"
 
 namespace quillet {
@@ -24,6 +26,9 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<HostOverlay>();
   Provide<Files, DiskFiles>(setUp.dataFolder, /*flush=*/setUp.reachesOutside);
   Provide<Device, DesktopDevice>(setUp.reachesOutside);
+  Provide<DeviceLibrary, LocalDeviceLibrary>();
+  Provide<Cloud, LocalCloud>();
+  Provide<CrashReporting, LocalCrashReporting>();
   Provide<Http, CurlHttp>(/*holdsFrames=*/!setUp.reachesOutside);
 }
 

@@ -1,0 +1,43 @@
+#include "app/StartUpHooks.h"
+
+#include "foundation/Corvel/BasicModules.h"
+#include "foundation/device/Toast.h"
+#include "foundation/time/TimeSystem.h"
+#include "foundation/trace/CrashlyticsOstrelManager.h"
+#include "foundation/trace/Firebase_Template.h"
+#include "foundation/utils/AppSessionContext.h"
+#include "foundation/utils/ImageDictionary.h"
+
+namespace quillet {
+
+// Among the modules that may start in one frame, this order decides.
+void RunStartUpHooks() {
+  // Foundation
+  AppSessionContext::hook();
+  OstrelDeviceUtilsInitializer::AttachToInitialization();
+  BasicToolsInitializer::AttachToInitialization();
+  BasicSceneesInitializer::AttachToInitialization();
+  ToastInitializer::AttachToInitialization();
+  ImageDictionaryInitialize::AttachToInitialization();
+  Firebase_TemplateInitializer::AttachToInitialization();
+  CrashlyticsInitializer::AttachToInitialization();
+  TimeSystemInitialize::AttachToInitialization();
+
+  // The level data and the profile
+
+  // Languages
+
+  // Popups, sound and the toolkit
+
+  // Economy
+
+  // Menus
+
+  // Outside services
+
+  // Advertising
+
+  // The game starts last.
+}
+
+}  // namespace quillet

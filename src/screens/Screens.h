@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quillet {
+
+// Makes every scene and every named template known to the engine.
+void RegisterScreens();
+
+}  // namespace quillet

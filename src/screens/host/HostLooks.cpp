@@ -1,0 +1,53 @@
+#include "screens/host/HostLooks.h"
+
+#include "screens/kit/Kit.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kDialogWidth = 900;
+constexpr float kDialogTextWidth = 780;
+
+Node& BuildToast(Node& parent, const std::string& text) {
+  Node& root = kit::ScreenCanvas(parent, "Toast", Layer::kToast, Canvas::Space::kOverlay);
+  Node& pill = root.AddChild("Pill").At(kBottom, {0, 220}).Sized({860, 128});
+  kit::Shape(pill, "shape/pill", palette::kInk.WithAlpha(0.94f));
+  kit::Label(pill, text, 44, kWhite).Stretch({44, 10, 44, 10});
+  kit::PopIn(pill);
+  return root;
+}
+
+// A card that is as tall as the column of things on it.
+Node& AddGrowingCard(Node& parent) {
+  Node& card = kit::Card(parent, {kDialogWidth, 0});
+  for (Ref<Node> surface : card.Children()) surface->Add<LayoutElement>().SetIgnored(true);
+  card.Add<LinearLayout>(kVertical, 24).padding = Insets::All(60);
+  card.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
+  return card;
+}
+
+Node& BuildDialog(Node& parent, const HostDialog& dialog, const HostOverlay::Answer& close) {
+  Node& root = kit::ScreenCanvas(parent, dialog.name, Layer::kHostWindow, Canvas::Space::kOverlay);
+  kit::Dimmer(root);
+  Node& card = AddGrowingCard(root);
+  kit::PopIn(card);
+  if (!dialog.title.empty()) kit::Label(card, dialog.title, 62).Sized({kDialogTextWidth, 84});
+  Node& message =
+      kit::Label(card, dialog.message, 44, palette::kSlate).Sized({kDialogTextWidth, 0});
+  message.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
+
+  for (int choice = 0; const std::string& text : dialog.buttons) {
+    const Color color = choice == 0 ? palette::kLeaf : palette::kSky;
+    kit::Button(card, "Button" + std::to_string(choice), text, color)
+        .Sized({640, 128})
+        .OnClick([close, choice] { close(choice); });
+    ++choice;
+  }
+  return root;
+}
+
+}  // namespace
+
+HostOverlay::Looks HostLooks() { return {BuildToast, BuildDialog}; }
+
+}  // namespace quillet
