@@ -12,15 +12,16 @@ using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 using InitType = OstrelLinker::InitType;
-using Start = std::function<void(const OstrelInitParameters&)>;
+using Script = std::function<void(const OstrelInitParameters&)>;
 
 struct ScriptedModule : OstrelInitializer {
-  ScriptedModule(OstrelLinker link, Start start) : link(std::move(link)), start(std::move(start)) {}
+  ScriptedModule(OstrelLinker link, Script start)
+      : link(std::move(link)), start(std::move(start)) {}
   OstrelLinker Link() const override { return link; }
   void Initialize(const OstrelInitParameters& parameters) override { start(parameters); }
 
   OstrelLinker link;
-  Start start;
+  Script start;
 };
 
 void ReadyAtOnce(const OstrelInitParameters& parameters) { parameters.Callback(); }
@@ -32,7 +33,7 @@ void ReadyInASecond(const OstrelInitParameters& parameters) {
 
 class OstrelControllerTest : public FoundationTest {
  protected:
-  void Declare(const OstrelLinker& link, const Start& start = ReadyAtOnce) {
+  void Declare(const OstrelLinker& link, const Script& start = ReadyAtOnce) {
     OstrelInitializer::AttachToOstrelInitialization(link.ostrelName,
                                                     std::make_unique<ScriptedModule>(link, start));
   }

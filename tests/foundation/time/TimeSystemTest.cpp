@@ -59,7 +59,7 @@ TEST_F(TimeSystemTest, TheTickGoesOnWhenTheClockIsSetBack) {
   TimeSystem::OnTimerUpdate->Add([&] { ++ticks; });
   Wait(3.5);
   EXPECT_EQ(std::exchange(ticks, 0), 3);
-  clock->Advance(TimeSpan::FromHours(-1));
+  clock->Advance(-3600);
   Wait(3);
   EXPECT_EQ(ticks, 4);
 }

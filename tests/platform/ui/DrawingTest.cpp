@@ -1,0 +1,105 @@
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CutOut.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Polyline.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
+#include "support/EngineTest.h"
+
+namespace quillet {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+
+struct CountingRenderer : Renderer {
+  bool WantsFrames() const override { return true; }
+  void Present(const DrawList&) override { ++frames; }
+  Bitmap Capture(const DrawList&) override { return {}; }
+  int frames = 0;
+};
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { AddImage(canvas, {4000, 4000}).SetColor(kBlack); }
+
+  static Image& AddImage(Node& parent, Vec2 size) {
+    return parent.AddChild("Image").Sized(size).Add<Image>();
+  }
+
+  // How red the picture is at each of these points of the canvas, in tenths.
+  std::vector<int> RedAt(std::initializer_list<Vec2> points) {
+    Frames(1);
+    const Bitmap bitmap = renderer.Capture(Stage::Picture());
+    std::vector<int> tenths;
+    for (Vec2 point : points) {
+      const Vec2 pixel = Stage::LocalToScreen(canvas)(point);
+      tenths.push_back(
+          (*bitmap.At(static_cast<int>(pixel.x), bitmap.height - static_cast<int>(pixel.y)) + 12) /
+          25);
+    }
+    return tenths;
+  }
+
+  SdlRenderer renderer;
+  Node& canvas = Scenes::Active().AddChild("Canvas").Add<Canvas>().node();
+};
+
+TEST_F(DrawingTest, MasksGroupsFillsAndLinesLandOnTheRightPixelsAtEverySize) {
+  Node& mask = canvas.AddChild("Mask").At(kCentre, {-300, 0}).Sized({100, 100});
+  mask.Add<ClipMask>();
+  mask.Add<CanvasGroup>().SetAlpha(0.5f);
+  AddImage(mask, {300, 300}).SetColor(kRed);
+  AddImage(canvas, {200, 200}).SetFillAmount(0.625f);
+  auto& line = canvas.AddChild("Line").Add<Polyline>();
+  line.SetWidth(30);
+  line.SetPoints(std::array<Vec2, 2>{{{200, 200}, {400, 400}}});
+
+  for (Vec2 size : {Vec2{540, 1080}, {1080, 2160}, {1920, 1080}}) {
+    Screen::Resize(size);
+    EXPECT_THAT(
+        RedAt({{-300, 40}, {-300, 60}, {50, 50}, {-20, -80}, {-80, -20}, {300, 300}, {300, 350}}),
+        testing::ElementsAre(5, 0, 10, 10, 0, 10, 0));
+  }
+}
+
+TEST_F(DrawingTest, ACutOutSparesItsHoleFromPaintAndFromHits) {
+  auto& cover = canvas.AddChild("Cover").Stretch().Add<CutOut>();
+  cover.hole = canvas.AddChild("Hole").At(kCentre, {0, 200}).Sized({200, 200});
+  cover.SetHitTarget(true);
+  EXPECT_THAT(RedAt({{0, 200}, {0, 0}, {-530, -1070}}), testing::ElementsAre(0, 10, 10));
+  EXPECT_EQ(Stage::HitTest(Stage::ScreenPosition(*cover.hole)), nullptr);
+  EXPECT_EQ(Stage::HitTest({10, 10}), &cover);
+}
+
+TEST_F(DrawingTest, SpritesAndTextShareADrawCallEvenAfterTheGlyphsHaveFilledTheAtlas) {
+  AddImage(canvas, {10, 10}).SetSprite(Sprites::Find("icon/coin"));
+  auto& text = canvas.AddChild("Text").At(kCentre, {0, 400}).Sized({1000, 100}).Add<Text>();
+  text.SetText("WIW");
+  const uint64_t generation = Sprites::Generation();
+  for (float size = 500; size < 560; ++size) {
+    text.Set(&TextStyle::wraps, false).Set(&TextStyle::size, size);
+    Stage::Picture();
+  }
+  EXPECT_GT(Sprites::Generation(), generation);
+  EXPECT_THAT(RedAt({{0, 400}, {0, 700}}), testing::ElementsAre(10, 0));
+  EXPECT_EQ(Stage::Picture().batches.size(), 1);
+}
+
+TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
+  const auto counter = std::make_shared<CountingRenderer>();
+  ProvideService<Renderer>(counter);
+  Image& unseen = AddImage(canvas, {10, 10});
+  unseen.SetAlpha(0);
+  Frames(3);
+  unseen.node().SetRotation(30);
+  Frames(3);
+  EXPECT_EQ(counter->frames, 1);
+  unseen.SetAlpha(1);
+  Frames(3);
+  EXPECT_EQ(counter->frames, 2);
+}
+
+}  // namespace
+}  // namespace quillet

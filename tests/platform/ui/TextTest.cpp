@@ -1,0 +1,56 @@
+#include "platform/ui/Text.h"
+
+#include "platform/engine/Unicode.h"
+#include "support/EngineTest.h"
+
+namespace quillet {
+namespace {
+
+class TextTest : public EngineTest {
+ protected:
+  std::vector<std::string> Lines() {
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : text.GetLayout().lines) {
+      lines.push_back(Unicode::Substring(text.GetText(), line.first, line.end - line.first));
+    }
+    return lines;
+  }
+
+  Text& text = Scenes::Active().AddChild("Text").Sized({300, 130}).Add<Text>();
+};
+
+TEST_F(TextTest, WrapsAtBlanksAndBreaksAndCountsCodePoints) {
+  text.SetText("Größe über alles\nNiño");
+  EXPECT_THAT(Lines(), testing::ElementsAre("Größe über ", "alles\n", "Niño"));
+  const auto& characters = text.GetLayout().characters;
+  ASSERT_EQ(characters.size(), 21);
+  EXPECT_FLOAT_EQ(characters[17].position.x, -(characters[20].position.x + characters[20].width));
+}
+
+TEST_F(TextTest, ShrinksBeforeItBreaksAWordOrSpills) {
+  text.Set(&TextStyle::leastSize, 10).SetText("Benachrichtigungen an");
+  EXPECT_THAT(Lines(), testing::ElementsAre("Benachrichtigungen ", "an"));
+  EXPECT_LE(text.GetLayout().extent.x, 300);
+  EXPECT_GT(text.GetLayout().extent.x, 270);
+
+  text.node().SetSize({});
+  EXPECT_EQ(text.GetLayout().fontSize, 10);
+}
+
+TEST_F(TextTest, ReadsItsOwnTagsAndLeavesTheRest) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a</b><i>b</i><size=20>c</size><color=#f00>d</color>", "abcd"},
+      {"<LOADING> 1 < 2 <u>x</u>", "<LOADING> 1 < 2 <u>x</u>"},
+      {"</b><color=nope>a<size=>", "</b><color=nope>a<size=>"},
+      {"<b>open", "open"}};
+  for (const auto& [source, visible] : cases) {
+    text.SetText(source);
+    EXPECT_EQ(text.VisibleText(), visible);
+  }
+  text.SetText("<size=96>a</size>a");
+  const auto& characters = text.GetLayout().characters;
+  EXPECT_FLOAT_EQ(characters[9].width, 2 * characters.back().width);
+}
+
+}  // namespace
+}  // namespace quillet
