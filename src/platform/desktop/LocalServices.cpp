@@ -7,6 +7,7 @@
 #include "platform/desktop/Journal.h"
 #include "platform/desktop/LocalCloud.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
+#include "platform/desktop/OpenAlDevice.h"
 #include "platform/engine/Service.h"
 
 namespace quillet {
@@ -30,6 +31,7 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<Cloud, LocalCloud>();
   Provide<CrashReporting, LocalCrashReporting>();
   Provide<Http, CurlHttp>(/*holdsFrames=*/!setUp.reachesOutside);
+  if (setUp.reachesOutside) Provide<SoundDevice, OpenAlDevice>();
 }
 
 }  // namespace quillet

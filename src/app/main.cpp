@@ -1,0 +1,41 @@
+#include <random>
+
+#include "app/Options.h"
+#include "app/StartGame.h"
+#include "platform/desktop/AssetFolders.h"
+#include "platform/desktop/Clocks.h"
+#include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/LocalServices.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Resources.h"
+
+namespace quillet {
+namespace {
+
+void Play(const Options& options) {
+  const std::vector<std::string> assets = FindAssetFolders();
+  DesktopWindow::ConnectToDisplay();
+  const DataFolderLock lock(options.dataFolder);
+  DesktopWindow window(options.size);
+
+  Engine engine;
+  PrintEngineLog();
+  Resources::SetFolders(assets);
+  Random::Seed(std::random_device()());
+  ProvideLocalServices({.dataFolder = options.dataFolder,
+                        .settings = options.settings,
+                        .clock = std::make_shared<SystemClock>(),
+                        .reachesOutside = true});
+  window.Attach();
+  StartGame();
+  window.Run(engine);
+}
+
+}  // namespace
+}  // namespace quillet
+
+int main(int argc, char** argv) {
+  return quillet::RunProgram(quillet::Program::kGame, argc, argv, quillet::Play);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <memory>
+
+#include "platform/services/SoundDevice.h"
+
+struct ALCdevice;
+struct ALCcontext;
+
+namespace quillet {
+
+// The side of OpenAlDevice that lives on its thread: the device, and the files being streamed to
+// it. The device sleeps while there is nothing to hear.
+class OpenAlMixer {
+ public:
+  OpenAlMixer();
+  ~OpenAlMixer();
+
+  bool HasDevice() const { return context_ != nullptr; }
+  bool Awake() const { return awake_; }
+
+  void Play(SoundDevice::Voice voice, const std::string& file, SoundDevice::Tuning tuning);
+  void Tune(SoundDevice::Voice voice, SoundDevice::Tuning tuning);
+  void Stop(SoundDevice::Voice voice);
+  void SetPaused(bool paused) { paused_ = paused; }
+
+  // Call after the above, and ten times a second while awake.
+  void Feed();
+
+ private:
+  class Stream;
+
+  void SetAwake(bool awake);
+
+  ALCdevice* device_;
+  ALCcontext* context_;
+  std::map<SoundDevice::Voice, std::unique_ptr<Stream>> streams_;
+  std::chrono::steady_clock::time_point lastHeard_;
+  bool awake_;
+  bool paused_ = false;
+};
+
+}  // namespace quillet

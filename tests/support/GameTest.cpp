@@ -1,0 +1,74 @@
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "platform/engine/Service.h"
+
+namespace quillet {
+
+GameTest::GameTest()
+    : options{.dataFolder = dataFolder.Path(), .resourceFolders = {resourceFolder.Path()}} {}
+
+void GameTest::Start() {
+  Kill();
+  driver.emplace(options, [this] {
+    dynamic_cast<VirtualClock&>(Service<Clock>()).zoneOffset = TimeSpan{};
+    Watch();
+    if (prepare) prepare();
+  });
+}
+
+void GameTest::Quit() {
+  driver->Quit();
+  Kill();
+}
+
+void GameTest::Kill() {
+  if (!driver) return;
+  options.now = driver->DeviceClock().now;
+  options.settings = Settings();
+  driver.reset();
+}
+
+void GameTest::Restart() {
+  Quit();
+  Start();
+}
+
+void GameTest::SetRemote(std::string_view key, Json value) {
+  remoteValues_.Set(key, std::move(value));
+  const std::string file = resourceFolder.Write("remote.json", remoteValues_.Dump());
+  (driver ? Settings() : options.settings).remoteConfigUrl = "file://" + file;
+}
+
+void GameTest::Tap(std::string_view name) {
+  std::ignore = WaitUntil([name] { return CanTap(name); });
+  driver->Tap(name);
+}
+
+bool GameTest::WaitForScene(std::string_view name) {
+  return WaitUntil([name] { return Driver::Scene() == name; });
+}
+
+bool GameTest::WaitForPopUp(std::string_view name) {
+  return WaitUntil([name] { return std::ranges::count(Driver::Popups(), name) > 0; });
+}
+
+bool GameTest::WaitUntilPlayable() { return WaitUntil(Driver::Playable); }
+
+std::vector<std::string> GameTest::Texts() {
+  std::vector<std::string> texts;
+  for (const UiItem& item : UiItem::ListAll()) {
+    if (!item.tappable) texts.push_back(item.text);
+  }
+  return texts;
+}
+
+int GameTest::Shot(std::string_view name) {
+  std::filesystem::create_directories(Paths::Build("shots"));
+  return driver->Shot(Paths::Build(fmt::format("shots/{}.png", name)));
+}
+
+}  // namespace quillet

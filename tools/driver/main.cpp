@@ -1,0 +1,29 @@
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+#include "driver/Commands.h"
+
+namespace quillet {
+namespace {
+
+// Ending the input closes the window in the ordinary way, after the command in hand.
+void EndInput(int /*signal*/) { close(STDIN_FILENO); }
+
+void Drive(const Options& options) {
+  std::signal(SIGINT, EndInput);
+  std::signal(SIGTERM, EndInput);
+  Driver driver(options, PrintEngineLog);
+  for (std::string line; !driver.Closed() && std::getline(std::cin, line);) {
+    std::cout << RunCommand(driver, line).Dump() << std::endl;
+  }
+  driver.Quit();
+}
+
+}  // namespace
+}  // namespace quillet
+
+int main(int argc, char** argv) {
+  return quillet::RunProgram(quillet::Program::kDriver, argc, argv, quillet::Drive);
+}
