@@ -1,12 +1,13 @@
 #include "driver/GameProbe.h"
 
+#include "ui/PopUps/PopUp_Template.h"
+
 namespace quillet::GameProbe {
 
 // TODO(LetterController): whether the wheel takes a trace, and nothing covers it.
 bool Playable() { return false; }
 
-// TODO(PopUpManager): the names of the open standard and full-screen popups.
-std::vector<std::string> Popups() { return {}; }
+std::vector<std::string> Popups() { return PopUp_Template::OpenPopUps(); }
 
 // TODO(GameFlow): ToJson of the profile and of the level session.
 Json SavedProfile() { return nullptr; }

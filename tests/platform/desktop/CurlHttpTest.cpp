@@ -1,0 +1,51 @@
+#include "platform/desktop/CurlHttp.h"
+
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace quillet {
+namespace {
+
+class CurlHttpTest : public EngineTest {
+ protected:
+  HttpResponse Fetch(const HttpRequest& request) {
+    std::vector<HttpResponse> answers;
+    Service<Http>().Send(request, [&](const HttpResponse& answer) { answers.push_back(answer); });
+    EXPECT_TRUE(answers.empty());
+    Frames(5);
+    EXPECT_EQ(answers.size(), 1u);
+    return answers.at(0);
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(CurlHttpTest, CarriesHeadersAndBodiesBothWays) {
+  server.Answer(404, "nothing", {{"Date", "Tue, 15 Jan 2030 12:00:00 GMT"}});
+  HttpResponse answer = Fetch({server.Url("/ask?q=1"), "POST", {{"X-Kind", "test"}}, "{}"});
+  EXPECT_EQ(answer.status, 404);
+  EXPECT_EQ(answer.body, "nothing");
+  EXPECT_EQ(answer.headers["date"], "Tue, 15 Jan 2030 12:00:00 GMT");
+
+  HttpRequest heard = server.Requests().at(0);
+  EXPECT_EQ(heard.method + heard.url + heard.headers["x-kind"] + heard.body, "POST/ask?q=1test{}");
+}
+
+TEST_F(CurlHttpTest, ReadsALocalFileButIsNeverRedirectedToOne) {
+  const std::string file = "file://" + dataFolder.Write("values.json", "{}");
+  EXPECT_TRUE(Fetch({file}).Succeeded());
+  server.Answer(302, "", {{"Location", file}});
+  EXPECT_NE(Fetch({server.Url()}).error, "");
+}
+
+TEST_F(CurlHttpTest, FailsWithoutAnAddressOnSilenceAndOnTooMuch) {
+  EXPECT_NE(Fetch({}).error, "");
+  server.StaySilent();
+  EXPECT_THAT(Fetch({.url = server.Url(), .timeoutSeconds = 0.05}).error,
+              testing::HasSubstr("Timeout"));
+  server.Answer(200, std::string(CurlHttp::kMostBytes + 1, 'x'));
+  EXPECT_EQ(Fetch({server.Url()}).error, "The answer is too large");
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,62 @@
+#include "platform/desktop/DataFolderLock.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/Journal.h"
+#include "support/EngineTest.h"
+
+namespace quillet {
+namespace {
+
+using Step = DiskFiles::Step;
+using DataFolderTest = EngineTest;
+
+struct PowerCut {};
+
+TEST_F(DataFolderTest, AFileIsWholeWhicheverStepFailsOrDies) {
+  DiskFiles files(dataFolder.Path(), /*flush=*/true);
+  const std::string path = dataFolder / "save";
+  for (Step bad : {Step::kCreate, Step::kWrite, Step::kFlush, Step::kRename, Step::kFlushFolder}) {
+    for (bool dies : {true, false}) {
+      files.beforeStep = nullptr;
+      files.Write(path, "old");
+      files.beforeStep = [&](Step step, const std::string&) {
+        if (step == bad) dies ? throw PowerCut() : throw FileError("The disk is full");
+      };
+      EXPECT_ANY_THROW(files.Write(path, "newer"));
+      EXPECT_EQ(files.Read(path), bad == Step::kFlushFolder ? "newer" : "old");
+    }
+    EXPECT_FALSE(dataFolder.Has("save.new"));
+  }
+}
+
+TEST_F(DataFolderTest, RealFailuresNameThePath) {
+  const auto namesIt = testing::ThrowsMessage<FileError>(testing::HasSubstr(dataFolder.Path()));
+  EXPECT_THAT([&] { Disk().Read(dataFolder / "absent"); }, namesIt);
+  EXPECT_THAT([&] { Disk().Read(dataFolder.Path()); }, namesIt);
+  EXPECT_THAT([&] { Disk().Write(dataFolder / "absent/save", "x"); }, namesIt);
+  EXPECT_THAT([&] { DataFolderLock(dataFolder.Write("file", "") + "/below"); }, namesIt);
+  EXPECT_NO_THROW(Disk().Remove(dataFolder / "absent"));
+}
+
+TEST_F(DataFolderTest, OnlyOneCopyHoldsTheFolder) {
+  const std::string folder = dataFolder / "not/yet/made";
+  std::optional<DataFolderLock> first(folder);
+  EXPECT_THROW(DataFolderLock{folder}, FileError);
+  first.reset();
+  EXPECT_NO_THROW(DataFolderLock{folder});
+}
+
+TEST_F(DataFolderTest, TheJournalRotatesAcrossRuns) {
+  const std::string old(999'990, 'x');
+  dataFolder.Write("journal.jsonl", old);
+  Restart();
+  Service<Journal>().Record("analytics", "event", Json::Object({{"level", 3}}));
+
+  EXPECT_EQ(dataFolder.Read("journal.jsonl.1").size(), old.size());
+  EXPECT_EQ(dataFolder.Read("journal.jsonl"),
+            R"({"time":"2030-01-15T12:00:00.000Z","service":"analytics","call":"event",)"
+            R"("args":{"level":3}})"
+            "\n");
+}
+
+}  // namespace
+}  // namespace quillet
