@@ -23,6 +23,18 @@ constexpr std::chrono::seconds kSilenceBeforeSleep{2};
 
 }  // namespace
 
+struct OpenAlMixer::Output {
+  Output() { alcMakeContextCurrent(context); }
+  ~Output() {
+    alcMakeContextCurrent(nullptr);
+    if (context) alcDestroyContext(context);
+    if (device) alcCloseDevice(device);
+  }
+
+  ALCdevice* const device = alcOpenDevice(nullptr);
+  ALCcontext* const context = device ? alcCreateContext(device, nullptr) : nullptr;
+};
+
 // One file, decoded a little ahead of what is heard.
 class OpenAlMixer::Stream {
  public:
@@ -80,19 +92,10 @@ class OpenAlMixer::Stream {
   bool audible_ = false;
 };
 
-OpenAlMixer::OpenAlMixer()
-    : device_(alcOpenDevice(nullptr)),
-      context_(device_ ? alcCreateContext(device_, nullptr) : nullptr),
-      awake_(HasDevice()) {
-  alcMakeContextCurrent(context_);
-}
+OpenAlMixer::OpenAlMixer() : output_(std::make_unique<Output>()), awake_(HasDevice()) {}
+OpenAlMixer::~OpenAlMixer() = default;
 
-OpenAlMixer::~OpenAlMixer() {
-  streams_.clear();
-  alcMakeContextCurrent(nullptr);
-  if (context_) alcDestroyContext(context_);
-  if (device_) alcCloseDevice(device_);
-}
+bool OpenAlMixer::HasDevice() const { return output_->context != nullptr; }
 
 void OpenAlMixer::Play(SoundDevice::Voice voice, const std::string& file,
                        SoundDevice::Tuning tuning) {
@@ -122,7 +125,7 @@ void OpenAlMixer::Feed() {
 
 void OpenAlMixer::SetAwake(bool awake) {
   if (std::exchange(awake_, awake) == awake) return;
-  (awake ? alcDeviceResumeSOFT : alcDevicePauseSOFT)(device_);
+  (awake ? alcDeviceResumeSOFT : alcDevicePauseSOFT)(output_->device);
 }
 
 }  // namespace quillet

@@ -6,9 +6,6 @@
 
 #include "platform/services/SoundDevice.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace quillet {
 
 // The side of OpenAlDevice that lives on its thread: the device, and the files being streamed to
@@ -18,7 +15,7 @@ class OpenAlMixer {
   OpenAlMixer();
   ~OpenAlMixer();
 
-  bool HasDevice() const { return context_ != nullptr; }
+  bool HasDevice() const;
   bool Awake() const { return awake_; }
 
   void Play(SoundDevice::Voice voice, const std::string& file, SoundDevice::Tuning tuning);
@@ -30,12 +27,12 @@ class OpenAlMixer {
   void Feed();
 
  private:
+  struct Output;
   class Stream;
 
   void SetAwake(bool awake);
 
-  ALCdevice* device_;
-  ALCcontext* context_;
+  std::unique_ptr<Output> output_;
   std::map<SoundDevice::Voice, std::unique_ptr<Stream>> streams_;
   std::chrono::steady_clock::time_point lastHeard_;
   bool awake_;
