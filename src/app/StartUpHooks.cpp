@@ -7,6 +7,11 @@
 #include "foundation/trace/Firebase_Template.h"
 #include "foundation/utils/AppSessionContext.h"
 #include "foundation/utils/ImageDictionary.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasInitializer.h"
+#include "ui/PopUps/PopUpInitializer.h"
+#include "ui/SoundFrameWork/SoundSystemInitializer.h"
+#include "ui/toolkit/ParticleSystemInitializer.h"
+#include "ui/toolkit/ResolutionCheckerInitializer.h"
 
 namespace quillet {
 
@@ -28,6 +33,11 @@ void RunStartUpHooks() {
   // Languages
 
   // Popups, sound and the toolkit
+  PopUpInitializer::AttachToInitialization();
+  BackgroundCanvasInitializer::AttachToInitialization();
+  SoundSystemInitializer::AttachToInitialization();
+  ParticleSystemInitializer::AttachToInitialization();
+  ResolutionCheckerInitializer::AttachToInitialization();
 
   // Economy
 
