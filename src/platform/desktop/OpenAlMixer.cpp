@@ -31,6 +31,11 @@ struct OpenAlMixer::Output {
     if (device) alcCloseDevice(device);
   }
 
+  // The back end that writes a wave file spoils it when it is woken again.
+  bool MaySleep() const {
+    return std::string_view(alcGetString(device, ALC_ALL_DEVICES_SPECIFIER)) != "Wave File Writer";
+  }
+
   ALCdevice* const device = alcOpenDevice(nullptr);
   ALCcontext* const context = device ? alcCreateContext(device, nullptr) : nullptr;
 };
@@ -57,6 +62,8 @@ class OpenAlMixer::Stream {
     audible_ = tuning.gain > 0;
   }
 
+  void Hold() { alSourcePause(source_); }
+
   // Answers false once all has been heard.
   bool Feed() {
     for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
@@ -65,7 +72,7 @@ class OpenAlMixer::Stream {
       Queue(buffer);
     }
     if (Ask(AL_BUFFERS_QUEUED) == 0) return false;
-    // At the start, and after running dry.
+    // At the start, after a hold, and after running dry.
     if (Ask(AL_SOURCE_STATE) != AL_PLAYING && Ask(AL_BUFFERS_PROCESSED) == 0) alSourcePlay(source_);
     return true;
   }
@@ -115,16 +122,20 @@ void OpenAlMixer::Tune(SoundDevice::Voice voice, SoundDevice::Tuning tuning) {
 void OpenAlMixer::Stop(SoundDevice::Voice voice) { streams_.erase(voice); }
 
 void OpenAlMixer::Feed() {
+  if (paused_) {
+    for (const auto& [voice, stream] : streams_) stream->Hold();
+    return SetAwake(false);
+  }
   std::erase_if(streams_, [](const auto& entry) { return !entry.second->Feed(); });
   const auto now = std::chrono::steady_clock::now();
   if (std::ranges::any_of(streams_, [](const auto& entry) { return entry.second->Audible(); })) {
     lastHeard_ = now;
   }
-  SetAwake(!paused_ && now - lastHeard_ < kSilenceBeforeSleep);
+  SetAwake(now - lastHeard_ < kSilenceBeforeSleep);
 }
 
 void OpenAlMixer::SetAwake(bool awake) {
-  if (std::exchange(awake_, awake) == awake) return;
+  if (std::exchange(awake_, awake) == awake || !output_->MaySleep()) return;
   (awake ? alcDeviceResumeSOFT : alcDevicePauseSOFT)(output_->device);
 }
 
