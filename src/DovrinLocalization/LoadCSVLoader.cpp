@@ -15,7 +15,7 @@ namespace {
 using Row = TranslationTable::Row;
 
 // The last of these that is present names the header.
-constexpr std::string_view kHeaderNames[] = {"Key", "key", "KEY", "KEYS", "keys", "Keys"};
+constexpr const char* kHeaderNames[] = {"Key", "key", "KEY", "KEYS", "keys", "Keys"};
 constexpr char kUserAgent[] =
     "Mozilla/5.0 (Windows NT 10.0; WOW64) AppleWebKit/537.36 (KHTML, like Gecko) "
     "Chrome/55.0.2883.87 Safari/537.36";
@@ -108,10 +108,8 @@ TranslationTable LoadCSVLoader::CalculateDictAndLanguages(std::string_view csv) 
 
 TranslationTable LoadCSVLoader::CalculateDictAndLanguages(const RemoteRows& rows) {
   std::string_view header;
-  for (const std::string_view name : kHeaderNames) {
-    for (const auto& [key, value] : rows) {
-      if (key == name) header = value;
-    }
+  for (const char* name : kHeaderNames) {
+    if (const std::string* value = rows.Find(name)) header = *value;
   }
   const std::vector<Language> columns = GetLanguages(Cells(header), /*skipFirst=*/false);
   TranslationTable table;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DovrinLocalization/TranslationTable.h"
+#include "foundation/persistence/SerializableDictionary.h"
 #include "platform/engine/Component.h"
 
 namespace quillet {
@@ -19,7 +20,7 @@ struct LocalizationPrefs;
 class LoadCSVLoader : public Component {
  public:
   using Table = std::optional<TranslationTable>;
-  using RemoteRows = std::vector<std::pair<std::string, std::string>>;
+  using RemoteRows = SerializableDictionary<std::string, std::string>;
 
   void LoadCSV(std::string name, std::function<void(Table)> callback);
   void LoadPrefs(std::string name,

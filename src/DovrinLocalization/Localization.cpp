@@ -104,8 +104,7 @@ std::optional<Localization::RawKeyValue> Localization::GetRawKeyValue(std::strin
 
 Language Localization::SelectedLanguage() {
   if (const LocalizationPrefs* prefs = local().myPreferences()) return prefs->selectedLanguage;
-  // TODO(GameController_Template): if (auto* c = GameController_Template::i()) return
-  // c->Test_Language;
+  // TODO(GameController_Template): if (auto* level = i()) return level->Test_Language;
   Trace::LogError("LOC: Localization NOT PROPERLY INITIALIZED");
   return Language::Unknown;
 }

@@ -3,6 +3,7 @@
 #include "DovrinLocalization/LoadCSVLoader.h"
 #include "DovrinLocalization/Localization.h"
 #include "DovrinLocalization/LocalizationPrefs.h"
+#include "DovrinLocalization/LocalizationRCData.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
 
@@ -10,8 +11,8 @@ namespace quillet {
 namespace {
 
 TranslationTable RemoteTable() {
-  LoadCSVLoader::RemoteRows rows;
-  // TODO(RemoteConfigManager): fill `rows` from RemoteConfigManager::LocalizationRCSettings()
+  // TODO(RemoteConfigManager): rows = RemoteConfigManager::LocalizationRCSettings().extraKeysDic;
+  const LocalizationRCData::LocRCDataSerDic rows;
   return LoadCSVLoader::CalculateDictAndLanguages(rows);
 }
 

@@ -31,6 +31,7 @@ void RunStartUpHooks() {
   // The level data and the profile
 
   // Languages
+  // TODO(GameFlow_Template): LocalizationInitializer::AttachToInitialization();
 
   // Popups, sound and the toolkit
   PopUpInitializer::AttachToInitialization();
