@@ -12,6 +12,7 @@
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
 #include "ui/toolkit/ParticleSystemInitializer.h"
 #include "ui/toolkit/ResolutionCheckerInitializer.h"
+#include "game/ScriptableBBDD/LevelDataModules.h"
 
 namespace quillet {
 
@@ -29,6 +30,10 @@ void RunStartUpHooks() {
   TimeSystemInitialize::AttachToInitialization();
 
   // The level data and the profile
+  ScriptableBBDDInitializer::AttachToInitialization();
+  ScriptableCheckerInitializer::AttachToInitialization();
+  ReorderDicInitializer::AttachToInitialization();
+  AccentsDictionaryInitializer::AttachToInitialization();
 
   // Languages
   // TODO(GameFlow_Template): LocalizationInitializer::AttachToInitialization();

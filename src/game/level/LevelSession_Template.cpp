@@ -4,6 +4,7 @@
 #include "foundation/trace/Trace.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/ScriptableBBDD/DBReader.h"
+#include "game/level/LevelSession.h"
 
 namespace quillet {
 namespace {
