@@ -49,6 +49,8 @@ Canvas* Canvas::RootOf(const Node& node) {
 
 void Canvas::FitToScreen() {
   if (space_ == Space::kWorld || RootOf(node()) != this) return;
+  // The screen may be back at the size of the last FitAll before the next one looks.
+  if (*fittedScreen != Screen::Size()) fittedScreen = Vec2{};
   const float scale = ScaleFactor();
   const bool overlay = space_ == Space::kOverlay;
   node().SetScale(overlay ? scale : scale / Camera::PixelsPerUnit());

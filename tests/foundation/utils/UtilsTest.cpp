@@ -137,7 +137,7 @@ TEST_F(UtilsTest, TheDeviceAnswersFromItsSettingsAndItsDialogNamesTheButton) {
   OstrelDeviceUtils::ShowNativeDialog("", "Sure?", "Yes", "", "Later",
                                       [&](int button) { pressed = button; });
   Wait(1);
-  Input::Press(0, Stage::ScreenPosition(*Scenes::Host().Find("Alert/Card/Button1")));
+  Input::Press(0, Stage::ScreenPosition(*Scenes::Host().Find("Alert/Alert/Card/Button1")));
   Input::Release(0);
   Wait(1);
   EXPECT_EQ(pressed, DeviceLibrary::kNeutral);
