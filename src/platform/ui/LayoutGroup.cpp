@@ -120,7 +120,7 @@ void GridLayout::ApplyLayout(Axis axis) {
   const int perRow = Columns();
   for (int index = 0; Node * child : LayoutChildren()) {
     const auto cell = static_cast<float>(axis == kHorizontal ? index % perRow : index / perRow);
-    PlaceChild(*child, axis, start + cell * (cellSize[axis] + spacing[axis]), cellSize[axis]);
+    PlaceInCell(*child, axis, start + cell * (cellSize[axis] + spacing[axis]));
     ++index;
   }
 }

@@ -72,6 +72,11 @@ class GridLayout : public LayoutGroup {
   void ComputeLayout(Axis axis) override;
   void ApplyLayout(Axis axis) override;
 
+ protected:
+  virtual void PlaceInCell(Node& child, Axis axis, float position) {
+    PlaceChild(child, axis, position, cellSize[axis]);
+  }
+
  private:
   int Columns() const;
   float Extent(Axis axis) const;

@@ -1,0 +1,39 @@
+#include "game/level/board/KeyParticle.h"
+
+#include "game/level/LevelTheme.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace quillet {
+namespace {
+constexpr float kFadeInSeconds = 0.1f;
+}
+
+Routine KeyParticle::Fly(Flight flight) {
+  const Vec2 originalSize = node().Size();
+  const LevelTheme theme = LevelTheme::Current();
+  myText->SetText(flight.character);
+  myText->SetColor(theme.markedText);
+  myImage->SetColor(theme.tile);
+  myCG->SetAlpha(0);
+  node().SetWorldPosition(flight.start);
+
+  co_await Seconds(flight.delay);
+  co_await Tween(kFadeInSeconds, [this](float t) { myCG->SetAlpha(t); });
+  co_await Tween(flight.time, [&](float t) { Approach(flight, t); });
+
+  node().SetScale(1);
+  node().Sized(originalSize).SetActive(false);
+  if (flight.onArrival) flight.onArrival();
+}
+
+void KeyParticle::Approach(const Flight& flight, float progress) {
+  if (!flight.to) return;
+  const Vec2 share{Clamp01(flight.curveX(progress)), Clamp01(flight.curveY(progress))};
+  node().SetWorldPosition(flight.start + (flight.to->WorldPosition() - flight.start) * share);
+  node().SetSize(Lerp(node().Size(), flight.to->Size(), share.x));
+  node().SetScale(Lerp(1.f, flight.scale, progress));
+}
+
+}  // namespace quillet

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Curve.h"
+#include "platform/engine/Node.h"
+
+namespace quillet {
+
+class CanvasGroup;
+class Image;
+class Text;
+
+// One letter on its way from the preview to a cell. Its node is inactive again once it has landed.
+class KeyParticle : public Component {
+ public:
+  struct Flight {
+    std::string character;
+    Vec2 start;  // in the world
+    Ref<Node> to;
+    float delay = 0;
+    float time = 0;
+    Curve curveX;
+    Curve curveY;
+    float scale = 1;  // on arrival
+    Action onArrival;
+  };
+
+  Ref<Image> myImage;
+  Ref<Text> myText;
+  Ref<CanvasGroup> myCG;
+
+  using Component::Animate;
+  void Animate(Flight flight) { StartRoutine(Fly(std::move(flight))); }
+
+ private:
+  Routine Fly(Flight flight);
+  void Approach(const Flight& flight, float progress);
+};
+
+}  // namespace quillet

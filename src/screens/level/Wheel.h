@@ -1,0 +1,12 @@
+#pragma once
+
+#include "screens/level/LevelFrame.h"
+
+namespace quillet {
+
+class LetterControlManager;
+
+// The wheel with its trace line, its shuffle button and the preview of the traced word.
+LetterControlManager& BuildWheel(const LevelFrame& frame);
+
+}  // namespace quillet
