@@ -1,7 +1,7 @@
 #include "game/level/board/UIDescriptionPanel.h"
 
 #include "game/GameFlow/GameFlow.h"
-#include "game/ScriptableBBDD/NO_DBREADER.h"
+#include "game/ScriptableBBDD/DBReader.h"
 #include "game/level/LevelSession.h"
 #include "game/level/board/UIGridPanelController.h"
 #include "platform/ui/Animator.h"
@@ -17,11 +17,11 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kTooltipLeavingSeconds = 0.35f;
 
 std::optional<std::string> ClueFor(int wordID) {
-  const auto& words = GameFlow::i()->CurrentSession()->Words();
+  const auto& words = GameFlow::i()->CurrentSession->Words();
   const auto word = std::ranges::find(words, wordID, &WordData::WordID);
   if (word == words.end()) return std::nullopt;
-  const auto descriptions = NO_DBREADER::GetDescriptions(word->FullWord());
-  return descriptions.empty() ? "SIN PISTA EN BBDD" : descriptions.front();
+  const auto* descriptions = NO_DBREADER::GetDescriptions(word->FullWord());
+  return descriptions && !descriptions->empty() ? descriptions->front() : "SIN PISTA EN BBDD";
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void UIGridPanelController::GenerateGrid(const LevelSession& session) {
   EmptyPool.ReturnAll();
   LetterPool.ReturnAll();
   LettersDic.clear();
-  const auto& grid = session.Grid();
+  const auto& grid = session.Grid;
   gridSize_ = grid.Size();
   myGrid->columns = gridSize_.X;
   for (int row = 0; row < gridSize_.Y; ++row) {
@@ -78,8 +78,8 @@ void UIGridPanelController::UpdateCrosserPriority() const {
                   : anchors;
   }
   if (!share || share->Empty()) return;
-  CrosserManager::MinAnchor = share->Min();
-  CrosserManager::MaxAnchor = share->Max();
+  Tarnwick::CrossAlgorithm::CrosserManager::MinAnchor = share->Min();
+  Tarnwick::CrossAlgorithm::CrosserManager::MaxAnchor = share->Max();
 }
 
 void UIGridPanelController::OnPreview_CorrectWord_Listener(

@@ -21,7 +21,7 @@ void LetterControlManager::Initialize(const GEvent_LetterControlManager_Initiali
   currentSession = event.session;
   initial_RL_RadiusFactor = RadialLayout->relativeRadiusFactor;
   usedLetters.clear();
-  for (std::string& character : Unicode::Characters(currentSession->MainWord_Shuffled())) {
+  for (std::string& character : Unicode::Characters(currentSession->MainWord_Shuffled)) {
     usedLetters.emplace_back(GiveMeLetter())->Initialize(std::move(character));
   }
   StartRoutine(Open());
