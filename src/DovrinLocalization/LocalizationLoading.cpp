@@ -4,6 +4,7 @@
 #include "DovrinLocalization/Localization.h"
 #include "DovrinLocalization/LocalizationPrefs.h"
 #include "DovrinLocalization/LocalizationRCData.h"
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
 
@@ -11,8 +12,7 @@ namespace quillet {
 namespace {
 
 TranslationTable RemoteTable() {
-  // TODO(RemoteConfigManager): rows = RemoteConfigManager::LocalizationRCSettings().extraKeysDic;
-  const LocalizationRCData::LocRCDataSerDic rows;
+  const auto& rows = RemoteConfigManager::LocalizationRCSettings().extraKeysDic;
   return LoadCSVLoader::CalculateDictAndLanguages(rows);
 }
 

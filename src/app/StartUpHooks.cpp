@@ -1,6 +1,7 @@
 #include "app/StartUpHooks.h"
 
 #include "foundation/Corvel/BasicModules.h"
+#include "foundation/RemoteConfig/RemoteConfigInitializer.h"
 #include "foundation/device/Toast.h"
 #include "foundation/time/TimeSystem.h"
 #include "foundation/trace/CrashlyticsOstrelManager.h"
@@ -27,6 +28,7 @@ void RunStartUpHooks() {
   ImageDictionaryInitialize::AttachToInitialization();
   Firebase_TemplateInitializer::AttachToInitialization();
   CrashlyticsInitializer::AttachToInitialization();
+  RemoteConfig::RemoteConfigInitializer::AttachToInitialization();
   TimeSystemInitialize::AttachToInitialization();
 
   // The level data and the profile

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Json.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace quillet {
@@ -41,6 +40,9 @@ template <>
 inline constexpr const char* kRCTypeName<std::string> = "std::string";
 template <>
 inline constexpr const char* kRCTypeName<RCBytes> = "std::vector<uint8_t>";
+
+#define QUILLET_FOR_EACH_RC_VALUE_TYPE(DO) \
+  DO(bool) DO(int) DO(int64_t) DO(float) DO(double) DO(std::string) DO(RCBytes)
 
 template <class T>
 concept RCValueType = kRCTypeName<T> != nullptr;

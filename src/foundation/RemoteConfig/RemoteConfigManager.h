@@ -70,7 +70,7 @@ class RemoteConfigManager : public RemoteConfigManager_Template {
   static std::string LEVEL_ORDER_DE_1() { return RawString("LEVEL_ORDER_DE_1"); }
   static std::string LEVEL_ORDER_DE_2() { return RawString("LEVEL_ORDER_DE_2"); }
   static int NEW_VERSION();
-  static std::string RawString(std::string_view key);
+  static std::string RawString(const std::string& key);
 
   Model Deserialize_RCModel(const std::string& key, const std::string& value,
                             const std::string& ins) override;

@@ -19,6 +19,7 @@ class RC_RawString_RCSettings;
 class RemoteConfig_Profile;
 struct OstrelInitParameters;
 struct RemoteConfigModel;
+enum class OstrelInitStatus;
 
 // Brings the remote settings. It starts from the cached records, hands the defaults table to the
 // remote-configuration service, fetches, turns each key into its record and caches those again.
@@ -29,6 +30,7 @@ class RemoteConfigManager_Template : public Component {
   using Defaults = DefaultsTable::Values;
   using AllDefaults = DefaultsTable::Rows;
 
+  static constexpr char csvfolder[] = "Assets/OstrelPlugins/RemoteConfig/Resources";
   static constexpr char csvfileName[] = "Default_RC";
   static constexpr char csvextension[] = "csv";
 
@@ -91,13 +93,14 @@ class RemoteConfigManager_Template : public Component {
 
   static void UpdateValues() { firstUpdate = true; }
   static void CaptureValues();
+  static Defaults HardcodedOnly();
+  static const DefaultValue* FindDefault(const std::string& id);
+  static void WaitForFetching(std::function<void(bool)> refresh);
   static int RemoteAppVersion();
   static Routine CheckProductionValues();
 
   void InitializeRemoteConfig();
-  void StartWithoutService();
   void SetDefaultsAndFetch(std::optional<Defaults> table);
-  void WaitForFetching(std::function<void(bool)> refresh);
   void AfterFetching_Init(bool updatedSuccesfully);
   void Init_RCMODELS(bool offline);
   Models Get_RC_InitialSettings(bool offline);
@@ -111,7 +114,7 @@ class RemoteConfigManager_Template : public Component {
 
   int Profile_VersionCode = 0;
   Action firstInitCallback;
-  std::shared_ptr<OstrelInitParameters> ostrelInitParameters;
+  std::function<void(OstrelInitStatus)> reportStatus_ = [](OstrelInitStatus) {};
   std::map<std::string, std::shared_ptr<RC_RawString_RCSettings>> rawInstancesDic;
 };
 

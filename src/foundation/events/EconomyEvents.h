@@ -8,6 +8,8 @@
 // What the player earns and unlocks.
 namespace quillet {
 
+class IAP_Sale;
+enum class IAP_SaleType;
 class CurrencyUI;
 struct DailyGift;
 enum class RewardButtonType;
@@ -37,6 +39,15 @@ struct GEvent_Progression_Unlock : GEvent<GEvent_Progression_Unlock> {
 
 struct GEvent_IAPS_DailyGift : GEvent<GEvent_IAPS_DailyGift> {
   bool active = false;
+};
+
+struct GEvent_IAPS_SaleStarted : GEvent<GEvent_IAPS_SaleStarted> {
+  const IAP_Sale* Sale = nullptr;
+};
+
+struct GEvent_IAPS_SaleIsOver : GEvent<GEvent_IAPS_SaleIsOver> {
+  bool Expired = false;
+  IAP_SaleType OldSaleType{};
 };
 
 struct GEvent_Day_DailyGiftRecieved : GEvent<GEvent_Day_DailyGiftRecieved> {

@@ -39,13 +39,18 @@ class Data : public SavedRecord, public std::enable_shared_from_this<T> {
   Json AsJson() const override;
 
  private:
-  std::string_view KindName() const override { return T::kKindName; }
+  std::string_view KindName() const override;
   Pointer Parse(std::string_view json) const override;
 };
 
 template <class T>
 Json Data<T>::AsJson() const {
   return ToJson(static_cast<const T&>(*this));
+}
+
+template <class T>
+std::string_view Data<T>::KindName() const {
+  return T::kKindName;
 }
 
 template <class T>

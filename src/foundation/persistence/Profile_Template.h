@@ -109,7 +109,6 @@ class Profile_Template : public Data<Profile> {
 
   virtual void FirstTimeShareReward(bool DoAnimate, Vec2 clickPosition) = 0;
   virtual void EndGameHappened() = 0;
-  static int MaxLevel();
 
  private:
   int GetNextLevel_AfterLastLevel(bool isStraightNext);

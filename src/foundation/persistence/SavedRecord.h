@@ -41,11 +41,6 @@ class SavedRecord {
   bool CheckExists() const;
   bool CheckTempIsNewer(const std::string& filename, const std::string& filename_temp) const;
 
-  // Saved texts without their save time, and comparisons that ignore it.
-  static std::string cropJson(std::string_view json);
-  static std::string cropRegex(std::string_view json);
-  static bool compareJsons(std::string_view json1, std::string_view json2);
-  static bool compareRegex(std::string_view json1, std::string_view json2);
   // What probably led to a failure text of Rijndael; empty for any other text.
   static std::string LikelyCauses(std::string_view error);
 

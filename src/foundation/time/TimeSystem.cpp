@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/device/DeviceContext.h"
+#include "foundation/time/TimeSystemRCData.h"
 #include "foundation/trace/Trace.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Service.h"
@@ -97,10 +99,9 @@ void TimeSystem::OnPause(bool paused) {
 }
 
 void TimeSystem::getRegionAndTimeOnline(Answer callback) {
-  // TODO(RemoteConfigManager): geolocation = isFirstTime && record.isURLIpApi && the record's
-  // endpoint has a host; then url is that endpoint (record: TimeSystem_RCSettings)
-  const bool geolocation = false;
-  const std::string url = Service<Device>().TimePageUrl();
+  const TimeSystemRCData& remote = RemoteConfigManager::TimeSystem_RCSettings();
+  const bool geolocation = isFirstTime && remote.isURLIpApi && !remote.endpointURL.empty();
+  const std::string url = geolocation ? remote.endpointURL : Service<Device>().TimePageUrl();
   if (DeviceContext::HasInternet() && !url.empty() && i()) {
     i()->StartRoutine(_getNistTime(url, geolocation, std::move(callback)));
     return;

@@ -13,6 +13,7 @@ class LocalDeviceLibrary : public DeviceLibrary {
   bool IsXiaomiOrMIUI() override { return false; }
   bool CheckIsEmulator() override { return false; }
   bool CanLaunch(const std::string& /*package*/) override { return false; }
+  bool CanReadExternalStorage() override { return false; }
 
   void Toast(const std::string& text) override;
   void ShowAlert(const Alert& alert, std::function<void(int button)> answer) override;

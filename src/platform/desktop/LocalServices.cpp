@@ -8,6 +8,7 @@
 #include "platform/desktop/LocalCloud.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
 #include "platform/desktop/OpenAlDevice.h"
+#include "platform/desktop/WebRemoteConfig.h"
 #include "platform/engine/Service.h"
 
 namespace quillet {
@@ -31,6 +32,7 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<Cloud, LocalCloud>();
   Provide<CrashReporting, LocalCrashReporting>();
   Provide<Http, CurlHttp>(/*holdsFrames=*/!setUp.reachesOutside);
+  Provide<RemoteConfigService, WebRemoteConfig>();
   if (setUp.reachesOutside) Provide<SoundDevice, OpenAlDevice>();
 }
 

@@ -25,6 +25,7 @@ class DeviceLibrary {
   virtual bool IsXiaomiOrMIUI() = 0;
   virtual bool CheckIsEmulator() = 0;
   virtual bool CanLaunch(const std::string& package) = 0;
+  virtual bool CanReadExternalStorage() = 0;
 
   virtual void Toast(const std::string& text) = 0;
   virtual void ShowAlert(const Alert& alert, std::function<void(int button)> answer) = 0;

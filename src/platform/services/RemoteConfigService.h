@@ -26,7 +26,7 @@ struct ConfigValue {
 
 // Settings that a server can change. Fetched values come into force when they are activated, and
 // stay in force over later runs; every other key has the app's default. Each request is answered
-// once, on the main thread, never inside the call.
+// once, on the main thread, never inside the call. Only a fetch needs the cloud to be usable.
 class RemoteConfigService {
  public:
   virtual ~RemoteConfigService() = default;

@@ -1,0 +1,23 @@
+#pragma once
+
+// Every remote settings record, for the cache and the getters. Other code includes just its own.
+#include "Ads/AdsRCSettings.h"
+#include "Ads/AppMaximizedRC.h"
+#include "Ads/Core/AdKeysRCSettings.h"
+#include "DovrinLocalization/LocalizationRCData.h"
+#include "foundation/RemoteConfig/GamePlay_RCSettings.h"
+#include "foundation/RemoteConfig/Progression_RCSettings.h"
+#include "foundation/RemoteConfig/RC_MusicRC.h"
+#include "foundation/RemoteConfig/RC_RawString_RCSettings.h"
+#include "foundation/time/TimeSystemRCData.h"
+#include "game/ScriptableBBDD/RC_UseLevelsRC.h"
+#include "meta/DailyGift/DailyGiftData.h"
+#include "meta/roulette/Roulette_Data.h"
+#include "meta/shop/MarketData.h"
+#include "services/Analytics/AnalyticsSessionRCSettings.h"
+#include "services/Notifications/NotificationRCConfig.h"
+#include "services/RateCheck/RateRCSettings.h"
+#include "services/attribution/AdjustRCSettings.h"
+#include "services/attribution/UserValueRCData.h"
+#include "services/consent/CMP_RCData.h"
+#include "services/splash/OstrelSplashRC.h"

@@ -1,0 +1,116 @@
+#include "foundation/persistence/Profile.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "DovrinLocalization/Localization.h"
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/DataEvents.h"
+#include "foundation/trace/Trace.h"
+#include "game/ScriptableBBDD/DBReader.h"
+#include "game/ScriptableBBDD/EndGameLevelList.h"
+#include "game/level/LevelSession.h"
+#include "services/consent/CMP_ProfileData.h"
+
+namespace quillet {
+
+namespace {
+
+template <class Record>
+Record& MadeOnFirstUse(std::shared_ptr<Record>& record) {
+  if (!record) record = std::make_shared<Record>();
+  return *record;
+}
+
+int Saturated(int64_t value) {
+  using Limits = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+Profile::Profile(std::string profileName, int /*coins*/, int /*power*/, PlayerConfig settings,
+                 std::vector<LevelProfile> levels, int version)
+    : Profile(version) {
+  ProfileName = std::move(profileName);
+  Settings = settings;
+  SetLevelHistory(std::move(levels));
+}
+
+Profile* Profile::instance() {
+  // TODO(GameFlow): return GameFlow::isInstanceNull() ? nullptr : GameFlow::i()->GetProfile();
+  return nullptr;
+}
+
+int Profile::TotalLevelID() {
+  const Profile* profile = instance();
+  if (!profile) return 0;
+  return std::ranges::count_if(profile->LevelHistory(),
+                               [](const LevelProfile& entry) { return entry.Beated > 0; });
+}
+
+void Profile::MergeSessionResults(LevelSession& session, std::optional<Vec2> /*position*/) {
+  const int64_t perWord = RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD;
+  session.SetCoinsGained(Saturated(session.CoinsGained() + std::ssize(HiddenSet) * perWord));
+  ClearHidden();
+  // TODO(CurrencyManager): AddCurrency_UpdateUIAnimate("Money", session.CoinsGained(), particles
+  // from `position` if any, "singlecoin", counter off, 0.5), then ("Power", session.PowerGained(),
+  // no particles, "singlecoin", counter on, 0.5)
+  // TODO(ProgressionManager): ProgressionManager::Check(the session's level id)
+  Trace::Log("GF: Sesión Mergeada con Exito...");
+}
+
+int Profile::Endgame_GetListedRandomLevelID() {
+  return MadeOnFirstUse(endgameList)
+      .GetRandomID(DBReader::GetMaxLevel(), Localization::SelectedCode());
+}
+
+int Profile::Endgame_GetListedRandomLevelID_Nearby(int levelID, int maxRange, int min) {
+  return MadeOnFirstUse(endgameList)
+      .GetRandomID_Nearby(DBReader::GetMaxLevel(), Localization::SelectedCode(), levelID, maxRange,
+                          min);
+}
+
+void Profile::SetCurrentExp(int exp) {
+  _currentExp = exp;
+  const int needed = RemoteConfigManager::ProgressionSettings().EXP_TO_NEXT_LEVEL;
+  if (exp < needed) return;
+  _currentLevel = Saturated(int64_t{_currentLevel} + 1);
+  if (needed > 0) _currentExp %= needed;
+}
+
+void Profile::Cheat_SetRankAndExp(int exp, int rank) {
+  _currentExp = exp;
+  _currentLevel = rank;
+}
+
+void Profile::FireUpdateExp(bool newLevel) const {
+  GEvent_Data_Exp{.exp = _currentExp, .level = _currentLevel, .newLevel = newLevel}.FireEvent();
+}
+
+AddHiddenResult Profile::AddHiddenSet(std::string_view word) {
+  const bool repeated = std::ranges::count(HiddenSet, word) > 0;
+  if (!repeated) HiddenSet.emplace_back(word);
+  HiddenLightActive = IsHiddenCompleted();
+  if (repeated) return AddHiddenResult::NotAdded_Repeated;
+  return IsHiddenCompleted() ? AddHiddenResult::Added_SetCompleted : AddHiddenResult::Added;
+}
+
+void Profile::FinishHidden() {
+  if (!IsHiddenCompleted()) return;
+  ClearHidden();
+  // TODO(CurrencyManager): AddCurrency_UpdateUIAnimate("Money", HiddenReward, no particles,
+  // "singlecoin", counter on, 0.5)
+  GEvent_Data_OnHiddenFinished{.RewardAmount = HiddenReward}.FireEvent(
+      "Data: Hidden Cleared and Finished");
+}
+
+ProgresionProfile& Profile::Progression() { return MadeOnFirstUse(_prog); }
+
+IAP_Sale& Profile::Sale() { return _sale ? *_sale : _sale.emplace(); }
+
+OstrelCMP::Data::CMP_ProfileData& Profile::CMPProfileData() {
+  return MadeOnFirstUse(cMPProfileData);
+}
+
+}  // namespace quillet

@@ -1,0 +1,193 @@
+#include "foundation/persistence/SavedRecord.h"
+
+#include "BuildSettings.h"
+#include "foundation/persistence/Rijndael.h"
+#include "foundation/trace/Trace.h"
+#include "platform/engine/Service.h"
+#include "platform/engine/Strings.h"
+#include "platform/services/DeviceLibrary.h"
+#include "platform/services/Files.h"
+
+namespace quillet {
+
+namespace {
+
+constexpr std::string_view JSON_ENCRYPTED_KEY = BuildSettings::kSaveKey;
+
+// Holds a re-entrance guard up for a scope.
+class Lock {
+ public:
+  explicit Lock(bool& flag) : flag_(flag) { flag_ = true; }
+  ~Lock() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+std::string StoragePermissions() {
+  try {
+    if (!Service<DeviceLibrary>().CanReadExternalStorage()) return {};
+    return "Permisos actuales de escritura:\nandroid.permission.READ_EXTERNAL_STORAGE\n";
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+// In the reports, "default" is the main file and "backup" its twin.
+std::string Cause(std::string_view file, std::string_view error) {
+  const std::string cause = SavedRecord::LikelyCauses(error);
+  return cause.empty() ? "" : fmt::format(" {}-cause: {}", file, cause);
+}
+
+std::string ErrorAndCause(std::string_view file, std::string_view error) {
+  return error.empty() ? "" : fmt::format(" {}-error: {}.{}", file, error, Cause(file, error));
+}
+
+}  // namespace
+
+// What one of the two files held. A missing file has neither a record nor an error.
+struct SavedRecord::Reading {
+  std::string bytes;
+  Pointer record;
+  std::string error;
+};
+
+SavedRecord::SaveParams SavedRecord::getSaveParams(bool appBackground) {
+  return {appBackground, Service<Files>().DataFolder()};
+}
+
+std::string SavedRecord::MainPath(const std::string& folder) const {
+  return folder + "/" + SAVE_FILE();
+}
+
+std::string SavedRecord::TwinPath(const std::string& folder) const {
+  return folder + "/temp_" + SAVE_FILE();
+}
+
+void SavedRecord::_save(const SaveParams& parameters) {
+  if (SaveLock || !Saveable) return;
+  const Lock lock(SaveLock);
+  Save_Time = DateTime::Now();
+  Save_Time_Binary = Save_Time.ToBinary();
+  FirstSave = true;
+
+  std::optional<std::string> bytes;
+  try {
+    bytes = Rijndael::Encrypt(AsJson().Dump(), JSON_ENCRYPTED_KEY);
+    if (!bytes) throw std::runtime_error("The record could not be encrypted.");
+    Service<Files>().Write(TwinPath(parameters.Path), *bytes);
+  } catch (const std::exception& failure) {
+    return Trace::LogErrorFormat("DATA: Save Failed!, reason: {}", failure.what());
+  }
+  try {
+    Service<Files>().Write(MainPath(parameters.Path), *bytes);
+  } catch (const FileError&) {
+    // Nothing is lost: the next load finds the newer record in the twin.
+  }
+}
+
+void SavedRecord::DeleteFiles() const {
+  Files& files = Service<Files>();
+  files.Remove(TwinPath(files.DataFolder()));
+  files.Remove(MainPath(files.DataFolder()));
+}
+
+bool SavedRecord::CheckExists() const {
+  const Files& files = Service<Files>();
+  return files.Exists(MainPath(files.DataFolder())) || files.Exists(TwinPath(files.DataFolder()));
+}
+
+SavedRecord::Pointer SavedRecord::ReadNewest() {
+  if (LoadLock) return nullptr;
+  const Lock lock(LoadLock);
+  const std::string folder = Service<Files>().DataFolder();
+  const Reading main = TryRead(MainPath(folder), {});
+  return Choose(main, TryRead(TwinPath(folder), main));
+}
+
+SavedRecord::Reading SavedRecord::TryRead(const std::string& path, const Reading& other) const {
+  Reading reading;
+  try {
+    if (!Service<Files>().Exists(path)) return reading;
+    reading.bytes = Service<Files>().Read(path);
+    // The two files are nearly always alike, and parsing is most of a load's work.
+    const bool alike = other.record && reading.bytes == other.bytes;
+    reading.record = alike ? other.record : Decode(reading.bytes);
+  } catch (const std::exception& failure) {
+    reading.error = failure.what();
+  }
+  return reading;
+}
+
+SavedRecord::Pointer SavedRecord::Decode(std::string_view bytes) const {
+  const Pointer record = Parse(Rijndael::Decrypt(bytes, JSON_ENCRYPTED_KEY));
+  record->Save_Time = DateTime::FromBinary(record->Save_Time_Binary);
+  return record;
+}
+
+SavedRecord::Pointer SavedRecord::Choose(const Reading& main, const Reading& twin) const {
+  if (main.record) {
+    const bool twinIsNewer = twin.record && twin.record->Save_Time > main.record->Save_Time;
+    return twinIsNewer ? twin.record : main.record;
+  }
+  if (twin.record && !main.error.empty()) {
+    Trace::LogErrorFormat(
+        "DATA: Warning en la carga de datos de: {}. la carga del Default falló, pero el backup "
+        "salió bien. default-error: {}{}",
+        KindName(), main.error, Cause("default", main.error));
+  } else if (!main.error.empty() || !twin.error.empty()) {
+    const bool grave = Strings::EqualIgnoringCase(KindName(), "profile");
+    Trace::LogErrorFormat("{}{} Falló la carga de default y backup. Errores =>{}{}",
+                          grave ? "DATA: GRAVE! PERDIDA DE DATOS? " : "DATA: ", KindName(),
+                          ErrorAndCause("default", main.error),
+                          ErrorAndCause("backup", twin.error));
+  }
+  return twin.record;
+}
+
+std::string SavedRecord::LikelyCauses(std::string_view error) {
+  if (error == Rijndael::kBadLength) return "El archivo ha sido modificado";
+  if (error == Rijndael::kNoKey) return "La clave de encriptado estaba vacía";
+  if (error == Rijndael::kNoBytes) {
+    return "Archivo estaba vacío, no se puede leer o no tiene permisos." + StoragePermissions();
+  }
+  if (error == Rijndael::kBadPadding) {
+    return "No se puede desencriptar: la clave de encriptado ha cambiado?";
+  }
+  return {};
+}
+
+SavedRecord::Pointer SavedRecord::ReadFile(const std::string& filename) const {
+  const std::string bytes = Service<Files>().Read(filename);
+  try {
+    return Decode(bytes);
+  } catch (const std::exception& failure) {
+    Trace::LogErrorFormat("DATA: Load Failed!, reason: {}", failure.what());
+    return nullptr;
+  }
+}
+
+SavedRecord::Pointer SavedRecord::ReadFileWithoutTime(const std::string& filename) const {
+  try {
+    return Parse(Rijndael::Decrypt(Service<Files>().Read(filename), JSON_ENCRYPTED_KEY));
+  } catch (const JsonError& failure) {
+    Trace::LogFormat("FailedFailed: CastFromJson: {}", failure.what());
+  } catch (const std::exception& failure) {
+    Trace::LogErrorFormat("LoadFailed: Decrypting: {} @ -> {}", failure.what(), filename);
+  }
+  return nullptr;
+}
+
+bool SavedRecord::CheckTempIsNewer(const std::string& filename,
+                                   const std::string& filename_temp) const {
+  if (!Service<Files>().Exists(filename) || !Service<Files>().Exists(filename_temp)) return false;
+  try {
+    const Pointer twin = ReadFile(filename_temp);
+    const Pointer main = ReadFile(filename);
+    return twin && main && twin->Save_Time > main->Save_Time;
+  } catch (const FileError&) {
+    return false;
+  }
+}
+
+}  // namespace quillet

@@ -1,0 +1,79 @@
+#include "platform/desktop/WebRemoteConfig.h"
+
+#include "platform/desktop/HostSettings.h"
+#include "platform/desktop/Journal.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Service.h"
+#include "platform/services/Files.h"
+#include "platform/services/Http.h"
+
+namespace quillet {
+
+namespace {
+
+void Record(std::string_view call, Json args = Json::Object()) {
+  Service<Journal>().Record("remote_config", call, std::move(args));
+}
+
+std::string StorePath() { return Service<Files>().DataFolder() + "/remote_config.json"; }
+
+}  // namespace
+
+WebRemoteConfig::WebRemoteConfig() {
+  try {
+    if (Service<Files>().Exists(StorePath()))
+      active_ = Json::Parse(Service<Files>().Read(StorePath()));
+  } catch (const std::runtime_error& failure) {
+    Log::Warning(std::string("The kept remote values cannot be read: ") + failure.what());
+  }
+}
+
+void WebRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults, Action done) {
+  Record("set_defaults", Json::Object({{"keys", defaults.size()}}));
+  defaults_ = std::move(defaults);
+  PostToMainThread(std::move(done));
+}
+
+void WebRemoteConfig::Fetch(TimeSpan /*cacheExpiration*/, std::function<void(bool)> done) {
+  Service<Http>().Send(
+      {.url = Service<HostSettings>().remoteConfigUrl, .timeoutSeconds = kTimeOutSeconds},
+      [self = Ref(this), done](const HttpResponse& response) {
+        if (self) done(self->Receive(response));
+      });
+}
+
+bool WebRemoteConfig::Receive(const HttpResponse& response) {
+  std::optional<Json> values = response.Succeeded() ? Json::TryParse(response.body) : std::nullopt;
+  const bool usable = values && values->IsObject();
+  Record("fetch",
+         Json::Object({{"ok", usable}, {"status", response.status}, {"error", response.error}}));
+  if (!usable) return false;
+  fetched_ = std::move(values);
+  fetchTime_ = DateTime::UtcNow();
+  return true;
+}
+
+void WebRemoteConfig::Activate(Action done) {
+  Record("activate");
+  PostToMainThread(std::move(done));
+  if (!fetched_) return;
+  active_ = *std::exchange(fetched_, std::nullopt);
+  try {
+    Service<Files>().Write(StorePath(), active_.Dump());
+  } catch (const FileError& failure) {
+    Log::Warning(std::string("The remote values cannot be kept: ") + failure.what());
+  }
+}
+
+std::map<std::string, ConfigValue> WebRemoteConfig::AllValues() const {
+  std::map<std::string, ConfigValue> values;
+  for (const auto& [key, text] : defaults_) values[key] = {text, ConfigValue::Source::kDefault};
+  for (size_t i = 0; i < active_.Keys().size(); ++i) {
+    const Json& value = active_[i];
+    values[active_.Keys()[i]] = {value.IsString() ? value.AsString() : value.Dump(),
+                                 ConfigValue::Source::kRemote};
+  }
+  return values;
+}
+
+}  // namespace quillet
