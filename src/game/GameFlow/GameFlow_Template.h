@@ -59,6 +59,8 @@ class GameFlow_Template : public Component, public GameFlowSettings {
                                  bool finalLevelonTile = false);
   virtual void BackToMenu(bool Discard);
   virtual void BackToLevelsMenu(bool Discard);
+  bool OnlyReplaysLeft() const;  // the last level is beaten, and replay levels follow
+  bool MapIsRetired() const;     // and the settings then take the map away
 
   // Sessions and saves. A position is where the level's coins fly from.
   void LoadSession();
@@ -100,7 +102,6 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   void Update() override;
   void OnPause(bool paused) override;
   void OnQuit() override { SaveAndQuit(); }
-  void OnDestroyed() override;
 
  protected:
   virtual std::string GameBehaviour_ResourcesLocation() const = 0;
@@ -117,6 +118,8 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   bool StartNewSession(int level_id, int level, int tile, bool lastLevel);
   void SceneChanged() { CallOnce(unicoCallback_); }
 
+  bool SessionInProgress() const;
+  bool SessionFinished() const;
   void ReplaceSession();
   void EndSessionOnLeaving();
   void Fire_PlayerFinishSession(std::shared_ptr<LevelSession> session, int currentcoins,

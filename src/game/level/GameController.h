@@ -36,6 +36,13 @@ class GameController : public GameController_Template {
 
  private:
   FadeCanvas* Fader();
+  // Calls the action at the next such event, unless the controller is disabled first.
+  template <class Event>
+  void AfterNext(Action action) {
+    Event::RegisterWhileEnabled(this, Once(std::move(action)));
+  }
+  static Action Once(Action action);
+  void FadeLevel(float to, float seconds, float wait, Action after);
 
   // The start of the level, and its words.
   Routine StartAfterAds();
@@ -58,10 +65,11 @@ class GameController : public GameController_Template {
   void CheckNotifications(GCCheckParameters check);
 
   // The end of the level: GameControllerEnding.cpp.
-  Routine EndOfLevelChain(int hiddenWords);
   Routine FireHiddenCoinAnimation(int amount);
-  Routine CelebrateNewRank();
-  Routine FadeLevelOut();
+  void AfterAnimationCoins();
+  void After_PopUpWinClosed();
+  void After_PopUpLevelUpClosed();
+  void Check_Roulette();
   void PopUpWin_ParticleFinish_listener();
 
   // Clicked notifications: GameControllerNotifications.cpp.

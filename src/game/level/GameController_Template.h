@@ -35,8 +35,9 @@ class GameController_Template : public BackToExitRule {
   void OnCreated() override;
 
  protected:
+  bool FinishedAlready() const;  // warns if so
   void RunCheckList(GCCheckList items);
-  virtual void GameStart(const GCCheckParameters& parameters) { parameters.Report(true); }
+  virtual void GameStart(const GCCheckParameters& parameters) = 0;
 
   virtual void PlayerWon_NoLevelsMenu_GoToNextLevel();
   virtual void PlayerWon_LevelsMenu_GoToNextLevel();
@@ -51,6 +52,7 @@ class GameController_Template : public BackToExitRule {
   void LaunchCheckList(bool happened, int id);
   GCCheckParameters ParametersFor(int id);
 
+  void HandOverSession(bool won);
   void ChooseAfterWin();
   void ChooseAfterLoss();
   void ContinueWith(Action continuation);

@@ -1,0 +1,27 @@
+#include "game/GameFlow/GameFlow.h"
+
+#include "foundation/persistence/Profile.h"
+
+namespace quillet {
+namespace {
+
+// The version that began to count rewarded videos apart, and to keep consent in a manager.
+constexpr int kConsentManagerVersion = 12;
+
+}  // namespace
+
+void GameFlow::GoToGame(int /*level_id*/) {
+  // TODO(Analytics): Analytics_Template::LaunchCustomEvent("Game_Init");
+  GameFlow_Template::GoToGame(kNextLevel);
+}
+
+void GameFlow::AdaptGame(int version) {
+  if (version != kConsentManagerVersion) return;
+  Profile& profile = *GetProfile();
+  if (profile.AnalyticsCount().ContainsKey("Rewarded")) {
+    profile.AmountOfRewardedsSeen = profile.AnalyticsCount()["Rewarded"];
+  }
+  // TODO(OstrelCMPManager): AdaptFromOld();
+}
+
+}  // namespace quillet

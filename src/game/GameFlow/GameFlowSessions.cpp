@@ -1,0 +1,157 @@
+// How the game flow reads, ends, stores and saves sessions.
+
+#include "foundation/events/GameFlowEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow_Template.h"
+#include "game/GameFlow/MenuController.h"
+#include "game/level/LevelSession.h"
+#include "platform/engine/Service.h"
+#include "platform/services/Files.h"
+
+namespace quillet {
+namespace {
+
+void ShowResultsInMenu(const LevelSession& session, const Profile& profile) {
+  MenuController* menu = MenuController::i();
+  if (!menu) return Trace::LogWarning("No se ha encontrado a MenuController!");
+  menu->ShowSessionResultsUI(session, profile);
+}
+
+}  // namespace
+
+bool GameFlow_Template::SessionInProgress() const {
+  return CurrentSession && !CurrentSession->NewSession && !CurrentSession->FinishedSession;
+}
+
+bool GameFlow_Template::SessionFinished() const {
+  return CurrentSession && !CurrentSession->NewSession && CurrentSession->FinishedSession;
+}
+
+void GameFlow_Template::ReplaceSession() {
+  CurrentSession = std::make_shared<LevelSession>(GB_SessionPersists());
+}
+
+void GameFlow_Template::LoadSession() {
+  ReplaceSession();
+  CurrentSession = LevelSession::Load(CurrentSession);
+  if (SessionInProgress() && !CurrentSession->IsPlayable()) ReplaceSession();
+  if (!CurrentSession->FirstSave) CurrentSession->Save();
+}
+
+void GameFlow_Template::LoadProfile() {
+  const auto fresh = std::make_shared<Profile>(VersionCode());
+  // TODO(CurrencyManager): fresh->Currency = CurrencyManager::i()->GetInitalCurrency_Dictionary();
+  profile_ = Profile::Load(fresh);
+  if (!profile_->FirstSave) profile_->Save();
+}
+
+void GameFlow_Template::FinishSession(bool discardOldSession,
+                                      std::optional<Vec2> WinButton_Reference_Position) {
+  if (!CurrentSession || SessionInProgress()) ReplaceSession();
+  CurrentSession->LevelFinished = DateTime::Now();
+  if (!SessionFinished()) return;
+
+  OnBeforeSessionFinish.Fire();
+  // TODO(CurrencyManager): the balances of "Money", "Rocket" and "Bullseye"
+  Fire_PlayerFinishSession(CurrentSession, 0, 0, 0);
+  if (discardOldSession) {
+    SessionDiscard(true);
+  } else {
+    SessionDispose(/*noUI=*/true, /*fromMenu=*/false, WinButton_Reference_Position);
+  }
+  OnAfterSessionFinish.Fire();
+}
+
+void GameFlow_Template::Fire_PlayerFinishSession(std::shared_ptr<LevelSession> session,
+                                                 int currentcoins, int currentrockets,
+                                                 int currentbullseye) {
+  GEvent_GF_PlayerFinishSession{.session = session,
+                                .CurrentCoins = currentcoins,
+                                .CurrentRockets = currentrockets,
+                                .CurrentBullseye = currentbullseye,
+                                .level = profile_->levelCounter}
+      .FireEvent(fmt::format("GF: Player Finished Session, and {} with level ID {}",
+                             session->PlayerWon() ? "won" : "lost", session->Parameters().ID));
+}
+
+void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
+                                       std::optional<Vec2> WinButton_Reference_Position) {
+  if (!CurrentSession) {
+    return Trace::LogError("SessionDispose no encuentra una sesión activa!.\n Abortando...");
+  }
+  if (!CurrentSession->FinishedSession) Trace::LogWarning("La sesión no se marcó como terminada.");
+  if (fromMenu && !IsMenuScene()) Trace::LogWarning("SessionDispose debe ser llamado desde el Menu");
+
+  profile_->MergeSessionResults(*CurrentSession, WinButton_Reference_Position);
+  if (fromMenu && IsMenuScene() && !noUI) ShowResultsInMenu(*CurrentSession, *profile_);
+  DeleteSavedFile(CurrentSession->SAVE_FILE());
+  StoreSession();
+  SaveChangedProfile();
+}
+
+void GameFlow_Template::SessionDiscard(bool Store) {
+  if (CurrentSession) DeleteSavedFile(CurrentSession->SAVE_FILE());
+  if (!Store) return ReplaceSession();
+  StoreSession();
+  SaveChangedProfile();
+}
+
+void GameFlow_Template::StoreSession() {
+  if (!CurrentSession) return;
+  // A session that was never started is no level, aborted or otherwise.
+  const bool aborted = SessionInProgress() && GB_SaveAbortedLevelsOnHistory();
+  if (CurrentSession->FinishedSession || aborted) {
+    profile_->LevelHistory().emplace_back(*CurrentSession);
+  }
+  ReplaceSession();
+}
+
+void GameFlow_Template::SaveChangedProfile() {
+  profile_->Save();
+  OnProfileChanged.Fire(*profile_);
+}
+
+void GameFlow_Template::BackToMenu(bool Discard) {
+  if (LeavingEndsSession()) {
+    EndSessionOnLeaving();
+    if (Discard) SessionDiscard(true);
+  }
+  ChangeScene(menuSceneName(), GameToMenu_LoadingScreen());
+}
+
+void GameFlow_Template::BackToLevelsMenu(bool /*Discard*/) {
+  if (LeavingEndsSession()) {
+    EndSessionOnLeaving();
+    FinishSession(false);
+  }
+  ChangeScene(levelsMenuSceneName(), MenuToGame_LoadingScreen());
+}
+
+// The unstarted session that follows a won or discarded level must stay fit for the next one.
+void GameFlow_Template::EndSessionOnLeaving() {
+  if (CurrentSession->NewSession) return;
+  CurrentSession->FinishedSession = true;
+  CurrentSession->LevelFinished = DateTime::Now();
+  CurrentSession->Save();
+}
+
+void GameFlow_Template::SaveAndQuit() {
+  if (!profile_) return;
+  if (!GB_SessionPersists()) {
+    SessionDiscard(true);
+  } else if (CurrentSession) {
+    CurrentSession->Save();
+  }
+  profile_->Save();
+}
+
+bool GameFlow_Template::CheckIfSavedFile(const std::string& SAVE_FILE) {
+  return SaveFile(SAVE_FILE).Exists();
+}
+
+bool GameFlow_Template::DeleteSavedFile(const std::string& SAVE_FILE) {
+  return SaveFile(SAVE_FILE).Delete();
+}
+
+}  // namespace quillet

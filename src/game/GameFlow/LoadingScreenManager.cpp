@@ -1,0 +1,107 @@
+#include "game/GameFlow/LoadingScreenManager.h"
+
+#include "DovrinLocalization/Localization.h"
+#include "DovrinLocalization/LocalizationText.h"
+#include "game/level/GameController.h"
+#include "platform/engine/Unicode.h"
+#include "ui/toolkit/FadePopUp.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kSpinDegreesPerSecond = 50;
+constexpr float kSecondsPerDot = 0.6f;
+constexpr float kFadeOutSeconds = 0.5f;
+constexpr float kLongestAdWait = 4;
+constexpr float kLongestStartersWait = 5;
+
+}  // namespace
+
+void LoadingScreenManager::SetWaitInterstitial(bool wait) {
+  _waitInt = wait;
+  if (wait) wasAd = true;
+}
+
+void LoadingScreenManager::WaitForOthers_AddStarter(Action act) {
+  WaitForOthers_Starter->push_back(std::move(act));
+}
+
+void LoadingScreenManager::ShowLoadingVisuals() {
+  myCG->SetAlpha(1);
+  StopAnimations();
+  spinLoading_ = StartRoutine(Spin());
+  textLoading_ = StartRoutine(AnimateText());
+}
+
+Routine LoadingScreenManager::Spin() {
+  while (true) {
+    const float turned = iconLoading->Rotation() + kSpinDegreesPerSecond * Time::Delta();
+    iconLoading->SetRotation(std::fmod(turned, 360.f));
+    co_await NextFrame();
+  }
+}
+
+// The text ends in three dots, which appear one by one.
+Routine LoadingScreenManager::AnimateText() {
+  const std::string text = Localization::Translate("<LOADING>");
+  const size_t length = Unicode::Length(text);
+  for (size_t step = 0;; ++step) {
+    const size_t hidden = std::min(2 - step % 3, length);
+    loadingText->SetText(Unicode::Substring(text, 0, length - hidden));
+    co_await Seconds(kSecondsPerDot);
+  }
+}
+
+void LoadingScreenManager::StopAnimations() {
+  spinLoading_.Stop();
+  textLoading_.Stop();
+}
+
+void LoadingScreenManager::BeforeStart() {
+  wasAd = false;
+  _waitInt = false;
+  WaitingOthers = false;
+}
+
+void LoadingScreenManager::AfterStart(Action Continua) { StartRoutine(Leave(std::move(Continua))); }
+
+Routine LoadingScreenManager::Leave(Action Continua) {
+  co_await WaitForOthers();
+  if (wasAd) {
+    myCG->SetAlpha(0);
+  } else {
+    co_await myCG->fadeTo(1, 0, kFadeOutSeconds);
+  }
+  StopAnimations();
+  Continua();
+}
+
+Routine LoadingScreenManager::WaitForOthers() {
+  WaitingOthers = true;
+  const std::vector<Action> starters = *WaitForOthers_Starter;
+  startersAtWork = static_cast<int>(starters.size());
+  for (const Action& starter : starters) starter();
+  if (std::exchange(*InitInterstitial, false)) ShowInitialAd();
+
+  for (float waited = 0; _waitInt && waited < kLongestAdWait; waited += Time::Delta()) {
+    co_await NextFrame();
+  }
+  for (float waited = 0; *startersAtWork > 0 && waited < kLongestStartersWait;
+       waited += Time::Delta()) {
+    co_await NextFrame();
+  }
+  if (_waitInt) wasAd = false;  // it never came
+  _waitInt = false;
+  WaitingOthers = false;
+}
+
+// The ad layer ends the wait at once when it has no ad to show.
+void LoadingScreenManager::ShowInitialAd() {
+  _waitInt = true;
+  _waitInt = false;  // TODO(AdManager): in place of this line, ShowInitialDynamicAd([] { _waitInt = false; });
+  if (!_waitInt) return;
+  wasAd = true;
+  GameController::SkipEnterAnim = true;
+}
+
+}  // namespace quillet

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/GameFlow/BackToExitRule.h"
+
+namespace quillet {
+
+class LevelSession;
+class MenuController;
+class Profile;
+
+// What any main menu does: it tells the game flow that it has loaded, and leads into the game.
+class MenuController_Template : public BackToExitRule {
+ public:
+  static MenuController* i();  // null outside the menu
+
+  virtual void ShowSessionResultsUI(const LevelSession& /*results*/, const Profile& /*profile*/) {}
+  virtual void PlayButtonClicked(int LevelIndex);
+
+  void OnCreated() override;
+
+ protected:
+  static void CloseCookieNotice();
+};
+
+}  // namespace quillet

@@ -1,0 +1,128 @@
+#include "game/level/GameController.h"
+
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/events/DataEvents.h"
+#include "foundation/events/LetterEvents.h"
+#include "foundation/events/ServiceEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "foundation/trace/Trace.h"
+#include "game/GameFlow/LoadingScreenManager.h"
+#include "game/ScriptableBBDD/AccentsDictionary.h"
+#include "game/level/LevelSession.h"
+#include "ui/toolkit/FadeCanvas.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kPraiseDelay = 0.5f;
+
+}  // namespace
+
+void GameController::OnCreated() {
+  GameController_Template::OnCreated();
+  Initialized = false;
+  if (Fader()) fCanvas->SetAlpha(0);
+}
+
+void GameController::OnEnabled() {
+  GameController_Template::OnEnabled();
+  GEvent_Letter_OnUp::RegisterWhileEnabled(this, &GameController::Letter_OnUp_Listener);
+  GEvent_Data_WordIsCorrect::RegisterWhileEnabled(this, &GameController::Data_OnWordCorrect_Listener);
+  GEvent_Data_OnLetterStatusChanged::RegisterWhileEnabled(this, &GameController::LetterStatusChanged_listener);
+  GEVent_Not_NotificationClicked::RegisterWhileEnabled(this, &GameController::NotificationClickedListener);
+  GEvent_PopUpWin_ParticleFinish::RegisterWhileEnabled(this, &GameController::PopUpWin_ParticleFinish_listener);
+  if (currentSession()) currentSession()->ResolveWandActive();
+}
+
+void GameController::OnStart() {
+  profile().SetUnlockTileAnimation(-1);
+  StartRoutine(StartAfterAds());
+}
+
+FadeCanvas* GameController::Fader() {
+  if (!fCanvas) fCanvas = FadeCanvas::i();
+  return fCanvas;
+}
+
+// Shows the level, or with 0 hides it.
+void GameController::FadeLevel(float to, float seconds, float wait, Action after) {
+  if (!Fader()) return CallOnce(after);
+  if (wait <= 0) return fCanvas->FadeTo(1 - to, to, seconds, std::move(after));
+  fCanvas->WaitAndFadeTo(1 - to, to, seconds, wait, std::move(after));
+}
+
+Action GameController::Once(Action action) {
+  return [slot = std::make_shared<Action>(std::move(action))] { CallOnce(*slot); };
+}
+
+Routine GameController::StartAfterAds() {
+  const bool afterSplash = true;  // TODO(AdManager): CURRENT_SCENE == "SPLASH"
+  const bool adShown = false;  // TODO(AdManager): AdCheck_SetScene("GAMEPLAY", /*show=*/!afterSplash).Shown
+  if (afterSplash && LoadingScreenManager::WaitInterstitial()) {
+    co_await Until([] { return !LoadingScreenManager::WaitInterstitial() && !LoadingScreenManager::WaitingOthers; });
+  } else if (adShown) {
+    SkipEnterAnim = true;
+    // TODO(AdManager): while (AdManager::MinimizedForAd) co_await NextFrame();
+  }
+  StartMe();
+}
+
+void GameController::StartMe() {
+  GEvent_LetterControlManager_Initialize{.session = currentSession()}.FireEvent(
+      "GameController: Initialize LetterControlManager");
+  GEvent_UIWordsPanelController_Initialize{.session = currentSession()}.FireEvent(
+      "GameController: Initialize UIWordsPanelController");
+  // TODO(CurrencyUI): update the counter of "Money" at once, or
+  // Trace::LogError("Currency UI en el Start de GameController es NULL!");
+  GEvent_Data_OnHiddenAdded{}.FireEvent("Data: check hidden words notification");
+  RunCheckList(MakeCheckList());
+}
+
+void GameController::GameStart(const GCCheckParameters& parameters) {
+  if (isLevelFinished) return;  // a tutorial can outlast its level
+  PlayerBlocker->SetActive(false);
+  Initialized = true;
+  // TODO(AdManager): AdManager::Banner_Show(false);
+  parameters.Report(true);
+  currentSession()->IsGameSceneStarted = true;
+}
+
+void GameController::Letter_OnUp_Listener(const GEvent_Letter_OnUp& trace) {
+  if (isLevelFinished) return;
+  std::string word;
+  // TODO(SingleLetter): for (const auto& letter : *trace.clickedLetters) word += its character;
+  (void)trace;
+  currentSession()->CheckWord(word, profile(), -1, -1);
+}
+
+void GameController::Data_OnWordCorrect_Listener(const GEvent_Data_WordIsCorrect& found) {
+  if (const bool traced = found.Rocket_Delay < 0; traced) {
+    const LevelSession& session = *currentSession();
+    const bool isMainWord = AccentsDictionary::GetWordWithoutAccents(found.correctWord->Word) ==
+                            AccentsDictionary::GetWordWithoutAccents(session.MainWord);
+    StartRoutine(FireMotivationalWords(found.isLastWord, session.hasChest, isMainWord));
+  }
+  if (found.Max_Rocket_Delay <= 0) return Check_Chest_Win(found.isLastWord);
+  const float untilLanded = 0.3f * (found.Max_Rocket_Delay + 1);  // TODO(UILetter): ROCKET_DELAY
+  StartRoutine(After(Seconds(untilLanded), [this, last = found.isLastWord] { Check_Chest_Win(last); }));
+}
+
+Routine GameController::FireMotivationalWords(bool isLastWord, bool hasChest, bool isMainWord) {
+  co_await Seconds(kPraiseDelay);
+  GEvent_Game_ShowMotivationalWord{.isLastWord = isLastWord, .hasChest = hasChest, .isMainWord = isMainWord}
+      .FireEvent("GE: Mostramos palabra motivacional");
+}
+
+void GameController::Check_Chest_Win(bool isLastWord) {
+  if (isLastWord && !isLevelFinished) LevelFinished();
+}
+
+// A letter that was carrying a coin pays it when it is revealed.
+void GameController::LetterStatusChanged_listener(const GEvent_Data_OnLetterStatusChanged& change) {
+  const LetterState state = change.data->State;
+  if (change.lastState != LetterState::Coin) return;
+  if (state != LetterState::Hinted && state != LetterState::Found) return;
+  // TODO(CurrencyManager): add 1 "Money", animated counter, "singlecoin", 0.5 s
+}
+
+}  // namespace quillet

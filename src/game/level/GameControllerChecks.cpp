@@ -1,0 +1,143 @@
+// What may be shown at the start of a level, before it can be played.
+
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelSession.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/toolkit/FadeCanvas.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kEntryWait = 0.5f;
+constexpr float kEntryFade = 0.5f;
+constexpr float kFreeBeesShownFor = 1;
+
+SmallPopupResponseEnum AsChoice(PopUpResponse response) {
+  if (response == PopUpResponse::ClickOutside) return SmallPopupResponseEnum::Cancel;
+  return response == PopUpResponse::No ? SmallPopupResponseEnum::No : SmallPopupResponseEnum::Yes;
+}
+
+bool TooEarlyForBees(int levelID) {
+  return levelID > 0 && levelID < RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL;
+}
+
+// The bees that the win streak grants for this level, as far as it has room for them.
+int FreeBeesOf(LevelSession& session) {
+  int bees = 0;
+  for (const RewardData& reward : session.ThisLevelStreak) {
+    if (reward.Currency_Key == "Bees") bees += reward.Amount;
+  }
+  return std::min({bees, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START,
+                   session.AmountOfWordsAceptingBees()});
+}
+
+}  // namespace
+
+GCCheckList GameController::MakeCheckList() {
+  const auto mine = [this](auto check) { return std::bind_front(check, this); };
+  const auto missing = [](GCCheckParameters check) { check.Report(false); };
+  return {
+      {"StarterKit", mine(&GameController::Check_StarterKit)},
+      {"DailyGift", mine(&GameController::CheckDailyGift), {"StarterKit"}},
+      {"Anim", mine(&GameController::EnterAnimation)},
+      {"Level1Choice", mine(&GameController::Level1Choice)},
+      {"SpecialOffer", mine(&GameController::CheckSpecialOfferPopup)},
+      {"Rate", missing},  // TODO(RateCheckManager): Check
+      {"Streak", mine(&GameController::Check_StreakPopUp)},
+      {"Bees", mine(&GameController::StartingBeesCheck)},
+      {"Tutorial", missing},  // TODO(TutorialManager): CheckTutorials
+      {"Notifications", mine(&GameController::CheckNotifications)},
+  };
+}
+
+void GameController::Check_StarterKit(GCCheckParameters check) {
+  const auto& settings = RemoteConfigManager::ProgressionSettings();
+  bool& gotten = profile().Progression().Starter_Kit_Gotten;
+  if (gotten || check.LevelID < settings.PROGLVL_STARTER_KIT_LEVEL) return check.Report(false);
+  // TODO(ChestPopUp): in place of the next line:
+  // gotten = true;
+  // AfterNext<GEvent_ChestPopUp_Closed>([check] { check.Report(true); });
+  // SetChest_Normal(PROGLVL_STARTER_KIT_REWARD parsed, "<STARTERKIT>", "Normal_Chest", not full
+  // screen, not instant, launch, give, no interstitial check, handles the back key)
+  check.Report(false);
+}
+
+void GameController::CheckDailyGift(GCCheckParameters check) {
+  const bool giftReady = false;  // TODO(DailyGiftManager): isGiftReady
+  const int starterKitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
+  if (check.LevelID <= starterKitLevel || !giftReady) return check.Report(false);
+  SkipEnterAnim = false;
+  PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+  // TODO(DailyGiftPanel): OnClosePopUp->AddWhileEnabled(this, Once([check] { check.Report(true); }));
+}
+
+void GameController::EnterAnimation(GCCheckParameters check) {
+  if (!Fader()) return check.Report(true);
+  if (!std::exchange(*SkipEnterAnim, false)) {
+    return FadeLevel(1, kEntryFade, kEntryWait, [check] { check.Report(true); });
+  }
+  fCanvas->SetAlpha(0);
+  StartRoutine(After(NextFrame(), [this, check] {
+    fCanvas->SetAlpha(1);
+    check.Report(true);
+  }));
+}
+
+void GameController::Level1Choice(GCCheckParameters check) {
+  const bool answered = profile().Level1Choice != SmallPopupResponseEnum::None;
+  if (check.LevelID != 1 || check.IsGameSceneStarted || answered) return check.Report(true);
+  PopUp::ShowPopUp("Level1Choice", [self = Ref(this), check](PopUpResponse response) {
+    if (!self) return;
+    self->profile().Level1Choice = AsChoice(response);
+    GEvent_Game_Level1Choice{.Choice = AsChoice(response)}.FireEvent();
+    check.Report(true);
+  });
+}
+
+void GameController::CheckSpecialOfferPopup(GCCheckParameters check) {
+  // TODO(SpecialOfferPopUp): ShowSpecialOffer(check.LevelID, the "Money" balance, false,
+  // [check](bool shown) { check.Report(shown); })
+  check.Report(false);
+}
+
+void GameController::Check_StreakPopUp(GCCheckParameters check) {
+  const bool due = profile().Progression().Unlock_Streak && !currentSession()->StreakChecked;
+  // TODO(StreakManager): if (due) StreakManager::GiveStreakReward(/*AdvanceStreak=*/false);
+  check.Report(due);
+}
+
+void GameController::StartingBeesCheck(GCCheckParameters check) {
+  if (TooEarlyForBees(check.LevelID) || currentSession()->StartBeesLaunched) return check.Report(false);
+  const int freeBees = FreeBeesOf(*currentSession());
+  const auto launch = [this, check, freeBees] { check.Report(StartingBees(false, freeBees)); };
+
+  const int shown = 0;  // TODO(BeeManager): GetAmountOfFreeBeesActive()
+  if (shown >= freeBees) return launch();
+  GEvent_Controller_FreeBees_Given{.amountOfFreeBees = freeBees - shown}.FireEvent();
+  StartRoutine(After(Seconds(kFreeBeesShownFor), launch));
+}
+
+bool GameController::StartingBees(bool Force, int freeBees) {
+  LevelSession& session = *currentSession();
+  if (TooEarlyForBees(session.Parameters().ID)) return false;
+  const int64_t owned = 0;  // TODO(CurrencyManager): the balance of "Bees"
+  const int amount = static_cast<int>(std::min<int64_t>(
+      freeBees + owned, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START));
+  if (std::exchange(session.StartBeesLaunched, true) && !Force) return amount > 0;
+
+  const int launched = session.StartingBees(amount);
+  // TODO(CurrencyManager): if (launched > freeBees) remove that many more "Bees", counter at once
+  return launched > 0;
+}
+
+void GameController::CheckNotifications(GCCheckParameters check) {
+  // TODO(NotificationController): when IsStartNotificationClickedDisposed, in place of the next line:
+  // NotificatinActionFinished->AddWhileEnabled(this, Once([check] { check.Report(false); }));
+  // FireNotificationStart();
+  check.Report(false);
+}
+
+}  // namespace quillet

@@ -1,0 +1,86 @@
+// From the last word to the next level: the hidden words' coins, the win popup and, after a rise
+// in rank, the level-up popup and the prize wheel.
+
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelSession.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kFadeOutSeconds = 1;
+
+// How long the level-up popup is shown before the prize wheel takes over.
+float SecondsBeforeRoulette() {
+  const bool showsUnlock = false;  // TODO(ProgressionManager): has NextUnlock or LastUnlocked
+  return showsUnlock ? 3 : 2;
+}
+
+// Answers whether the rank has risen.
+bool CreditExperience(Profile& profile) {
+  const int rank = profile.CurrentRank();
+  profile.SetCurrentExp(profile.CurrentExp() + RemoteConfigManager::ProgressionSettings().EXP_PER_LEVEL);
+  return profile.CurrentRank() != rank;
+}
+
+}  // namespace
+
+void GameController::LevelFinished() {
+  if (FinishedAlready()) return;
+  Initialized = false;
+  LastIDLevel = currentSession()->Parameters().ID;
+  isNewRank = CreditExperience(profile());
+  // TODO(AdManager): AdCheck_PreCheck("GAMEPLAY", the steps without Show: mask 79);
+  ++profile().levelCounter;
+  // TODO(AdManager): AdManager::Banner_Hide();
+  // TODO(Analytics): Analytics_Template::LaunchCustomEvent("Game_End");
+
+  const int hiddenWords = static_cast<int>(profile().HiddenSet.size());  // before they are paid
+  GameController_Template::LevelFinished();
+  if (!GameFlow::GB_AutoLevelFinished()) StartRoutine(FireHiddenCoinAnimation(hiddenWords));
+  PlayerBlocker->SetActive(true);
+
+  GEvent_Controller_LevelFinishedCalled finished;
+  finished.UserEvent = false;
+  finished.FireEvent("GE: LevelFinished Called");
+}
+
+Routine GameController::FireHiddenCoinAnimation(int amount) {
+  co_await NextFrame();
+  if (amount <= 0) co_return AfterAnimationCoins();
+  AfterNext<GEvent_Game_Hiddens_FinishAnimation_Finished>([this] { AfterAnimationCoins(); });
+  GEvent_Game_Hiddens_FinishAnimation{.amount = amount}.FireEvent(
+      "GC: Ordering Hidden Coin Animation Now..");
+}
+
+void GameController::AfterAnimationCoins() {
+  AfterNext<GEvent_PopUpWin_Closed>([this] { After_PopUpWinClosed(); });
+  PopUp::ShowAdvancedPopUp(PopUp::WIN_ADV_POPUP);
+}
+
+void GameController::PopUpWin_ParticleFinish_listener() { profile().FireUpdateExp(isNewRank); }
+
+void GameController::After_PopUpWinClosed() {
+  if (!isNewRank) return FadeLevel(0, kFadeOutSeconds, 0, [this] { Post_LevelFinished(); });
+  AfterNext<GEvent_PopUpLevelUp_Closed>([this] { After_PopUpLevelUpClosed(); });
+  PopUp::ShowAdvancedPopUp(PopUp::LEVEL_UP_ADV_POPUP);
+  if (!profile().Progression().Unlock_Roulette) return;
+  FadeLevel(0, kFadeOutSeconds, SecondsBeforeRoulette(), [this] { Check_Roulette(); });
+}
+
+// With the prize wheel unlocked, its timer leads on instead.
+void GameController::After_PopUpLevelUpClosed() {
+  if (!profile().Progression().Unlock_Roulette) Post_LevelFinished();
+}
+
+void GameController::Check_Roulette() {
+  if (!profile().Progression().Unlock_Roulette) return Post_LevelFinished();
+  AfterNext<GEvent_PopUpRoulette_Closed>([this] { Post_LevelFinished(); });
+  PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
+}
+
+}  // namespace quillet

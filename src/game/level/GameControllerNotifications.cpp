@@ -1,0 +1,74 @@
+// What a clicked notification has promised, given inside the level.
+
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/events/ServiceEvents.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelSession.h"
+#include "services/Notifications/NotificationClickBehaviour.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kGiftWait = 0.5f;
+constexpr float kGiftFade = 0.5f;
+constexpr float kHintsWait = 1;
+constexpr float kRouletteFade = 0.25f;
+
+}  // namespace
+
+// The level's start may be waiting for `finished`, so every path must end in it.
+void GameController::NotificationClickedListener(const GEVent_Not_NotificationClicked& click) {
+  const Action finished = click.NotificationActionFinished ? click.NotificationActionFinished : [] {};
+  switch (click.specialBehaviour) {
+    case NotificationClickBehaviour::Coins:
+      return GiveNotificationCoins(finished);
+    case NotificationClickBehaviour::OpenDailyGift:
+      return OpenNotificationDailyGift(click.type, finished);
+    case NotificationClickBehaviour::Hint:
+      return GiveNotificationHints(finished);
+    case NotificationClickBehaviour::Roulette:
+      return OpenNotificationRoulette(finished);
+    default:
+      return finished();
+  }
+}
+
+void GameController::GiveNotificationCoins(Action finished) {
+  AfterNext<GEvent_ChestPopUp_Closed>(std::move(finished));
+  // TODO(ChestPopUp): SetChest_Normal(NOTIFICATION_COINS_REWARD coins, "<GIFT>", "Normal_Chest", not
+  // full screen, not instant, launch, give, no interstitial check, does not handle the back key)
+}
+
+void GameController::OpenNotificationDailyGift(std::string type, Action finished) {
+  const auto comeBack = Once([this, finished] { FadeLevel(1, kGiftFade, kGiftWait, finished); });
+  FadeLevel(0, kGiftFade, kGiftWait, [this, type, comeBack] {
+    // TODO(NotificationsPopUp): TYPE = type;
+    PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+    // TODO(DailyGiftPanel): OnClosePopUp->AddWhileEnabled(this, comeBack);
+  });
+}
+
+// One hint for each word that is still to be found.
+void GameController::GiveNotificationHints(Action finished) {
+  const int words = currentSession()->WordsRemaining();
+  if (words <= 0) return finished();
+  StartRoutine(After(Seconds(kHintsWait), [this, words, finished] {
+    for (int hint = 0; hint < words; ++hint) {
+      currentSession()->GiveHint("Hint");
+      finished();
+    }
+  }));
+}
+
+void GameController::OpenNotificationRoulette(Action finished) {
+  [[maybe_unused]] const auto comeBack = [self = Ref(this), finished] {
+    if (self) self->FadeLevel(1, kRouletteFade, 0, finished);
+  };
+  // TODO(RoulettePopUp): DoOnClose = comeBack (run once); ComeFromNotification = true;
+  FadeLevel(0, kRouletteFade, 0, {});
+  PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
+}
+
+}  // namespace quillet

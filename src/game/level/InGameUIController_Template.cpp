@@ -1,0 +1,45 @@
+#include "game/level/InGameUIController_Template.h"
+
+#include "foundation/persistence/Profile.h"
+#include "game/GameFlow/FadeToPopUp.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/level/GameController.h"
+#include "game/level/InGameUIController.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/toolkit/FirstInstance.h"
+
+namespace quillet {
+namespace {
+
+FirstInstance<InGameUIController> instance;
+
+}  // namespace
+
+InGameUIController* InGameUIController_Template::i() { return instance.Find(); }
+
+void InGameUIController_Template::OnCreated() {
+  instance.Offer(dynamic_cast<InGameUIController*>(this));
+}
+
+void InGameUIController_Template::OnEnabled() {
+  // TODO(QuestManager): if there is one, OnQuestCompleted.AddWhileEnabled(this, &InGameUIController_Template::QuestCompleted_Listener);
+  UpdateQuestLight();
+}
+
+bool InGameUIController_Template::LevelIsOver() {
+  const GameController* level = GameController::i();
+  return level && level->isLevelFinished;
+}
+
+void InGameUIController_Template::UpdateQuestLight() {
+  if (LevelIsOver() || !GameFlow::i()) return;
+  GameFlow::i()->GetProfile()->QuestLightActive ? ActivateQuestLight() : DeactivateQuestLight();
+}
+
+void InGameUIController_Template::ShowQuestPopUp() {
+  if (!PopUp::IsAnyPopUpActive()) FadeToPopUp(PopUp::QUEST_ADV_POPUP);
+  if (GameFlow* flow = GameFlow::i()) flow->GetProfile()->QuestLightActive = false;
+  UpdateQuestLight();
+}
+
+}  // namespace quillet

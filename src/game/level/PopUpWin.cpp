@@ -1,0 +1,85 @@
+#include "game/level/PopUpWin.h"
+
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/level/GameController.h"
+#include "platform/ui/Animator.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
+#include "ui/toolkit/FadePopUp.h"
+#include "ui/toolkit/ParticleManager.h"
+
+namespace quillet {
+namespace {
+
+// Seconds after the opening.
+constexpr float kCelebrateAt = 0.4f;
+constexpr float kFadedInAt = 0.5f;
+constexpr float kExperienceAt = 1.5f;
+constexpr float kCloseAt = 4;
+constexpr float kCloseWithStreakAt = 5.5f;
+
+constexpr int kExperienceParticles = 6;
+
+}  // namespace
+
+int PopUpWin::levelID() {
+  const int last = GameController::LastIDLevel;
+  return last > 0 ? last : Profile::TotalLevelID();
+}
+
+bool PopUpWin::isStreak() {
+  return GameFlow::i()->GetProfile()->Progression().Unlock_Streak &&
+         levelID() > RemoteConfigManager::ProgressionSettings().PROGLVL_STREAK_POPUP;
+}
+
+void PopUpWin::InitializePopUp() {
+  clickable_ = false;
+  // TODO(AdManager): AdManager::Banner_Hide();
+  const bool streak = isStreak();
+  winTextGO->SetActive(!streak);
+  streakMarkerPanel->SetActive(streak);
+  // TODO(StreakManager): if (streak) { SetStreak(-1); the StreakMarkerPanel's Initialize, no callback }
+
+  if (_fadePopUp) _fadePopUp->FadeTo(0, 1, kFadedInAt);
+  StartRoutine(After(Seconds(kCelebrateAt), [this, streak] { Celebrate(streak ? "Show_Streak" : "Show"); }));
+  StartRoutine(After(Seconds(kExperienceAt), [this] { SendExperience(); }));
+  StartRoutine(After(Seconds(streak ? kCloseWithStreakAt : kCloseAt), [this] { ContinueLevelClicked(); }));
+}
+
+void PopUpWin::Celebrate(const char* clip) {
+  clickable_ = true;
+  _endGameParticles->SetActive(true);
+  SoundSystem::Play("WinGame");
+  _animator->Play(clip);
+}
+
+void PopUpWin::SendExperience() {
+  const auto announceArrival = [] { GEvent_PopUpWin_ParticleFinish{}.FireEvent(); };
+  ParticleManager* sparks = ParticleManager::GetInstance("exp");
+  if (!sparks) return announceArrival();
+  const Vec2 rankBar{0, 4.5f};  // TODO(UIProgressionSystem): GetLevelPosition()
+  sparks->AnimateCoins(ParticlesOrigin->WorldPosition(), rankBar, kExperienceParticles, "Exp", announceArrival);
+}
+
+void PopUpWin::ContinueLevelClicked() {
+  if (!std::exchange(clickable_, false)) return;
+  GEvent_PopUpWin_Closed{}.FireEvent("PopUpWin: Clicked");
+  FadeAway();
+}
+
+void PopUpWin::ClosePopUp() {
+  if (_fadePopUp && std::exchange(clickable_, false)) FadeAway();
+}
+
+void PopUpWin::FadeAway() {
+  const auto hide = [this] {
+    _endGameParticles->SetActive(false);
+    node().SetActive(false);
+  };
+  if (!_fadePopUp) return hide();
+  _fadePopUp->FadeTo(1, 0, _timeToFade, hide);
+}
+
+}  // namespace quillet
