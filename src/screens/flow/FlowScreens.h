@@ -1,0 +1,13 @@
+#pragma once
+
+// The scenes that lead into a level, and the popup that ends one.
+namespace quillet {
+
+class Node;
+
+void BuildSplashScene(Node& scene);
+void BuildLoadingScene(Node& scene);
+void BuildMenuScene(Node& scene);
+Node& BuildWinPopUp(Node& parent);
+
+}  // namespace quillet

@@ -1,0 +1,101 @@
+#include "game/GameFlow/GameFlow.h"
+#include "game/GameFlow/MenuController.h"
+#include "game/GameFlow/VersionCode.h"
+#include "platform/ui/DropDown.h"
+#include "screens/flow/FlowScreens.h"
+#include "screens/kit/Kit.h"
+#include "ui/toolkit/FadeCanvas.h"
+
+namespace quillet {
+namespace {
+
+constexpr Vec2 kSelectorSize{480, 104};
+
+void AddHeader(Node& area, MenuController& menu) {
+  kit::RoundButton(area, "Settings", "glyph/gear")
+      .At(kTopLeft, {92, -106})
+      .OnClick(menu, &MenuController::ShowSettings);
+  // TODO(CurrencyUI): the coin counter, with its plus button
+  menu.UI_CoinsText = kit::Counter(area, "icon/coin").At(kTopRight, {-196, -106});
+}
+
+kit::ButtonWidget AddShortcut(Node& row, std::string name, const char* icon, std::string caption) {
+  const auto button = kit::RoundButton(row, std::move(name), icon, 168);
+  kit::Label(button, std::move(caption), 38, kWhite).At(kBottom, {0, -40}).Sized({220, 56}).Shadowed();
+  return button;
+}
+
+void AddShortcuts(Node& area, MenuController& menu) {
+  Node& row = kit::Row(area, 64).Named("Shortcuts").At({0.5f, 0.17f}).InLandscape({0.5f, 0.2f});
+  AddShortcut(row, "Shop", "icon/shop", "<MENU_SHOP>").OnClick(menu, &MenuController::ShowMarketUI);
+  // TODO(DailyGiftButton): a shortcut with "icon/calendar"
+  AddShortcut(row, "Quests", "icon/quest", "<MENU_QUESTS>").OnClick(menu, &MenuController::ShowQuestUI);
+  menu.GoToMapButton = AddShortcut(row, "Map", "glyph/map", "<MENU_MAP>")
+                           .OnClick(menu, &MenuController::LoadLevelsMenuDirectly);
+}
+
+Node& AddLevelEntry(Node& list, const std::string& text, Action choose) {
+  const auto entry = kit::Pressable(list, text, {kSelectorSize.x - 48, 88}).OnClick(std::move(choose));
+  kit::Shape(*entry.body, "shape/rounded_small", palette::kSand);
+  kit::Label(*entry.body, text, 44).Stretch();
+  return entry;
+}
+
+void AddLevelSelector(Node& play, MenuController& menu) {
+  const auto button = kit::Pressable(play, "LevelSelector", kSelectorSize).At(kTop, {0, 86});
+  kit::Shape(*button.body, "shape/pill", palette::kCream);
+  kit::Icon(*button.body, "glyph/arrow_up", 48, palette::kInk).At(kRight, {-56, 0});
+
+  auto& selector = button.node().Add<DropDown>();
+  selector.caption = kit::Label(*button.body, "", 46).Stretch({90, 0, 90, 0});
+  selector.list = kit::Card(play, {kSelectorSize.x, 380}).Pivoted(kBottom).At(kTop, {0, 150}).Hidden();
+  selector.scroll = kit::ScrollList(*selector.list, kVertical, 10).Stretch({24, 24, 24, 36});
+  selector.entry = AddLevelEntry;
+  kit::ButtonWidget(button).OnClick(selector, &DropDown::Toggle);
+  menu.LevelsDropDown = selector;
+  menu.LevelsDropDownPanel = button;
+}
+
+void AddPlayButton(Node& area, MenuController& menu) {
+  Node& place = area.AddChild("PlayPlace").At({0.5f, 0.36f}).Sized({620, 172});
+  kit::PlaceInLandscape(place, {0.5f, 0.44f}, {});
+  const auto play = kit::Button(place, "Play", "<PLAY>").Stretch().OnClick(menu, [&menu] {
+    menu.PlayButtonClicked(GameFlow::kNextLevel);
+  });
+  play.label->Set(&TextStyle::size, 72);
+  kit::Breathe(play);
+  AddLevelSelector(place, menu);
+}
+
+void AddResults(Node& canvas, MenuController& menu) {
+  Node& panel = canvas.AddChild("SessionResults").Stretch().SetActive(false);
+  kit::Dimmer(panel);
+  Node& card = kit::Card(panel, {820, 700});
+  kit::PopIn(card);
+  menu.SessionResultsPanel = panel;
+  menu.WonText = kit::Ribbon(card, "").At(kTop);
+  menu.SessionResultsCoinsText = kit::Label(card, "", 110, palette::kLeaf).At(kCentre, {0, 140});
+  menu.TotalCoinsText = kit::Counter(card, "icon/coin").At(kCentre, {0, -10});
+  kit::Button(card, "CloseResults", "<CONTINUE>")
+      .At(kBottom, {0, 140})
+      .OnClick(menu, &MenuController::CloseSessionResultsUI);
+}
+
+}  // namespace
+
+void BuildMenuScene(Node& scene) {
+  auto& menu = scene.AddChild("MenuController").Add<MenuController>();
+  Node& canvas = kit::ScreenCanvas(scene, "Menu", Layer::kScene);
+  canvas.Add<FadeCanvas>().myCG = canvas.Get<CanvasGroup>();
+  Node& area = kit::SafeArea(canvas);
+
+  kit::Picture(area, "brand/logo").Sized({900, 400}).At({0.5f, 0.68f}).InLandscape({0.5f, 0.73f});
+  AddHeader(area, menu);
+  AddShortcuts(area, menu);
+  AddPlayButton(area, menu);
+  Node& version = kit::Label(area, "", 30, kWhite.WithAlpha(0.7f)).At(kBottom, {0, 40});
+  version.Add<VersionCode>();
+  AddResults(canvas, menu);
+}
+
+}  // namespace quillet

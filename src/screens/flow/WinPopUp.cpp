@@ -1,0 +1,83 @@
+#include "game/level/PopUpWin.h"
+#include "platform/engine/Screen.h"
+#include "screens/common/Background.h"
+#include "screens/flow/FlowScreens.h"
+#include "screens/kit/Kit.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kShowSeconds = 1.1f;
+
+// The parts that spring up one after the other.
+struct WinPieces {
+  Node& crest;  // holds the next three
+  Node& rays;
+  Node& star;
+  Node& ribbon;
+  Node& details;  // the praise, or the streak
+  Node& button;
+
+  void Pose(float t) const {
+    const auto arrival = [t](float from, float to) { return ease::Spring(ease::Within(t, from, to)); };
+    rays.SetScale(ease::Out(ease::Within(t, 0, 0.7f)));
+    star.SetScale(arrival(0, 0.45f));
+    star.SetRotation(50 * (1 - arrival(0, 0.55f)));
+    ribbon.SetScale({arrival(0.15f, 0.5f), arrival(0.15f, 0.35f)});
+    details.SetScale(arrival(0.35f, 0.7f));
+    button.SetScale(arrival(0.5f, 0.85f));
+  }
+
+  // Beside the streak's card, a wide screen has the crest on the left.
+  void Arrange(bool withStreak, bool landscape) const {
+    if (withStreak && landscape) return Place({-490, -60}, {450, 90}, {450, -320});
+    if (withStreak) return Place({0, 340}, {0, -270}, {0, -710});
+    if (landscape) return Place({0, 10}, {0, -265}, {0, -410});
+    Place({0, 180}, {0, -140}, {0, -460});
+  }
+
+  void Place(Vec2 crestAt, Vec2 detailsAt, Vec2 buttonAt) const {
+    crest.SetAnchoredPosition(crestAt);
+    details.SetAnchoredPosition(detailsAt);
+    button.SetAnchoredPosition(buttonAt);
+  }
+};
+
+Animator& AddEntrance(Node& root, const WinPieces& pieces, Node& streak) {
+  const auto arrange = [pieces, &streak] { pieces.Arrange(streak.ActiveSelf(), Screen::IsLandscape()); };
+  kit::WhenResized(root, arrange);
+  const Animator::Clip show{.seconds = kShowSeconds, .pose = [pieces](float t) { pieces.Pose(t); }, .onEnter = arrange};
+  return root.Add<Animator>()
+      .AddState("Hidden", {.pose = [pieces](float) { pieces.Pose(0); }})
+      .AddState("Show", show)
+      .AddState("Show_Streak", show);
+}
+
+}  // namespace
+
+Node& BuildWinPopUp(Node& parent) {
+  Node& root = kit::ScreenCanvas(parent, "PopUpWin", Layer::kWin);
+  BuildBackgroundMirror(root);  // hides the board
+  kit::Dimmer(root);
+  auto& win = root.Add<PopUpWin>();
+  win._fadePopUp = kit::Fader(root);
+
+  Node& crest = root.AddChild("Crest");
+  Node& rays = crest.AddChild("Rays").At(kCentre, {0, 130});
+  kit::Rays(rays, 1500, palette::kHoney.WithAlpha(0.32f));
+  win._endGameParticles = kit::Confetti(crest).At(kCentre, {0, 60}).Hidden();
+  Node& star = kit::Icon(crest, "icon/star", 460).At(kCentre, {0, 150});
+  Node& ribbon = kit::Ribbon(crest, "<LEVEL_COMPLETE>").At(kCentre, {0, -150});
+  win.ParticlesOrigin = star;
+
+  Node& details = root.AddChild("Details");
+  win.winTextGO = kit::Label(details, "<WELL_PLAYED>", 56, kWhite).Shadowed();
+  // TODO(StreakMarkerPanel): the streak's card, 940 by 460, in place of this empty node
+  win.streakMarkerPanel = details.AddChild("Streak");
+  Node& button = kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
+
+  win._animator = AddEntrance(root, {crest, rays, star, ribbon, details, button}, *win.streakMarkerPanel);
+  return root;
+}
+
+}  // namespace quillet

@@ -1,0 +1,83 @@
+#include "screens/level/LevelHeader.h"
+
+#include "DovrinLocalization/Localization.h"
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "game/level/GameController.h"
+#include "game/level/InGameUIController.h"
+#include "game/level/LevelSession.h"
+#include "screens/kit/Kit.h"
+#include "screens/level/LevelFrame.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kRowY = -106;
+
+// Names the level. Replay levels have no number, so they count on from the levels played.
+class LevelTitle : public Component {
+ public:
+  void OnCreated() override {
+    const int id = GameController::i()->currentSession()->Parameters().ID;
+    number_ = id > 0 ? id : Profile::TotalLevelID() + 1;
+  }
+  void OnEnabled() override { FollowLanguage(this); }
+  void Translate(Language) {
+    node().Get<Text>()->SetText(Localization::Translate("<LEVEL>") + " " + std::to_string(number_));
+  }
+
+ private:
+  int number_ = 0;
+};
+
+// When the level ends, the header rises above the popups that send it coins and experience.
+void RaiseAtTheEnd(Node& header) {
+  auto& canvas = header.Add<Canvas>(Layer::kCounters);
+  auto& group = header.Add<CanvasGroup>();
+  canvas.SetEnabled(false);
+  GEvent_Controller_LevelFinishedCalled::RegisterListener(&canvas, [&canvas, &group] {
+    canvas.SetEnabled(true);
+    group.SetBlocksHits(false);
+  });
+}
+
+Animator& AddChestPanel(Node& controls) {
+  Node& chest = kit::Icon(controls, "icon/chest_small", 128).At(kCentre, {440, -340});
+  const auto pop = [&chest](float t) { chest.SetScale(ease::Spring(t)); };
+  const auto rattle = [&chest](float t) {
+    chest.SetScale(1);
+    chest.SetRotation(12 * ease::Wobble(t));
+  };
+  return chest.Add<Animator>()
+      .AddState("Hide", {.pose = [&chest](float) { chest.SetScale(0); }})
+      .AddState("Show", {.seconds = 0.35f, .pose = pop})
+      .AddState("ShowAgain", {.seconds = 0.6f, .pose = rattle});
+}
+
+}  // namespace
+
+InGameUIController& BuildLevelHeader(const LevelFrame& frame, GameController& level) {
+  Node& header = frame.header;
+  RaiseAtTheEnd(header);
+  auto& ui = header.Add<InGameUIController>();
+  ui.chestPanel = AddChestPanel(frame.controls);
+  ui.defaultColor = palette::kCream;
+  ui.notificationColor = palette::kHoney;
+  ui.outlineDefaultColor = kClear;
+  ui.outlineNotificationColor = kWhite;
+
+  kit::RoundButton(header, "Home", "glyph/home")
+      .At(kTopLeft, {92, kRowY})
+      .OnClick(level, &GameController::PlayerBackToMenu);
+  kit::RoundButton(header, "Settings", "glyph/gear")
+      .At(kTopLeft, {222, kRowY})
+      .OnClick(ui, &InGameUIController::ShowSettings);
+
+  Node& title = kit::Label(header, "", 50, kWhite).Named("LevelTitle").At(kTop, {-10, -78}).Sized({360, 70}).Shadowed();
+  title.Add<LevelTitle>();
+  // TODO(UIProgressionSystem): the rank bar, .At(kTop, {-10, -138})
+  // TODO(CurrencyUI): the coin counter, .At(kTopRight, {-196, kRowY}); its plus calls ui.OpenMarket
+  return ui;
+}
+
+}  // namespace quillet

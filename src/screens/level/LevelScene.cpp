@@ -1,0 +1,26 @@
+#include "screens/level/LevelScene.h"
+
+#include "game/level/GameController.h"
+#include "game/level/InGameUIController.h"
+#include "screens/kit/Kit.h"
+#include "screens/level/LevelFrame.h"
+#include "screens/level/LevelHeader.h"
+#include "ui/toolkit/FadeCanvas.h"
+
+namespace quillet {
+
+void BuildLevelScene(Node& scene) {
+  // First, because the hint buttons rely on what it settles when it is enabled.
+  auto& controller = scene.AddChild("GameController").Add<GameController>();
+  const LevelFrame frame = BuildLevelFrame(scene);
+
+  controller.fCanvas = frame.canvas.Add<FadeCanvas>();
+  controller.fCanvas->myCG = frame.canvas.Get<CanvasGroup>();
+  controller.PlayerBlocker = kit::ScreenCanvas(scene, "PlayerBlocker", Layer::kBlocker);
+  controller.PlayerBlocker->Add<HitArea>();
+  controller.WinButton_Transform = frame.board;
+
+  BuildLevelHeader(frame, controller);
+}
+
+}  // namespace quillet
