@@ -5,6 +5,7 @@
 #include "DovrinLocalization/LocalizationPrefs.h"
 #include "DovrinLocalization/TranslationTable.h"
 #include "foundation/trace/Trace.h"
+#include "game/level/GameController.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
@@ -104,7 +105,7 @@ std::optional<Localization::RawKeyValue> Localization::GetRawKeyValue(std::strin
 
 Language Localization::SelectedLanguage() {
   if (const LocalizationPrefs* prefs = local().myPreferences()) return prefs->selectedLanguage;
-  // TODO(GameController_Template): if (auto* level = i()) return level->Test_Language;
+  if (const GameController* level = GameController::i()) return level->Test_Language;
   Trace::LogError("LOC: Localization NOT PROPERLY INITIALIZED");
   return Language::Unknown;
 }

@@ -14,6 +14,7 @@
 #include "ui/toolkit/ParticleSystemInitializer.h"
 #include "ui/toolkit/ResolutionCheckerInitializer.h"
 #include "game/ScriptableBBDD/LevelDataModules.h"
+#include "game/GameFlow/GameFlowModules.h"
 
 namespace quillet {
 
@@ -36,6 +37,8 @@ void RunStartUpHooks() {
   ScriptableCheckerInitializer::AttachToInitialization();
   ReorderDicInitializer::AttachToInitialization();
   AccentsDictionaryInitializer::AttachToInitialization();
+  GameFlowInitializer_ProfileLoad::AttachToInitialization();
+  GameFlowInitializer_CheckAdaptation::AttachToInitialization();
 
   // Languages
   // TODO(GameFlow_Template): LocalizationInitializer::AttachToInitialization();
@@ -56,6 +59,7 @@ void RunStartUpHooks() {
   // Advertising
 
   // The game starts last.
+  GameFlowInitializer_StartGame::AttachToInitialization();
 }
 
 }  // namespace quillet

@@ -1,17 +1,29 @@
 #include "screens/Screens.h"
 
+#include "game/GameFlow/GameFlow.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
+#include "screens/common/CommonTemplates.h"
+#include "screens/flow/FlowScreens.h"
 #include "screens/host/HostLooks.h"
+#include "screens/level/LevelScene.h"
 
 namespace quillet {
 namespace {
 
 // In the order of their build indices.
-void RegisterScenes() {}
+void RegisterScenes() {
+  Scenes::Register(GameFlow::kSplashScene, BuildSplashScene);
+  Scenes::Register(GameFlow::kLoadingScene, BuildLoadingScene);
+  Scenes::Register(GameFlow::kMenuScene, BuildMenuScene);
+  Scenes::Register(GameFlow::kGameScene, BuildLevelScene);
+}
 
-void RegisterTemplates() {}
+void RegisterTemplates() {
+  RegisterCommonTemplates();
+  Resources::RegisterTemplate("PopUpWin", BuildWinPopUp);
+}
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "foundation/device/DeviceContext.h"
 #include "foundation/time/TimeSystemRCData.h"
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/GameFlow/LoadingScreenManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Service.h"
 #include "platform/services/Device.h"
@@ -18,10 +20,7 @@ constexpr float kLongOverdue = 9999;
 // The request itself may outlast the wait, which counts scaled time.
 constexpr double kRequestSeconds = 2 * TimeSystem::OnlineTime_TimeOut;
 
-bool InLevel() {
-  // TODO(GameFlow): !GameFlow::isInstanceNull() && GameFlow::i()->isGameScene()
-  return false;
-}
+bool InLevel() { return GameFlow::i() && GameFlow::i()->isGameScene(); }
 
 std::optional<DateTime> ExtractDate(const HttpResponse& response) {
   const auto header = response.headers.find("date");
@@ -81,8 +80,8 @@ void TimeSystem::Initialize(Answer callback) {
   FirstTickAt = *LastTickTime;
   StartRoutine(Tick());
   StartRoutine(AutoCheck());
-  // TODO(LoadingScreenManager): WaitForOthers_AddStarter([self = Ref(this)] {
-  // self->CheckOnLoadingScreen(); })
+  LoadingScreenManager::WaitForOthers_AddStarter(
+      [self = Ref(this)] { self->CheckOnLoadingScreen(); });
   GetOnlineTime(std::move(callback));
 }
 
@@ -198,7 +197,7 @@ void TimeSystem::OnChecked(const TimeState&, TimeType, bool forcedOnline) {
 void TimeSystem::CheckOnLoadingScreen() {
   const bool online = onlineCheckCounter >= AutoChecksBetweenOnlineTime - 1;
   const auto announce = [online](const TimeState& time, TimeType type, const RegionData&) {
-    // TODO(LoadingScreenManager): call WaitForOthers_Finisher when it is set
+    LoadingScreenManager::WaitForOthers_Finisher();
     OnAutoOnlineUpdate->Fire(time, type, online);
   };
   GetOnlineTime(announce, online);

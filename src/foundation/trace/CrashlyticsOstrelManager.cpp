@@ -2,6 +2,7 @@
 
 #include "foundation/Corvel/OstrelContext.h"
 #include "foundation/device/OstrelAndroidUtils.h"
+#include "foundation/persistence/Profile.h"
 #include "foundation/trace/Firebase_Template.h"
 #include "foundation/trace/Trace.h"
 #include "platform/engine/Service.h"
@@ -31,9 +32,13 @@ void CrashlyticsOstrelManager::OnFocus(bool focused) {
 Routine CrashlyticsOstrelManager::SendUserInfo() {
   while (!OstrelContext::IsOstrelReady(kDataLoadModule)) co_await NextFrame();
   co_await Seconds(1);
-  // TODO(GameFlow): in one DoFirebaseAction,
-  // Service<CrashReporting>().SetUserId(profile.CrashlyticsUserID()); then keys
-  // "total_level_id_at_start" (TotalLevelID()) and SetFlag("is_new_user", NewProfile)
+  Profile* profile = Profile::instance();
+  if (!profile) co_return;
+  Firebase_Template::DoFirebaseAction(
+      [id = profile->CrashlyticsUserID()] { Service<CrashReporting>().SetUserId(id); });
+  Trace::RegisterCrashlyticsCustomKey("total_level_id_at_start",
+                                      std::to_string(Profile::TotalLevelID()));
+  SetFlag("is_new_user", profile->NewProfile);
 }
 
 void CrashlyticsOstrelManager::OnMemoryUsage(Application::MemoryUsage usage) {

@@ -1,6 +1,7 @@
 #include "foundation/utils/AppSessionContext.h"
 
 #include "foundation/Corvel/OstrelController.h"
+#include "foundation/persistence/Profile.h"
 #include "foundation/time/TimeSystem.h"
 
 namespace quillet::AppSessionContext {
@@ -26,8 +27,8 @@ Routine InitializeAppSesseionContext() {
 void hook() { StartTask(InitializeAppSesseionContext()); }
 
 int AmountOfSessions() {
-  // TODO(GameFlow): the profile's SessionsAmount, or 0 while there is no game flow or profile
-  return 0;
+  const Profile* profile = Profile::instance();
+  return profile ? profile->SessionsAmount() : 0;
 }
 
 DateTime StartTime() { return startTime; }

@@ -18,9 +18,8 @@ void GameFlow::GoToGame(int /*level_id*/) {
 void GameFlow::AdaptGame(int version) {
   if (version != kConsentManagerVersion) return;
   Profile& profile = *GetProfile();
-  if (profile.AnalyticsCount().ContainsKey("Rewarded")) {
-    profile.AmountOfRewardedsSeen = profile.AnalyticsCount()["Rewarded"];
-  }
+  profile.amountOfRewardedsSeen =
+      profile.AnalyticsCount().ValueOr("Rewarded", profile.amountOfRewardedsSeen);
   // TODO(OstrelCMPManager): AdaptFromOld();
 }
 

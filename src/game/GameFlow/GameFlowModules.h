@@ -9,7 +9,9 @@ namespace quillet {
 struct GameFlowInitializer_ProfileLoad : Module<GameFlowInitializer_ProfileLoad> {
   static constexpr auto Name = kDataLoadModule;
   GameFlowInitializer_ProfileLoad()
-      : Module({.ScriptingSymbol = "OST_GF", .isRequiredOstrel = true, .Dependencies = {"CurrencySystem"}}) {}
+      : Module({.ScriptingSymbol = "OST_GF",
+                .isRequiredOstrel = true,
+                .Dependencies = {"CurrencySystem"}}) {}
   void Initialize(const OstrelInitParameters& parameters) override;
 };
 
@@ -17,7 +19,9 @@ struct GameFlowInitializer_ProfileLoad : Module<GameFlowInitializer_ProfileLoad>
 struct GameFlowInitializer_CheckAdaptation : Module<GameFlowInitializer_CheckAdaptation> {
   static constexpr auto Name = "GameFlow: Profile Adaptation";
   GameFlowInitializer_CheckAdaptation()
-      : Module({.ScriptingSymbol = "OST_ADP", .isRequiredOstrel = true, .Dependencies = {kDataLoadModule, "Localization"}}) {}
+      : Module({.ScriptingSymbol = "OST_ADP",
+                .isRequiredOstrel = true,
+                .Dependencies = {kDataLoadModule, "Localization"}}) {}
   void Initialize(const OstrelInitParameters& parameters) override;
 };
 
@@ -25,7 +29,9 @@ struct GameFlowInitializer_CheckAdaptation : Module<GameFlowInitializer_CheckAda
 struct GameFlowInitializer_StartGame : Module<GameFlowInitializer_StartGame> {
   static constexpr auto Name = kStartGameModule;
   GameFlowInitializer_StartGame()
-      : Module({.ScriptingSymbol = "OST_GF", .Initialization = InitType::Initialize_SDK, .Dependencies = {"Requireds", "Notifications"}}) {}
+      : Module({.ScriptingSymbol = "OST_GF",
+                .Initialization = InitType::Initialize_SDK,
+                .Dependencies = {"Requireds", "Notifications"}}) {}
   void Initialize(const OstrelInitParameters& parameters) override;
 };
 

@@ -12,6 +12,8 @@
 namespace quillet {
 namespace {
 
+std::string SavePath(const std::string& name) { return Service<Files>().DataFolder() + "/" + name; }
+
 void ShowResultsInMenu(const LevelSession& session, const Profile& profile) {
   MenuController* menu = MenuController::i();
   if (!menu) return Trace::LogWarning("No se ha encontrado a MenuController!");
@@ -34,7 +36,7 @@ void GameFlow_Template::ReplaceSession() {
 
 void GameFlow_Template::LoadSession() {
   ReplaceSession();
-  CurrentSession = LevelSession::Load(CurrentSession);
+  CurrentSession = CurrentSession->Load();
   if (SessionInProgress() && !CurrentSession->IsPlayable()) ReplaceSession();
   if (!CurrentSession->FirstSave) CurrentSession->Save();
 }
@@ -42,7 +44,7 @@ void GameFlow_Template::LoadSession() {
 void GameFlow_Template::LoadProfile() {
   const auto fresh = std::make_shared<Profile>(VersionCode());
   // TODO(CurrencyManager): fresh->Currency = CurrencyManager::i()->GetInitalCurrency_Dictionary();
-  profile_ = Profile::Load(fresh);
+  profile_ = fresh->Load();
   if (!profile_->FirstSave) profile_->Save();
 }
 
@@ -81,7 +83,8 @@ void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
     return Trace::LogError("SessionDispose no encuentra una sesión activa!.\n Abortando...");
   }
   if (!CurrentSession->FinishedSession) Trace::LogWarning("La sesión no se marcó como terminada.");
-  if (fromMenu && !IsMenuScene()) Trace::LogWarning("SessionDispose debe ser llamado desde el Menu");
+  if (fromMenu && !IsMenuScene())
+    Trace::LogWarning("SessionDispose debe ser llamado desde el Menu");
 
   profile_->MergeSessionResults(*CurrentSession, WinButton_Reference_Position);
   if (fromMenu && IsMenuScene() && !noUI) ShowResultsInMenu(*CurrentSession, *profile_);
@@ -147,11 +150,19 @@ void GameFlow_Template::SaveAndQuit() {
 }
 
 bool GameFlow_Template::CheckIfSavedFile(const std::string& SAVE_FILE) {
-  return SaveFile(SAVE_FILE).Exists();
+  return Service<Files>().Exists(SavePath(SAVE_FILE));
 }
 
+// The twin goes too, or the next start would read the level back from it.
 bool GameFlow_Template::DeleteSavedFile(const std::string& SAVE_FILE) {
-  return SaveFile(SAVE_FILE).Delete();
+  const bool existed = CheckIfSavedFile(SAVE_FILE);
+  try {
+    Service<Files>().Remove(SavePath("temp_" + SAVE_FILE));
+    Service<Files>().Remove(SavePath(SAVE_FILE));
+  } catch (const FileError& error) {
+    Trace::LogError(error.what());
+  }
+  return existed;
 }
 
 }  // namespace quillet

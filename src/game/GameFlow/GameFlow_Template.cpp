@@ -1,7 +1,9 @@
 #include "game/GameFlow/GameFlow_Template.h"
 
+#include "Ads/AdsRCSettings.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/Corvel/OstrelInitParameters.h"
+#include "foundation/RemoteConfig/RC_MusicRC.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/GameFlowEvents.h"
 #include "foundation/persistence/Profile.h"
@@ -125,7 +127,8 @@ void GameFlow_Template::GoToGame_Internal(int level_id, bool discardOldSession, 
   if (level_id == kMenu) return ChangeScene(menuSceneName(), GameToMenu_LoadingScreen());
 
   const int level = level_relative != 0 ? level_relative : level_id - kLevelsPerTile * tile;
-  const bool lastLevel = GB_UseLevelsMenu() && finalLevelonTile && level_id != DBReader::GetMaxLevel();
+  const bool lastLevel =
+      GB_UseLevelsMenu() && finalLevelonTile && level_id != DBReader::GetMaxLevel();
   if (CurrentSession->NewSession && !StartNewSession(level_id, level, tile, lastLevel)) {
     return ChangeScene(menuSceneName(), GameToMenu_LoadingScreen());
   }
@@ -145,7 +148,8 @@ int GameFlow_Template::NextLevelID() {
 }
 
 bool GameFlow_Template::CanResume(int level_id) const {
-  return !LeavingEndsSession() && SessionInProgress() && CurrentSession->Parameters().ID == level_id;
+  return !LeavingEndsSession() && SessionInProgress() &&
+         CurrentSession->Parameters().ID == level_id;
 }
 
 // A level for which no puzzle can be found leaves nothing behind.
@@ -156,7 +160,9 @@ bool GameFlow_Template::StartNewSession(int level_id, int level, int tile, bool 
     return false;
   }
   CurrentSession->Save();
-  GEvent_GF_PlayerGoesIntoNewSession{.level_id = level_id, .puzzle_id = CurrentSession->Parameters().PuzzleID()}
+  const auto& puzzle = CurrentSession->Parameters()._puzzleParams;
+  GEvent_GF_PlayerGoesIntoNewSession{.level_id = level_id,
+                                     .puzzle_id = puzzle ? puzzle->PuzzleID : 0}
       .FireEvent("Player Goes Into New Session");
   return true;
 }

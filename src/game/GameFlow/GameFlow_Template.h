@@ -28,6 +28,8 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   static constexpr int kMenu = -2;
   static constexpr int kLevelMap = -3;
 
+  static inline PerRun<bool> isThisInstanceTest;  // spares the popups their start-up pass
+
   Signal<> OnStartSession;
   Signal<> OnBeforeSessionFinish;
   Signal<> OnAfterSessionFinish;

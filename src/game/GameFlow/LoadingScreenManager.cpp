@@ -98,7 +98,8 @@ Routine LoadingScreenManager::WaitForOthers() {
 // The ad layer ends the wait at once when it has no ad to show.
 void LoadingScreenManager::ShowInitialAd() {
   _waitInt = true;
-  _waitInt = false;  // TODO(AdManager): in place of this line, ShowInitialDynamicAd([] { _waitInt = false; });
+  _waitInt = false;  // TODO(AdManager): in place of this line, ShowInitialDynamicAd([] { _waitInt =
+                     // false; });
   if (!_waitInt) return;
   wasAd = true;
   GameController::SkipEnterAnim = true;

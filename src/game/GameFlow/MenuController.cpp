@@ -2,8 +2,8 @@
 
 #include "DovrinLocalization/Localization.h"
 #include "foundation/persistence/Profile.h"
-#include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/FadeToPopUp.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/level/LevelSession.h"
 #include "platform/ui/DropDown.h"
 #include "platform/ui/Text.h"
@@ -73,7 +73,8 @@ void MenuController::GoToLevelsMenu() {
 
 void MenuController::LoadLevelsMenuDirectly() {
   CloseCookieNotice();
-  GameFlow::i()->ChangeScene(GameFlow::kLevelsMenuScene, GameFlow::MenuToMenuLevels_LoadingScreen());
+  GameFlow::i()->ChangeScene(GameFlow::kLevelsMenuScene,
+                             GameFlow::MenuToMenuLevels_LoadingScreen());
 }
 
 void MenuController::ShowQuestUI() {

@@ -8,7 +8,8 @@ namespace quillet {
 const std::string& VersionCode::versionCode() { return GameBehaviour::GetVersionString(); }
 
 void VersionCode::UpdateText() {
-  if (Text* myText = node().Get<Text>()) myText->SetText(Version_Prefix + versionCode() + Version_Sufix);
+  if (Text* myText = node().Get<Text>())
+    myText->SetText(Version_Prefix + versionCode() + Version_Sufix);
 }
 
 }  // namespace quillet

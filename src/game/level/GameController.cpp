@@ -27,10 +27,14 @@ void GameController::OnCreated() {
 void GameController::OnEnabled() {
   GameController_Template::OnEnabled();
   GEvent_Letter_OnUp::RegisterWhileEnabled(this, &GameController::Letter_OnUp_Listener);
-  GEvent_Data_WordIsCorrect::RegisterWhileEnabled(this, &GameController::Data_OnWordCorrect_Listener);
-  GEvent_Data_OnLetterStatusChanged::RegisterWhileEnabled(this, &GameController::LetterStatusChanged_listener);
-  GEVent_Not_NotificationClicked::RegisterWhileEnabled(this, &GameController::NotificationClickedListener);
-  GEvent_PopUpWin_ParticleFinish::RegisterWhileEnabled(this, &GameController::PopUpWin_ParticleFinish_listener);
+  GEvent_Data_WordIsCorrect::RegisterWhileEnabled(this,
+                                                  &GameController::Data_OnWordCorrect_Listener);
+  GEvent_Data_OnLetterStatusChanged::RegisterWhileEnabled(
+      this, &GameController::LetterStatusChanged_listener);
+  GEVent_Not_NotificationClicked::RegisterWhileEnabled(
+      this, &GameController::NotificationClickedListener);
+  GEvent_PopUpWin_ParticleFinish::RegisterWhileEnabled(
+      this, &GameController::PopUpWin_ParticleFinish_listener);
   if (currentSession()) currentSession()->ResolveWandActive();
 }
 
@@ -57,9 +61,12 @@ Action GameController::Once(Action action) {
 
 Routine GameController::StartAfterAds() {
   const bool afterSplash = true;  // TODO(AdManager): CURRENT_SCENE == "SPLASH"
-  const bool adShown = false;  // TODO(AdManager): AdCheck_SetScene("GAMEPLAY", /*show=*/!afterSplash).Shown
+  const bool adShown =
+      false;  // TODO(AdManager): AdCheck_SetScene("GAMEPLAY", /*show=*/!afterSplash).Shown
   if (afterSplash && LoadingScreenManager::WaitInterstitial()) {
-    co_await Until([] { return !LoadingScreenManager::WaitInterstitial() && !LoadingScreenManager::WaitingOthers; });
+    co_await Until([] {
+      return !LoadingScreenManager::WaitInterstitial() && !LoadingScreenManager::WaitingOthers;
+    });
   } else if (adShown) {
     SkipEnterAnim = true;
     // TODO(AdManager): while (AdManager::MinimizedForAd) co_await NextFrame();
@@ -98,18 +105,21 @@ void GameController::Letter_OnUp_Listener(const GEvent_Letter_OnUp& trace) {
 void GameController::Data_OnWordCorrect_Listener(const GEvent_Data_WordIsCorrect& found) {
   if (const bool traced = found.Rocket_Delay < 0; traced) {
     const LevelSession& session = *currentSession();
-    const bool isMainWord = AccentsDictionary::GetWordWithoutAccents(found.correctWord->Word) ==
-                            AccentsDictionary::GetWordWithoutAccents(session.MainWord);
+    const bool isMainWord =
+        AccentsDictionary::GetWordWithoutAccents(found.correctWord->FullWord()) ==
+        AccentsDictionary::GetWordWithoutAccents(session.MainWord);
     StartRoutine(FireMotivationalWords(found.isLastWord, session.hasChest, isMainWord));
   }
   if (found.Max_Rocket_Delay <= 0) return Check_Chest_Win(found.isLastWord);
   const float untilLanded = 0.3f * (found.Max_Rocket_Delay + 1);  // TODO(UILetter): ROCKET_DELAY
-  StartRoutine(After(Seconds(untilLanded), [this, last = found.isLastWord] { Check_Chest_Win(last); }));
+  StartRoutine(
+      After(Seconds(untilLanded), [this, last = found.isLastWord] { Check_Chest_Win(last); }));
 }
 
 Routine GameController::FireMotivationalWords(bool isLastWord, bool hasChest, bool isMainWord) {
   co_await Seconds(kPraiseDelay);
-  GEvent_Game_ShowMotivationalWord{.isLastWord = isLastWord, .hasChest = hasChest, .isMainWord = isMainWord}
+  GEvent_Game_ShowMotivationalWord{
+      .isLastWord = isLastWord, .hasChest = hasChest, .isMainWord = isMainWord}
       .FireEvent("GE: Mostramos palabra motivacional");
 }
 
@@ -119,9 +129,7 @@ void GameController::Check_Chest_Win(bool isLastWord) {
 
 // A letter that was carrying a coin pays it when it is revealed.
 void GameController::LetterStatusChanged_listener(const GEvent_Data_OnLetterStatusChanged& change) {
-  const LetterState state = change.data->State;
-  if (change.lastState != LetterState::Coin) return;
-  if (state != LetterState::Hinted && state != LetterState::Found) return;
+  if (change.lastState != LetterState::Coin || !change.data->IsShown()) return;
   // TODO(CurrencyManager): add 1 "Money", animated counter, "singlecoin", 0.5 s
 }
 

@@ -71,7 +71,8 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
   if (check.LevelID <= starterKitLevel || !giftReady) return check.Report(false);
   SkipEnterAnim = false;
   PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
-  // TODO(DailyGiftPanel): OnClosePopUp->AddWhileEnabled(this, Once([check] { check.Report(true); }));
+  // TODO(DailyGiftPanel): OnClosePopUp->AddWhileEnabled(this, Once([check] { check.Report(true);
+  // }));
 }
 
 void GameController::EnterAnimation(GCCheckParameters check) {
@@ -110,7 +111,8 @@ void GameController::Check_StreakPopUp(GCCheckParameters check) {
 }
 
 void GameController::StartingBeesCheck(GCCheckParameters check) {
-  if (TooEarlyForBees(check.LevelID) || currentSession()->StartBeesLaunched) return check.Report(false);
+  if (TooEarlyForBees(check.LevelID) || currentSession()->StartBeesLaunched)
+    return check.Report(false);
   const int freeBees = FreeBeesOf(*currentSession());
   const auto launch = [this, check, freeBees] { check.Report(StartingBees(false, freeBees)); };
 
@@ -134,8 +136,8 @@ bool GameController::StartingBees(bool Force, int freeBees) {
 }
 
 void GameController::CheckNotifications(GCCheckParameters check) {
-  // TODO(NotificationController): when IsStartNotificationClickedDisposed, in place of the next line:
-  // NotificatinActionFinished->AddWhileEnabled(this, Once([check] { check.Report(false); }));
+  // TODO(NotificationController): when IsStartNotificationClickedDisposed, in place of the next
+  // line: NotificatinActionFinished->AddWhileEnabled(this, Once([check] { check.Report(false); }));
   // FireNotificationStart();
   check.Report(false);
 }

@@ -23,7 +23,8 @@ float SecondsBeforeRoulette() {
 // Answers whether the rank has risen.
 bool CreditExperience(Profile& profile) {
   const int rank = profile.CurrentRank();
-  profile.SetCurrentExp(profile.CurrentExp() + RemoteConfigManager::ProgressionSettings().EXP_PER_LEVEL);
+  profile.SetCurrentExp(profile.CurrentExp() +
+                        RemoteConfigManager::ProgressionSettings().EXP_PER_LEVEL);
   return profile.CurrentRank() != rank;
 }
 

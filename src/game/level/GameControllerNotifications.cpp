@@ -20,7 +20,8 @@ constexpr float kRouletteFade = 0.25f;
 
 // The level's start may be waiting for `finished`, so every path must end in it.
 void GameController::NotificationClickedListener(const GEVent_Not_NotificationClicked& click) {
-  const Action finished = click.NotificationActionFinished ? click.NotificationActionFinished : [] {};
+  const Action finished =
+      click.NotificationActionFinished ? click.NotificationActionFinished : [] {};
   switch (click.specialBehaviour) {
     case NotificationClickBehaviour::Coins:
       return GiveNotificationCoins(finished);
@@ -37,8 +38,9 @@ void GameController::NotificationClickedListener(const GEVent_Not_NotificationCl
 
 void GameController::GiveNotificationCoins(Action finished) {
   AfterNext<GEvent_ChestPopUp_Closed>(std::move(finished));
-  // TODO(ChestPopUp): SetChest_Normal(NOTIFICATION_COINS_REWARD coins, "<GIFT>", "Normal_Chest", not
-  // full screen, not instant, launch, give, no interstitial check, does not handle the back key)
+  // TODO(ChestPopUp): SetChest_Normal(NOTIFICATION_COINS_REWARD coins, "<GIFT>", "Normal_Chest",
+  // not full screen, not instant, launch, give, no interstitial check, does not handle the back
+  // key)
 }
 
 void GameController::OpenNotificationDailyGift(std::string type, Action finished) {

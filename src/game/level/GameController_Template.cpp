@@ -50,7 +50,9 @@ Profile& GameController_Template::profile() {
   return *Flow().GetProfile();
 }
 
-bool GameController_Template::RatePopUpOnThisLevel() { return currentSession()->RatePopUpOnThisLevel; }
+bool GameController_Template::RatePopUpOnThisLevel() {
+  return currentSession()->RatePopUpOnThisLevel;
+}
 
 void GameController_Template::SetRatePopUpOnThisLevel(bool shown) {
   currentSession()->RatePopUpOnThisLevel = shown;
@@ -91,7 +93,8 @@ GCCheckParameters GameController_Template::ParametersFor(int id) {
 bool GameController_Template::FinishedAlready() const {
   if (isLevelFinished) {
     Trace::LogWarning(
-        "GC: LevelFinished ha sido llamado dos veces! Hay que llamar a Post_LevelFinished despues!");
+        "GC: LevelFinished ha sido llamado dos veces! Hay que llamar a Post_LevelFinished "
+        "despues!");
   }
   return isLevelFinished;
 }
@@ -115,7 +118,8 @@ void GameController_Template::LevelFinished() {
 void GameController_Template::HandOverSession(bool won) {
   if (currentSession()->NewSession) {
     Trace::LogError(
-        "GC: La session está sin estrenar!\nFue generada durante esta Escena por un agente externo!");
+        "GC: La session está sin estrenar!\nFue generada durante esta Escena por un agente "
+        "externo!");
     Flow().SessionDiscard(false);
   } else if (!won && !LossKeepsGains()) {
     Flow().SessionDiscard(true);
@@ -163,7 +167,8 @@ void GameController_Template::ContinueWith(Action continuation) {
 void GameController_Template::Post_LevelFinished() {
   if (AfterLevel_Callback) return AfterLevel_Callback();
   Trace::LogWarning(
-      "GC: Post_LevelFinished ha sido llamado antes de que LevelFinished sea llamado... debes llamar a LevelFinished antes!");
+      "GC: Post_LevelFinished ha sido llamado antes de que LevelFinished sea llamado... debes "
+      "llamar a LevelFinished antes!");
 }
 
 void GameController_Template::PlayerWon_NoLevelsMenu_GoToNextLevel() {

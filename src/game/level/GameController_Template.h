@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "DovrinLocalization/Language.h"
 #include "game/GameFlow/BackToExitRule.h"
 #include "game/level/CheckList.h"
 #include "platform/engine/Node.h"
@@ -17,6 +18,7 @@ class Profile;
 class GameController_Template : public BackToExitRule {
  public:
   Ref<Node> WinButton_Transform;
+  Language Test_Language = Language::English;  // for a level that runs without the translations
   bool isLevelFinished = false;
 
   static GameController* i();  // null outside a level

@@ -38,13 +38,15 @@ void InGameUIController::OnChestGiven(const GEvent_Data_ChestGiven& chest) {
 void InGameUIController::OnHiddenAdded(const GEvent_Data_OnHiddenAdded& added) {
   if (LevelIsOver() || !hiddenNotification) return;
   if (added.playAnimationOnly) return hiddenNotification->PlayShakeAnimation();
-  if (GameFlow* flow = GameFlow::i()) SetLight(hiddenNotification, flow->GetProfile()->HiddenLightActive);
+  if (GameFlow* flow = GameFlow::i())
+    SetLight(hiddenNotification, flow->GetProfile()->HiddenLightActive);
 }
 
 void InGameUIController::SetLight(UIButtonNotification* button, bool lit) const {
   if (!button) return;
   if (!lit) return button->SetButtonColors(defaultColor, outlineDefaultColor, iconDefaultColor);
-  button->SetButtonColors(notificationColor, outlineNotificationColor, iconNotificationColor, /*animate=*/true);
+  button->SetButtonColors(notificationColor, outlineNotificationColor, iconNotificationColor,
+                          /*animate=*/true);
 }
 
 }  // namespace quillet

@@ -22,7 +22,8 @@ void InGameUIController_Template::OnCreated() {
 }
 
 void InGameUIController_Template::OnEnabled() {
-  // TODO(QuestManager): if there is one, OnQuestCompleted.AddWhileEnabled(this, &InGameUIController_Template::QuestCompleted_Listener);
+  // TODO(QuestManager): if there is one, OnQuestCompleted.AddWhileEnabled(this,
+  // &InGameUIController_Template::QuestCompleted_Listener);
   UpdateQuestLight();
 }
 

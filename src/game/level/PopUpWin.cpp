@@ -40,12 +40,15 @@ void PopUpWin::InitializePopUp() {
   const bool streak = isStreak();
   winTextGO->SetActive(!streak);
   streakMarkerPanel->SetActive(streak);
-  // TODO(StreakManager): if (streak) { SetStreak(-1); the StreakMarkerPanel's Initialize, no callback }
+  // TODO(StreakManager): if (streak) { SetStreak(-1); the StreakMarkerPanel's Initialize, no
+  // callback }
 
   if (_fadePopUp) _fadePopUp->FadeTo(0, 1, kFadedInAt);
-  StartRoutine(After(Seconds(kCelebrateAt), [this, streak] { Celebrate(streak ? "Show_Streak" : "Show"); }));
+  StartRoutine(
+      After(Seconds(kCelebrateAt), [this, streak] { Celebrate(streak ? "Show_Streak" : "Show"); }));
   StartRoutine(After(Seconds(kExperienceAt), [this] { SendExperience(); }));
-  StartRoutine(After(Seconds(streak ? kCloseWithStreakAt : kCloseAt), [this] { ContinueLevelClicked(); }));
+  StartRoutine(
+      After(Seconds(streak ? kCloseWithStreakAt : kCloseAt), [this] { ContinueLevelClicked(); }));
 }
 
 void PopUpWin::Celebrate(const char* clip) {
@@ -60,7 +63,8 @@ void PopUpWin::SendExperience() {
   ParticleManager* sparks = ParticleManager::GetInstance("exp");
   if (!sparks) return announceArrival();
   const Vec2 rankBar{0, 4.5f};  // TODO(UIProgressionSystem): GetLevelPosition()
-  sparks->AnimateCoins(ParticlesOrigin->WorldPosition(), rankBar, kExperienceParticles, "Exp", announceArrival);
+  sparks->AnimateCoins(ParticlesOrigin->WorldPosition(), rankBar, kExperienceParticles, "Exp",
+                       announceArrival);
 }
 
 void PopUpWin::ContinueLevelClicked() {

@@ -25,7 +25,8 @@ void DropDown::Open() {
   scroll->content->DestroyChildren();
   for (size_t index = 0; index < options_.size(); ++index) {
     const Action choose = [this, index] { Select(index); };
-    Instantiate([&](Node& parent) -> Node& { return entry(parent, options_[index], choose); }, *scroll->content);
+    Instantiate([&](Node& parent) -> Node& { return entry(parent, options_[index], choose); },
+                *scroll->content);
   }
   list->SetActive(true);
   Layout::ForceNow(*scroll->content);

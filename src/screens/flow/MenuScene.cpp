@@ -21,7 +21,10 @@ void AddHeader(Node& area, MenuController& menu) {
 
 kit::ButtonWidget AddShortcut(Node& row, std::string name, const char* icon, std::string caption) {
   const auto button = kit::RoundButton(row, std::move(name), icon, 168);
-  kit::Label(button, std::move(caption), 38, kWhite).At(kBottom, {0, -40}).Sized({220, 56}).Shadowed();
+  kit::Label(button, std::move(caption), 38, kWhite)
+      .At(kBottom, {0, -40})
+      .Sized({220, 56})
+      .Shadowed();
   return button;
 }
 
@@ -29,13 +32,15 @@ void AddShortcuts(Node& area, MenuController& menu) {
   Node& row = kit::Row(area, 64).Named("Shortcuts").At({0.5f, 0.17f}).InLandscape({0.5f, 0.2f});
   AddShortcut(row, "Shop", "icon/shop", "<MENU_SHOP>").OnClick(menu, &MenuController::ShowMarketUI);
   // TODO(DailyGiftButton): a shortcut with "icon/calendar"
-  AddShortcut(row, "Quests", "icon/quest", "<MENU_QUESTS>").OnClick(menu, &MenuController::ShowQuestUI);
+  AddShortcut(row, "Quests", "icon/quest", "<MENU_QUESTS>")
+      .OnClick(menu, &MenuController::ShowQuestUI);
   menu.GoToMapButton = AddShortcut(row, "Map", "glyph/map", "<MENU_MAP>")
                            .OnClick(menu, &MenuController::LoadLevelsMenuDirectly);
 }
 
 Node& AddLevelEntry(Node& list, const std::string& text, Action choose) {
-  const auto entry = kit::Pressable(list, text, {kSelectorSize.x - 48, 88}).OnClick(std::move(choose));
+  const auto entry =
+      kit::Pressable(list, text, {kSelectorSize.x - 48, 88}).OnClick(std::move(choose));
   kit::Shape(*entry.body, "shape/rounded_small", palette::kSand);
   kit::Label(*entry.body, text, 44).Stretch();
   return entry;
@@ -48,7 +53,8 @@ void AddLevelSelector(Node& play, MenuController& menu) {
 
   auto& selector = button.node().Add<DropDown>();
   selector.caption = kit::Label(*button.body, "", 46).Stretch({90, 0, 90, 0});
-  selector.list = kit::Card(play, {kSelectorSize.x, 380}).Pivoted(kBottom).At(kTop, {0, 150}).Hidden();
+  selector.list =
+      kit::Card(play, {kSelectorSize.x, 380}).Pivoted(kBottom).At(kTop, {0, 150}).Hidden();
   selector.scroll = kit::ScrollList(*selector.list, kVertical, 10).Stretch({24, 24, 24, 36});
   selector.entry = AddLevelEntry;
   kit::ButtonWidget(button).OnClick(selector, &DropDown::Toggle);

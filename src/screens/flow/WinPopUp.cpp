@@ -19,7 +19,9 @@ struct WinPieces {
   Node& button;
 
   void Pose(float t) const {
-    const auto arrival = [t](float from, float to) { return ease::Spring(ease::Within(t, from, to)); };
+    const auto arrival = [t](float from, float to) {
+      return ease::Spring(ease::Within(t, from, to));
+    };
     rays.SetScale(ease::Out(ease::Within(t, 0, 0.7f)));
     star.SetScale(arrival(0, 0.45f));
     star.SetRotation(50 * (1 - arrival(0, 0.55f)));
@@ -44,9 +46,12 @@ struct WinPieces {
 };
 
 Animator& AddEntrance(Node& root, const WinPieces& pieces, Node& streak) {
-  const auto arrange = [pieces, &streak] { pieces.Arrange(streak.ActiveSelf(), Screen::IsLandscape()); };
+  const auto arrange = [pieces, &streak] {
+    pieces.Arrange(streak.ActiveSelf(), Screen::IsLandscape());
+  };
   kit::WhenResized(root, arrange);
-  const Animator::Clip show{.seconds = kShowSeconds, .pose = [pieces](float t) { pieces.Pose(t); }, .onEnter = arrange};
+  const Animator::Clip show{
+      .seconds = kShowSeconds, .pose = [pieces](float t) { pieces.Pose(t); }, .onEnter = arrange};
   return root.Add<Animator>()
       .AddState("Hidden", {.pose = [pieces](float) { pieces.Pose(0); }})
       .AddState("Show", show)
@@ -74,9 +79,11 @@ Node& BuildWinPopUp(Node& parent) {
   win.winTextGO = kit::Label(details, "<WELL_PLAYED>", 56, kWhite).Shadowed();
   // TODO(StreakMarkerPanel): the streak's card, 940 by 460, in place of this empty node
   win.streakMarkerPanel = details.AddChild("Streak");
-  Node& button = kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
+  Node& button =
+      kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
 
-  win._animator = AddEntrance(root, {crest, rays, star, ribbon, details, button}, *win.streakMarkerPanel);
+  win._animator =
+      AddEntrance(root, {crest, rays, star, ribbon, details, button}, *win.streakMarkerPanel);
   return root;
 }
 

@@ -73,7 +73,11 @@ InGameUIController& BuildLevelHeader(const LevelFrame& frame, GameController& le
       .At(kTopLeft, {222, kRowY})
       .OnClick(ui, &InGameUIController::ShowSettings);
 
-  Node& title = kit::Label(header, "", 50, kWhite).Named("LevelTitle").At(kTop, {-10, -78}).Sized({360, 70}).Shadowed();
+  Node& title = kit::Label(header, "", 50, kWhite)
+                    .Named("LevelTitle")
+                    .At(kTop, {-10, -78})
+                    .Sized({360, 70})
+                    .Shadowed();
   title.Add<LevelTitle>();
   // TODO(UIProgressionSystem): the rank bar, .At(kTop, {-10, -138})
   // TODO(CurrencyUI): the coin counter, .At(kTopRight, {-196, kRowY}); its plus calls ui.OpenMarket

@@ -1,6 +1,7 @@
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 
 #include "foundation/events/GameFlowEvents.h"
+#include "foundation/persistence/Profile.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
@@ -12,8 +13,8 @@ PerRun<bool> isFirstTransitionDone;
 PerRun<const Sprite*> lastPickedSprite;
 
 bool ProfileIsNew() {
-  // TODO(GameFlow_Template): the profile's NewProfile, when there is a profile
-  return false;
+  const Profile* profile = Profile::instance();
+  return profile && profile->NewProfile;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 
+#include "foundation/persistence/Profile.h"
 #include "platform/engine/Resources.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasSettings.h"
 
@@ -11,8 +12,8 @@ constexpr Background_Item kNoTheme;
 PerRun<bool> applicationIsQuitting;
 
 int CurrentRank() {
-  // TODO(GameFlow_Template): the profile's CurrentRank, when there is a profile
-  return 1;
+  const Profile* profile = Profile::instance();
+  return profile ? profile->CurrentRank() : 1;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/PopUps/PopUpObject.h"
 
 #include "DovrinLocalization/Localization.h"
+#include "game/GameFlow/GameFlow.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -21,8 +22,9 @@ void PopUpObject::Show(std::shared_ptr<PopUpPreset> preset) {
   if (!preset->ResponseCallback) return Log::Warning("PopUp ignorado al no tener respuesta");
   myConfig_ = std::move(preset);
   MainPanel->SetActive(true);
-  // TODO(GameFlow_Template): unless DisableBackButton, OnAndroidBackButtonPress.Add(this,
-  // &PopUpObject::OnAndroidBackPress)
+  if (GameFlow* flow = GameFlow::i(); flow && !myConfig_->DisableBackButton) {
+    flow->OnAndroidBackButtonPress.Add(this, &PopUpObject::OnAndroidBackPress);
+  }
   ChoseType();
   FillTexts();
   BackgroundPanel->SetActive(!myConfig_->ClickThrough);
@@ -81,7 +83,7 @@ void PopUpObject::Answer(PopUpResponse response) {
 void PopUpObject::Close() {
   StopAllRoutines();  // the end of an opening must not wake the buttons of a closing popup
   if (Sound) SoundSystem::Play("PopUp_close");
-  // TODO(GameFlow_Template): OnAndroidBackButtonPress.RemoveAll(this)
+  if (GameFlow* flow = GameFlow::i()) flow->OnAndroidBackButtonPress.RemoveAll(this);
   if (myConfig_ && myConfig_->StopTime) StopTime(/*resume=*/true);
   if (!Animated()) return Release();
   Animator->SetBool(AnimatorControlBool, false);

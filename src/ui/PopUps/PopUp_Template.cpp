@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Canvas.h"
 #include "ui/PopUps/AdvancedPopUp.h"
@@ -55,8 +56,9 @@ PopUp_Template* PopUp_Template::ExpectManager() {
 }
 
 void PopUp_Template::OnEnabled() {
-  // TODO(GameFlow_Template): OnAndroidBackButtonPress.AddWhileEnabled(this,
-  // &PopUp_Template::CloseAllAdvancedPopUps)
+  GameFlow* flow = GameFlow::i();
+  if (!flow) return;
+  flow->OnAndroidBackButtonPress.AddWhileEnabled(this, &PopUp_Template::CloseAllAdvancedPopUps);
 }
 
 void PopUp_Template::Initialize(Action callback) {
@@ -83,8 +85,7 @@ void PopUp_Template::Initialize_Pools() {
     return;
   }
   for (const PopUpPrefab& entry : settings_->Prefabs) FillPool(entry);
-  // TODO(GameFlow_Template): only if (!GameFlow_Template::isThisInstanceTest)
-  StartRoutine(ReChargeAdvancedPopUps());
+  if (!GameFlow::isThisInstanceTest) StartRoutine(ReChargeAdvancedPopUps());
 }
 
 void PopUp_Template::FillPool(const PopUpPrefab& entry) {

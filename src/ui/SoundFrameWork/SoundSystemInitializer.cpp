@@ -1,12 +1,12 @@
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
 
+#include "foundation/persistence/Profile.h"
 #include "ui/SoundFrameWork/SoundStore.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 
 namespace quillet {
 
 void SoundSystemInitializer::Initialize(const OstrelInitParameters& parameters) {
-  // TODO(GameFlow_Template): return if isInstanceNull()
   Node& node = Scenes::Persistent().AddChild("_SoundSystem");
   const Ref store = node.Add<SoundStore>();
   const Ref system = node.Add<SoundSystem>();
@@ -15,7 +15,9 @@ void SoundSystemInitializer::Initialize(const OstrelInitParameters& parameters) 
   };
   const auto startSystem = [=](auto settings) {
     system->Initialize(settings, store);
-    // TODO(GameFlow_Template): system->InitializeVolumes with the profile's Settings
+    if (const Profile* profile = Profile::instance()) {
+      system->InitializeVolumes(profile->Settings.SoundVolume(), profile->Settings.MusicVolume());
+    }
     arrived();
   };
   const auto startStore = [=](auto settings) {

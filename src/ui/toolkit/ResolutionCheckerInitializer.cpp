@@ -1,12 +1,12 @@
 #include "ui/toolkit/ResolutionCheckerInitializer.h"
 
+#include "game/GameFlow/GameFlow.h"
 #include "ui/toolkit/ResolutionChecker.h"
 
 namespace quillet {
 
 void ResolutionCheckerInitializer::Initialize(const OstrelInitParameters& parameters) {
-  // TODO(GameFlow_Template): return if isInstanceNull(); pass GB_Default_Orientation()
-  ResolutionChecker::InitializeResChecker(Orientation::Portrait);
+  ResolutionChecker::InitializeResChecker(GameFlow::GB_Default_Orientation());
   parameters.Callback();
 }
 
