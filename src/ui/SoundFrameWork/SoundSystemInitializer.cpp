@@ -16,7 +16,7 @@ void SoundSystemInitializer::Initialize(const OstrelInitParameters& parameters) 
   const auto startSystem = [=](auto settings) {
     system->Initialize(settings, store);
     if (const Profile* profile = Profile::instance()) {
-      system->InitializeVolumes(profile->Settings.SoundVolume(), profile->Settings.MusicVolume());
+      system->InitializeVolumes(profile->Settings.MasterSoundVolume(), profile->Settings.MasterMusicVolume());
     }
     arrived();
   };
