@@ -1,5 +1,6 @@
 #include "app/StartUpHooks.h"
 
+#include "DovrinLocalization/LocalizationInitializer.h"
 #include "foundation/Corvel/BasicModules.h"
 #include "foundation/RemoteConfig/RemoteConfigInitializer.h"
 #include "foundation/device/Toast.h"
@@ -8,13 +9,13 @@
 #include "foundation/trace/Firebase_Template.h"
 #include "foundation/utils/AppSessionContext.h"
 #include "foundation/utils/ImageDictionary.h"
+#include "game/GameFlow/GameFlowModules.h"
+#include "game/ScriptableBBDD/LevelDataModules.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "ui/PopUps/PopUpInitializer.h"
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
 #include "ui/toolkit/ParticleSystemInitializer.h"
 #include "ui/toolkit/ResolutionCheckerInitializer.h"
-#include "game/ScriptableBBDD/LevelDataModules.h"
-#include "game/GameFlow/GameFlowModules.h"
 
 namespace quillet {
 
@@ -41,7 +42,7 @@ void RunStartUpHooks() {
   GameFlowInitializer_CheckAdaptation::AttachToInitialization();
 
   // Languages
-  // TODO(GameFlow_Template): LocalizationInitializer::AttachToInitialization();
+  LocalizationInitializer::AttachToInitialization();
 
   // Popups, sound and the toolkit
   PopUpInitializer::AttachToInitialization();

@@ -69,7 +69,8 @@ int FlowTest::ReachLevel() {
   const auto playing = [] {
     return GameController::i() && GameController::Initialized && !LoadingScreenManager::isActive();
   };
-  if (!TapThrough(playing)) throw std::runtime_error("no level began; the scene is " + Driver::Scene());
+  if (!TapThrough(playing))
+    throw std::runtime_error("no level began; the scene is " + Driver::Scene());
   return Session().Parameters().ID;
 }
 

@@ -1,5 +1,8 @@
 #include "driver/GameProbe.h"
 
+#include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/level/LevelSession.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace quillet::GameProbe {
@@ -9,9 +12,12 @@ bool Playable() { return false; }
 
 std::vector<std::string> Popups() { return PopUp_Template::OpenPopUps(); }
 
-// TODO(GameFlow): ToJson of the profile and of the level session.
-Json SavedProfile() { return nullptr; }
-Json SavedSession() { return nullptr; }
+Json SavedProfile() { return Profile::instance() ? Profile::instance()->AsJson() : nullptr; }
+
+Json SavedSession() {
+  const GameFlow* flow = GameFlow::i();
+  return flow && flow->CurrentSession ? flow->CurrentSession->AsJson() : nullptr;
+}
 
 // TODO(LetterController): Stage::ScreenPosition of an unused wheel letter for each of the word's.
 std::vector<Vec2> WheelPath(std::string_view /*word*/) { return {}; }

@@ -7,17 +7,19 @@
 
 namespace quillet {
 
-void BackToExitRule::OnEnabled() {
+void BackToExitRule::ListenForBackKey(Component& screen) {
   BackToExit_firstClick = false;
   GameFlow* flow = GameFlow::i();
   if (!flow || !BackToExit) return;
-  flow->OnAndroidBackButtonPress.AddWhileEnabled(this, &BackToExitRule::AndroidBackButtonPressed);
+  flow->OnAndroidBackButtonPress.AddWhileEnabled(
+      &screen, [this, &screen](bool popUpOpen) { AndroidBackButtonPressed(screen, popUpOpen); });
 }
 
-void BackToExitRule::AndroidBackButtonPressed(bool HayPopup) {
+void BackToExitRule::AndroidBackButtonPressed(Component& screen, bool HayPopup) {
   if (HayPopup) return;
   if (std::exchange(BackToExit_firstClick, true)) return Application::Quit();
-  StartRoutine(After(RealSeconds(BackToExit_Time), [this] { BackToExit_firstClick = false; }));
+  screen.StartRoutine(
+      After(RealSeconds(BackToExit_Time), [this] { BackToExit_firstClick = false; }));
   Toast::ShowToast(Localization::TranslateNoError(BackToExit_Localization_Key));
 }
 

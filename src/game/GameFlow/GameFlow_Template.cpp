@@ -154,8 +154,7 @@ bool GameFlow_Template::CanResume(int level_id) const {
 
 // A level for which no puzzle can be found leaves nothing behind.
 bool GameFlow_Template::StartNewSession(int level_id, int level, int tile, bool lastLevel) {
-  CurrentSession->StartSession(level_id, level, tile, lastLevel);
-  if (!CurrentSession->IsPlayable()) {
+  if (!CurrentSession->StartSession(level_id, level, tile, lastLevel)) {
     ReplaceSession();
     return false;
   }

@@ -3,19 +3,13 @@
 #include "foundation/trace/Trace.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/MenuController.h"
-#include "ui/toolkit/FirstInstance.h"
 
 namespace quillet {
-namespace {
 
-FirstInstance<MenuController> instance;
-
-}  // namespace
-
-MenuController* MenuController_Template::i() { return instance.Find(); }
+MenuController* MenuController_Template::i() { return static_cast<MenuController*>(instance()); }
 
 void MenuController_Template::OnCreated() {
-  instance.Offer(dynamic_cast<MenuController*>(this));
+  ClaimIfEmpty();
   if (GameFlow* flow = GameFlow::i()) flow->MenuLoaded();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/utils/Singleton.h"
 #include "game/GameFlow/BackToExitRule.h"
 
 namespace quillet {
@@ -9,7 +10,8 @@ class MenuController;
 class Profile;
 
 // What any main menu does: it tells the game flow that it has loaded, and leads into the game.
-class MenuController_Template : public BackToExitRule {
+class MenuController_Template : public SingletonNonPersistant<MenuController_Template>,
+                                public BackToExitRule {
  public:
   static MenuController* i();  // null outside the menu
 
@@ -17,6 +19,7 @@ class MenuController_Template : public BackToExitRule {
   virtual void PlayButtonClicked(int LevelIndex);
 
   void OnCreated() override;
+  void OnEnabled() override { ListenForBackKey(*this); }
 
  protected:
   static void CloseCookieNotice();

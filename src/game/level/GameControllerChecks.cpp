@@ -28,7 +28,7 @@ bool TooEarlyForBees(int levelID) {
 int FreeBeesOf(LevelSession& session) {
   int bees = 0;
   for (const RewardData& reward : session.ThisLevelStreak) {
-    if (reward.Currency_Key == "Bees") bees += reward.Amount;
+    if (reward.Currency_Key == HintTypes::kBees) bees += reward.Amount;
   }
   return std::min({bees, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START,
                    session.AmountOfWordsAceptingBees()});

@@ -58,7 +58,7 @@ void GameController::GiveNotificationHints(Action finished) {
   if (words <= 0) return finished();
   StartRoutine(After(Seconds(kHintsWait), [this, words, finished] {
     for (int hint = 0; hint < words; ++hint) {
-      currentSession()->GiveHint("Hint");
+      currentSession()->GiveHint(HintTypes::kHint);
       finished();
     }
   }));

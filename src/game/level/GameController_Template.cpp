@@ -6,12 +6,9 @@
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
-#include "ui/toolkit/FirstInstance.h"
 
 namespace quillet {
 namespace {
-
-FirstInstance<GameController> instance;
 
 GameFlow& Flow() { return *Ref(GameFlow::i()); }
 
@@ -25,10 +22,10 @@ bool LossKeepsGains() {
 
 }  // namespace
 
-GameController* GameController_Template::i() { return instance.Find(); }
+GameController* GameController_Template::i() { return static_cast<GameController*>(instance()); }
 
 void GameController_Template::OnCreated() {
-  instance.Offer(dynamic_cast<GameController*>(this));
+  ClaimIfEmpty();
   if (currentSession()) currentSession()->NewSession = false;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DovrinLocalization/Language.h"
+#include "foundation/utils/Singleton.h"
 #include "game/GameFlow/BackToExitRule.h"
 #include "game/level/CheckList.h"
 #include "platform/engine/Node.h"
@@ -15,7 +16,8 @@ class Profile;
 
 // What the controller of any level does: it runs a list of checks before the level is played, and
 // at its end hands the session to the game flow and chooses where the player goes next.
-class GameController_Template : public BackToExitRule {
+class GameController_Template : public SingletonNonPersistant<GameController_Template>,
+                                public BackToExitRule {
  public:
   Ref<Node> WinButton_Transform;
   Language Test_Language = Language::English;  // for a level that runs without the translations
@@ -35,6 +37,7 @@ class GameController_Template : public BackToExitRule {
   virtual void PlayerBackToMenu();
 
   void OnCreated() override;
+  void OnEnabled() override { ListenForBackKey(*this); }
 
  protected:
   bool FinishedAlready() const;  // warns if so

@@ -6,19 +6,11 @@
 #include "game/level/GameController.h"
 #include "game/level/InGameUIController.h"
 #include "ui/PopUps/PopUp.h"
-#include "ui/toolkit/FirstInstance.h"
 
 namespace quillet {
-namespace {
 
-FirstInstance<InGameUIController> instance;
-
-}  // namespace
-
-InGameUIController* InGameUIController_Template::i() { return instance.Find(); }
-
-void InGameUIController_Template::OnCreated() {
-  instance.Offer(dynamic_cast<InGameUIController*>(this));
+InGameUIController* InGameUIController_Template::i() {
+  return static_cast<InGameUIController*>(instance());
 }
 
 void InGameUIController_Template::OnEnabled() {

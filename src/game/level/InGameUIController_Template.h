@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/utils/Singleton.h"
 #include "platform/engine/Node.h"
 
 namespace quillet {
@@ -7,13 +8,12 @@ namespace quillet {
 class InGameUIController;
 
 // The controls around a level, as far as they concern the quests.
-class InGameUIController_Template : public Component {
+class InGameUIController_Template : public SingletonNonPersistant<InGameUIController_Template> {
  public:
   static InGameUIController* i();  // null outside a level
 
   virtual void ShowQuestPopUp();
 
-  void OnCreated() override;
   void OnEnabled() override;
 
  protected:

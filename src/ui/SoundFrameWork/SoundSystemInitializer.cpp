@@ -16,7 +16,8 @@ void SoundSystemInitializer::Initialize(const OstrelInitParameters& parameters) 
   const auto startSystem = [=](auto settings) {
     system->Initialize(settings, store);
     if (const Profile* profile = Profile::instance()) {
-      system->InitializeVolumes(profile->Settings.MasterSoundVolume(), profile->Settings.MasterMusicVolume());
+      system->InitializeVolumes(profile->Settings.MasterSoundVolume(),
+                                profile->Settings.MasterMusicVolume());
     }
     arrived();
   };

@@ -13,8 +13,9 @@ class GameFlowTest : public FlowTest {
   GameFlowTest() {
     prepare = [this] {
       GEvent_GF_NewUser::RegisterListener([this] { events.push_back("new user"); });
-      GEvent_GF_PlayerGoesIntoNewSession::RegisterListener(
-          [this](const auto& event) { events.push_back("level " + std::to_string(event.level_id)); });
+      GEvent_GF_PlayerGoesIntoNewSession::RegisterListener([this](const auto& event) {
+        events.push_back("level " + std::to_string(event.level_id));
+      });
     };
   }
 
@@ -23,7 +24,8 @@ class GameFlowTest : public FlowTest {
     StartAtLevel(4);
     auto& history = Player().LevelHistory();
     history.clear();
-    for (int id = 1; id <= won; ++id) history.emplace_back(1.f, LevelParameters(id, "Game", 0), id, 0);
+    for (int id = 1; id <= won; ++id)
+      history.emplace_back(1.f, LevelParameters(id, "Game", 0), id, 0);
     Quit();
     events.clear();
   }
@@ -47,12 +49,14 @@ TEST_F(GameFlowTest, AWonLevelIsReportedStoredAndSavedInOrder) {
   StartAtLevel(3);
   events.clear();
   Flow().OnBeforeSessionFinish.Add([this] { events.push_back("before"); });
-  GEvent_GF_PlayerFinishSession::RegisterListener([this](const auto& event) { events.push_back(event.Description); });
+  GEvent_GF_PlayerFinishSession::RegisterListener(
+      [this](const auto& event) { events.push_back(event.Description); });
   Flow().OnProfileChanged.Add([this] { events.push_back("saved"); });
   Flow().OnAfterSessionFinish.Add([this] { events.push_back("after"); });
 
   FindAllWords();
-  EXPECT_THAT(events, ElementsAre("before", "GF: Player Finished Session, and won with level ID 3", "saved", "after"));
+  EXPECT_THAT(events, ElementsAre("before", "GF: Player Finished Session, and won with level ID 3",
+                                  "saved", "after"));
   EXPECT_THAT(PlayedLevels(), ElementsAre(1, 2, 3));
   EXPECT_TRUE(Session().NewSession);
   EXPECT_EQ(ReachLevel(), 4);

@@ -35,7 +35,8 @@ TEST_F(MenuTest, TheSelectorOffersTheBeatenLevelsAndTheNext) {
 }
 
 TEST_F(MenuTest, TheMapButtonFollowsTheSettings) {
-  for (const auto& [rule, shown] : {std::pair{"Never", false}, {"Always", true}, {"DisabledOnFirstPlay", true}}) {
+  for (const auto& [rule, shown] :
+       {std::pair{"Never", false}, {"Always", true}, {"DisabledOnFirstPlay", true}}) {
     SetBehaviour("ButtonToMap", rule);
     StartAtLevel(2);
     OpenMenu();

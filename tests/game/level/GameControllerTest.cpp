@@ -2,8 +2,8 @@
 #include "foundation/events/DataEvents.h"
 #include "foundation/events/GameFlowEvents.h"
 #include "foundation/events/ServiceEvents.h"
-#include "platform/ui/Animator.h"
 #include "game/level/InGameUIController.h"
+#include "platform/ui/Animator.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "support/FlowTest.h"
 
@@ -68,12 +68,15 @@ TEST_F(GameControllerTest, ALevelWonDuringItsCheckListStaysBlocked) {
 TEST_F(GameControllerTest, TheMainWordIsPraisedWhateverItsAccents) {
   StartAtLevel(2);
   std::vector<bool> praisedAsMain;
-  GEvent_Game_ShowMotivationalWord::RegisterListener([&](const auto& praise) { praisedAsMain.push_back(praise.isMainWord); });
+  GEvent_Game_ShowMotivationalWord::RegisterListener(
+      [&](const auto& praise) { praisedAsMain.push_back(praise.isMainWord); });
   Session().MainWord = "CAMION";
   for (const auto& [text, rocketDelay] : {std::pair{"CAMIÓN", -1}, {"CAMINO", -1}, {"CAMIÓN", 0}}) {
     WordData word = Session().Words()[0];
     word._originalWord = text;
-    GEvent_Data_WordIsCorrect{.session = Flow().CurrentSession, .correctWord = &word, .Rocket_Delay = rocketDelay}.FireEvent();
+    GEvent_Data_WordIsCorrect{
+        .session = Flow().CurrentSession, .correctWord = &word, .Rocket_Delay = rocketDelay}
+        .FireEvent();
     Wait(0.6);
   }
   EXPECT_THAT(praisedAsMain, ElementsAre(true, false));
@@ -84,7 +87,9 @@ TEST_F(GameControllerTest, EveryNotificationClickReportsBack) {
   int reports = 0;
   const auto click = [&](NotificationClickBehaviour behaviour) {
     reports = 0;
-    GEVent_Not_NotificationClicked{.specialBehaviour = behaviour, .NotificationActionFinished = [&] { ++reports; }}.FireEvent();
+    GEVent_Not_NotificationClicked{.specialBehaviour = behaviour,
+                                   .NotificationActionFinished = [&] { ++reports; }}
+        .FireEvent();
   };
   click(NotificationClickBehaviour::None);
   EXPECT_EQ(reports, 1);
@@ -118,7 +123,8 @@ TEST_P(ContinuationTest, LeadsWhereTheSettingsSay) {
   for (const auto& [field, value] : GetParam().settings) SetBehaviour(field, value);
   StartAtLevel(1);
   std::string destination;
-  GEvent_GF_SceneChange::RegisterListener([&](const auto& change) { destination = change.sceneName; });
+  GEvent_GF_SceneChange::RegisterListener(
+      [&](const auto& change) { destination = change.sceneName; });
   FindAllWords();
   ASSERT_TRUE(TapThrough([&] { return !destination.empty(); }));
   EXPECT_EQ(destination, GetParam().scene);
@@ -133,11 +139,24 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"WonAtOnce", {{"AutoLevelFinished", true}}, "Game", 2},
         Ending{"WonToMenu", {{"WinGameBehaviour", "BackToMenuAfterLevel"}}, "Menu", 0},
         Ending{"WonOnMap", {{"UseMenuLevels", true}}, "Game", 2},
-        Ending{"WonToMap", {{"UseMenuLevels", true}, {"WinGameBehaviourMenuLevels", "BackToMenuAfterLevel"}}, "LevelsMenu", 0},
+        Ending{"WonToMap",
+               {{"UseMenuLevels", true}, {"WinGameBehaviourMenuLevels", "BackToMenuAfterLevel"}},
+               "LevelsMenu",
+               0},
         Ending{"LostToMenu", {{"LevelWonThreshold", 2}}, "Menu", 0},
         Ending{"LostToMap", {{"LevelWonThreshold", 2}, {"UseMenuLevels", true}}, "LevelsMenu", 0},
-        Ending{"LostAndRestarted", {{"LevelWonThreshold", 2}, {"LoseGameBehaviour", "RestartLevel"}, {"MergeWhenLoseBehaviour", "MergeBenefits"}}, "Game", 1},
-        Ending{"LostAndRestartedOnMap", {{"LevelWonThreshold", 2}, {"LoseGameBehaviour", "RestartLevel"}, {"UseMenuLevels", true}}, "Game", 1}),
+        Ending{"LostAndRestarted",
+               {{"LevelWonThreshold", 2},
+                {"LoseGameBehaviour", "RestartLevel"},
+                {"MergeWhenLoseBehaviour", "MergeBenefits"}},
+               "Game",
+               1},
+        Ending{"LostAndRestartedOnMap",
+               {{"LevelWonThreshold", 2},
+                {"LoseGameBehaviour", "RestartLevel"},
+                {"UseMenuLevels", true}},
+               "Game",
+               1}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
