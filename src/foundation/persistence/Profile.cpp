@@ -11,6 +11,7 @@
 #include "game/ScriptableBBDD/EndGameLevelList.h"
 #include "game/level/LevelSession.h"
 #include "services/consent/CMP_ProfileData.h"
+#include "game/GameFlow/GameFlow.h"
 
 namespace quillet {
 
@@ -38,8 +39,7 @@ Profile::Profile(std::string profileName, int /*coins*/, int /*power*/, PlayerCo
 }
 
 Profile* Profile::instance() {
-  // TODO(GameFlow): return GameFlow::isInstanceNull() ? nullptr : GameFlow::i()->GetProfile();
-  return nullptr;
+  return GameFlow::i() ? GameFlow::i()->GetProfile() : nullptr;
 }
 
 int Profile::TotalLevelID() {
