@@ -17,7 +17,7 @@ void RegisterScenes() {
   Scenes::Register(GameFlow::kSplashScene, BuildSplashScene);
   Scenes::Register(GameFlow::kLoadingScene, BuildLoadingScene);
   Scenes::Register(GameFlow::kMenuScene, BuildMenuScene);
-  Scenes::Register(GameFlow::kGameScene, BuildLevelScene);
+  Scenes::Register(GameFlow::kGameScene, [](Node& scene) { BuildLevelScene(scene); });
 }
 
 void RegisterTemplates() {

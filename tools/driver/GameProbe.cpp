@@ -2,13 +2,21 @@
 
 #include "foundation/persistence/Profile.h"
 #include "game/GameFlow/GameFlow.h"
+#include "game/ScriptableBBDD/AccentsDictionary.h"
 #include "game/level/LevelSession.h"
+#include "game/level/wheel/SingleLetter.h"
+#include "platform/engine/Unicode.h"
+#include "platform/ui/Stage.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace quillet::GameProbe {
 
-// TODO(LetterController): whether the wheel takes a trace, and nothing covers it.
-bool Playable() { return false; }
+bool Playable() {
+  const auto letters = FindComponents<SingleLetter>();
+  if (letters.empty() || !SingleLetter::CanDrag || PopUp_Template::IsAnyPopUpActive()) return false;
+  const Node* target = PressTargetAt(Stage::ScreenPosition(letters.front()->node()));
+  return target && target->IsWithin(letters.front()->node());
+}
 
 std::vector<std::string> Popups() { return PopUp_Template::OpenPopUps(); }
 
@@ -19,7 +27,22 @@ Json SavedSession() {
   return flow && flow->CurrentSession ? flow->CurrentSession->AsJson() : nullptr;
 }
 
-// TODO(LetterController): Stage::ScreenPosition of an unused wheel letter for each of the word's.
-std::vector<Vec2> WheelPath(std::string_view /*word*/) { return {}; }
+std::vector<Vec2> WheelPath(std::string_view word) {
+  auto unused = FindComponents<SingleLetter>();
+  std::vector<Vec2> path;
+  for (const std::string& character : Unicode::Characters(Unicode::ToUpper(word))) {
+    auto letter =
+        std::ranges::find(unused, character, [](const auto& each) { return each->myChar; });
+    if (letter == unused.end()) {
+      letter = std::ranges::find(
+          unused, AccentsDictionary::CheckAccent(character),
+          [](const auto& each) { return AccentsDictionary::CheckAccent(each->myChar); });
+    }
+    if (letter == unused.end()) return {};
+    path.push_back(Stage::ScreenPosition((*letter)->node()));
+    unused.erase(letter);
+  }
+  return path;
+}
 
 }  // namespace quillet::GameProbe

@@ -9,6 +9,8 @@
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/ScriptableBBDD/AccentsDictionary.h"
 #include "game/level/LevelSession.h"
+#include "game/level/board/UILetter.h"
+#include "game/level/wheel/SingleLetter.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -96,9 +98,7 @@ void GameController::GameStart(const GCCheckParameters& parameters) {
 
 void GameController::Letter_OnUp_Listener(const GEvent_Letter_OnUp& trace) {
   if (isLevelFinished) return;
-  std::string word;
-  // TODO(SingleLetter): for (const auto& letter : *trace.clickedLetters) word += its character;
-  (void)trace;
+  const std::string word = SingleLetter::Spell(*trace.clickedLetters);
   currentSession()->CheckWord(word, profile(), -1, -1);
 }
 
@@ -111,7 +111,7 @@ void GameController::Data_OnWordCorrect_Listener(const GEvent_Data_WordIsCorrect
     StartRoutine(FireMotivationalWords(found.isLastWord, session.hasChest, isMainWord));
   }
   if (found.Max_Rocket_Delay <= 0) return Check_Chest_Win(found.isLastWord);
-  const float untilLanded = 0.3f * (found.Max_Rocket_Delay + 1);  // TODO(UILetter): ROCKET_DELAY
+  const float untilLanded = UILetter::ROCKET_DELAY * (found.Max_Rocket_Delay + 1);
   StartRoutine(
       After(Seconds(untilLanded), [this, last = found.isLastWord] { Check_Chest_Win(last); }));
 }

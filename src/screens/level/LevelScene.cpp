@@ -5,11 +5,12 @@
 #include "screens/kit/Kit.h"
 #include "screens/level/LevelFrame.h"
 #include "screens/level/LevelHeader.h"
+#include "screens/level/Wheel.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
 
-void BuildLevelScene(Node& scene) {
+void BuildLevelScene(Node& scene, BoardForm form) {
   // First, because the hint buttons rely on what it settles when it is enabled.
   auto& controller = scene.AddChild("GameController").Add<GameController>();
   const LevelFrame frame = BuildLevelFrame(scene);
@@ -20,6 +21,8 @@ void BuildLevelScene(Node& scene) {
   controller.PlayerBlocker->Add<HitArea>();
   controller.WinButton_Transform = frame.board;
 
+  BuildWheel(frame);
+  BuildBoard(frame, form);
   BuildLevelHeader(frame, controller);
 }
 
