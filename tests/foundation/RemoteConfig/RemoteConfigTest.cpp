@@ -52,7 +52,7 @@ TEST_F(RemoteConfigTest, TheShippedTableFillsEveryRecordWithoutAServer) {
   EXPECT_EQ(RC::LEVEL_ORDER_EN_1(), "");
   Settings().remoteConfigUrl = "";
   Launch();
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(ReportedErrors(), IsEmpty());
   EXPECT_THAT(updates, IsEmpty());
   EXPECT_TRUE(*RC::UpToDate);
   EXPECT_EQ(RC::Ads().intCheckDic.At("GAMEPLAY_GAMEPLAY"), Json("12,20"));
@@ -94,7 +94,7 @@ TEST_F(RemoteConfigTest, AMalformedValueYieldsToTheCacheAndThenToTheTable) {
   EXPECT_GT(shipped, 0);
   EXPECT_EQ(RC::NEW_VERSION(), 0);
   EXPECT_THAT(
-      Errors(),
+      ReportedErrors(),
       ElementsAre(
           StartsWith("RC: Serialización: la key GAME_PLAY_23 está mal! valor: [ full error: "),
           HasSubstr("LOCALIZATION"), HasSubstr("ADS")));
@@ -135,7 +135,7 @@ TEST_F(RemoteConfigTest, WithoutTheCloudOrAUsableTableStartUpStillEnds) {
   resourceFolder.Write("tables/Default_RC.csv", "Key,Value\nMUSIC,{}\nMUSIC,{}\n");
   Launch();
   EXPECT_EQ(HintCost(), 7);
-  EXPECT_THAT(Errors(), Contains(HasSubstr("\"MUSIC\" twice")));
+  EXPECT_THAT(ReportedErrors(), Contains(HasSubstr("\"MUSIC\" twice")));
   EXPECT_EQ(server.Requests().size(), 1);
 }
 
@@ -161,13 +161,14 @@ TEST_F(RemoteConfigTest, OnceTheClockIsOnlineKeysThatTheServerLacksAreReported) 
   server.Answer(200, Json::Object({{"TIME_REGION_CONFIG", timeConfig}}).Dump());
   Launch();
   Wait(3);
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(ReportedErrors(), IsEmpty());
 
   Scenes::Active().Add<TimeSystem>().Initialize(nullptr);
   Wait(3);
   EXPECT_EQ(TimeSystem::GetRegionData()->ISOCode(), "US-CA");
-  EXPECT_THAT(Errors(), Contains("RemoteConfig: La clave \"MUSIC\" no se encuentra en producción"));
-  EXPECT_THAT(Errors(), Not(Contains(HasSubstr("TIME_REGION_CONFIG"))));
+  EXPECT_THAT(ReportedErrors(),
+              Contains("RemoteConfig: La clave \"MUSIC\" no se encuentra en producción"));
+  EXPECT_THAT(ReportedErrors(), Not(Contains(HasSubstr("TIME_REGION_CONFIG"))));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ TEST_F(RemoteValuesTest, TheTableIsSplitAtCommasOutsideQuotes) {
   ASSERT_THAT(rows.value().Keys(), ElementsAre("A", "B", "C", "NEW_VERSION"));
   EXPECT_THAT(rows->At("A"), ElementsAre(DefaultValue{"12", true}, DefaultValue{"two"}));
   EXPECT_THAT(rows->At("B"), ElementsAre(DefaultValue{"12.5"}));
-  EXPECT_THAT(Errors(), ElementsAre("RC: Missing columns on RC Defaults Item"));
+  EXPECT_THAT(ReportedErrors(), ElementsAre("RC: Missing columns on RC Defaults Item"));
 }
 
 TEST_F(RemoteValuesTest, TextsAreParsedAsTheRequestedType) {
@@ -54,9 +54,10 @@ TEST_F(RemoteValuesTest, AReadBeforeStartUpFallsBackToTheDefaults) {
   EXPECT_EQ(RemoteConfigManager::GetValue<int>("WORD"), 0);
   EXPECT_EQ(RemoteConfigManager::GetValue<double>("OTHER"), 0);
   RemoteConfigManager::GetValue<RCBytes>("NEW_VERSION");
-  EXPECT_THAT(Errors(), ElementsAre("RemoteConfig Error: data on WORD is not int",
-                                    "RemoteConfig Error! OTHER Cannot be found on the RemoteConfig",
-                                    HasSubstr("Cannot convert data on NEW_VERSION")));
+  EXPECT_THAT(ReportedErrors(),
+              ElementsAre("RemoteConfig Error: data on WORD is not int",
+                          "RemoteConfig Error! OTHER Cannot be found on the RemoteConfig",
+                          HasSubstr("Cannot convert data on NEW_VERSION")));
 }
 
 }  // namespace

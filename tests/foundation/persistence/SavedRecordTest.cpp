@@ -82,7 +82,7 @@ TEST_F(SavedRecordTest, WithoutFilesTheReceiverComesBack) {
   EXPECT_TRUE(profile->Load()->FirstSave);
   profile->DeleteFiles();
   EXPECT_FALSE(profile->CheckExists());
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(ReportedErrors(), IsEmpty());
 }
 
 TEST_F(SavedRecordTest, ADamagedMainFileIsRecoveredFromItsTwin) {
@@ -104,7 +104,7 @@ TEST_F(SavedRecordTest, ADamagedMainFileIsRecoveredFromItsTwin) {
     journal.clear();
     dataFolder.Write(kMain, bytes);
     EXPECT_EQ(LoadedRank(), 7);
-    EXPECT_THAT(Errors(),
+    EXPECT_THAT(ReportedErrors(),
                 ElementsAre("DATA: Warning en la carga de datos de: Profile. la carga del Default "
                             "falló, pero el backup salió bien. default-error: " +
                             reason));
@@ -116,12 +116,13 @@ TEST_F(SavedRecordTest, LosingBothFilesIsReportedAsGrave) {
   dataFolder.Write(kTwin, "cut");
   Fail(DiskFiles::Step::kRead, kMain);
   EXPECT_EQ(LoadedRank(), 1);
-  EXPECT_THAT(Errors(), ElementsAre(AllOf(
-                            StartsWith("DATA: GRAVE! PERDIDA DE DATOS? Profile Falló la carga de "
-                                       "default y backup. Errores => default-error: "),
-                            HasSubstr("refused"),
-                            HasSubstr(" backup-error: Length of the data to decrypt is invalid.. "
-                                      "backup-cause: El archivo ha sido modificado"))));
+  EXPECT_THAT(
+      ReportedErrors(),
+      ElementsAre(AllOf(StartsWith("DATA: GRAVE! PERDIDA DE DATOS? Profile Falló la carga de "
+                                   "default y backup. Errores => default-error: "),
+                        HasSubstr("refused"),
+                        HasSubstr(" backup-error: Length of the data to decrypt is invalid.. "
+                                  "backup-cause: El archivo ha sido modificado"))));
 }
 
 TEST_F(SavedRecordTest, AFailedSaveKeepsTheOldRecordOrTheNewOne) {
@@ -130,13 +131,13 @@ TEST_F(SavedRecordTest, AFailedSaveKeepsTheOldRecordOrTheNewOne) {
   SaveRank(3);
   EXPECT_EQ(LoadedRank(), 3);
   EXPECT_TRUE(Profile().CheckTempIsNewer(dataFolder / kMain, dataFolder / kTwin));
-  EXPECT_THAT(Errors(), IsEmpty());
+  EXPECT_THAT(ReportedErrors(), IsEmpty());
 
   Fail(DiskFiles::Step::kWrite, kTwin);
   SaveRank(4);
   EXPECT_EQ(LoadedRank(), 3);
   EXPECT_EQ(Profile().LoadFrom(dataFolder / kMain)->CurrentRank(), 2);
-  EXPECT_THAT(Errors(), ElementsAre(StartsWith("DATA: Save Failed!, reason: ")));
+  EXPECT_THAT(ReportedErrors(), ElementsAre(StartsWith("DATA: Save Failed!, reason: ")));
 }
 
 TEST_F(SavedRecordTest, ATieGoesToTheMainFileAndAMarkSelectsTheEncoding) {
@@ -155,8 +156,8 @@ TEST_F(SavedRecordTest, SingleFilesAreReadWithReportsOfTheirOwn) {
   EXPECT_EQ(Profile().LoadFrom(path), nullptr);
   EXPECT_EQ(Profile().LoadFrom_old(path), nullptr);
   EXPECT_THROW(Profile().LoadFrom(dataFolder / "missing"), FileError);
-  EXPECT_THAT(Errors(), ElementsAre("DATA: Load Failed!, reason: cipherText",
-                                    "LoadFailed: Decrypting: cipherText @ -> " + path));
+  EXPECT_THAT(ReportedErrors(), ElementsAre("DATA: Load Failed!, reason: cipherText",
+                                            "LoadFailed: Decrypting: cipherText @ -> " + path));
 }
 
 TEST(SavedTextTest, ComparisonsIgnoreTheSaveTime) {
