@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/persistence/SavedRecord.h"
+#include "platform/engine/RecordText.h"
 
 namespace quillet {
 
@@ -40,6 +41,7 @@ class Data : public SavedRecord, public std::enable_shared_from_this<T> {
 
  private:
   std::string_view KindName() const override;
+  std::string AsText() const override;
   Pointer Parse(std::string_view json) const override;
 };
 
@@ -51,6 +53,13 @@ Json Data<T>::AsJson() const {
 template <class T>
 std::string_view Data<T>::KindName() const {
   return T::kKindName;
+}
+
+template <class T>
+std::string Data<T>::AsText() const {
+  std::string text;
+  AppendJson(static_cast<const T&>(*this), text);
+  return text;
 }
 
 template <class T>

@@ -73,7 +73,7 @@ void SavedRecord::_save(const SaveParams& parameters) {
 
   std::optional<std::string> bytes;
   try {
-    bytes = Rijndael::Encrypt(AsJson().Dump(), JSON_ENCRYPTED_KEY);
+    bytes = Rijndael::Encrypt(AsText(), JSON_ENCRYPTED_KEY);
     if (!bytes) throw std::runtime_error("The record could not be encrypted.");
     Service<Files>().Write(TwinPath(parameters.Path), *bytes);
   } catch (const std::exception& failure) {

@@ -56,6 +56,7 @@ class SavedRecord {
   struct Reading;
 
   virtual std::string_view KindName() const = 0;
+  virtual std::string AsText() const = 0;
   virtual Pointer Parse(std::string_view json) const = 0;
 
   static SaveParams getSaveParams(bool appBackground);

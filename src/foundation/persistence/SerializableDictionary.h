@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -58,10 +59,18 @@ class SerializableDictionary {
   bool Remove(const Key& key) {
     return std::erase_if(entries_, [&](const Entry& entry) { return entry.first == key; }) > 0;
   }
+  bool Contains(const Entry& entry) const { return std::find(begin(), end(), entry) != end(); }
+  bool Remove(const Entry& entry) { return Contains(entry) && Remove(entry.first); }
   void Clear() { entries_.clear(); }
 
   std::vector<Key> Keys() const { return Column(&Entry::first); }
   std::vector<Value> Values() const { return Column(&Entry::second); }
+  void CopyTo(std::span<Entry> array, size_t index) const {
+    if (index > array.size() || array.size() - index < entries_.size()) {
+      throw std::out_of_range("The array is too short for the dictionary");
+    }
+    std::copy(begin(), end(), array.begin() + index);
+  }
   auto begin() { return entries_.begin(); }
   auto end() { return entries_.end(); }
   auto begin() const { return entries_.begin(); }

@@ -84,6 +84,13 @@ TEST_F(UtilsTest, ADictionaryKeepsItsOrderAndForgivesUnevenArrays) {
   EXPECT_EQ(ToJson(dictionary).Dump(), R"({"_keys":["b","a","c"],"_values":[3,2,0]})");
   EXPECT_THROW(dictionary.Add("a", 1), std::invalid_argument);
   EXPECT_THROW(dictionary.At("z"), std::out_of_range);
+
+  EXPECT_FALSE(dictionary.Remove(std::pair("a", 1)));
+  EXPECT_TRUE(dictionary.Remove(std::pair("a", 2)));
+  std::vector<std::pair<std::string, int>> array(3);
+  EXPECT_THROW(dictionary.CopyTo(array, 2), std::out_of_range);
+  dictionary.CopyTo(array, 1);
+  EXPECT_EQ(array[2].first, "c");
 }
 
 struct Manager : Singleton<Manager> {
