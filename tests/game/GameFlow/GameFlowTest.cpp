@@ -129,7 +129,7 @@ TEST_F(GameFlowTest, ATileWithoutLevelsIsOutOfStepAndALevelLeftUnrepairedIsDropp
 }
 
 TEST_F(GameFlowTest, AnOldProfileIsAdaptedVersionByVersion) {
-  for (const auto [version, videos] : {std::pair{10, 7}, {12, 0}}) {
+  for (const auto& [version, videos] : {std::pair{10, 7}, {12, 0}}) {
     StartAtLevel(2, [version](Profile& profile) {
       profile.VersionCode = version;
       profile.AnalyticsCount().Add("Rewarded", 7);
