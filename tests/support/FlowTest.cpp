@@ -81,6 +81,15 @@ void FlowTest::FindAllWords() {
   }
 }
 
+void FlowTest::TraceAllWords() {
+  const std::shared_ptr<LevelSession> session = Flow().CurrentSession;
+  for (const WordData& word : session->Words()) {
+    if (word.IsCompleted()) continue;
+    if (!TapThrough(Driver::Playable)) throw std::runtime_error("the wheel takes no trace");
+    driver->Trace(word.FullWord());
+  }
+}
+
 std::vector<int> FlowTest::PlayedLevels() {
   std::vector<int> levels;
   for (const LevelProfile& entry : Player().LevelHistory()) levels.push_back(entry.Parameters.ID);

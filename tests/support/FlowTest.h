@@ -25,6 +25,8 @@ class FlowTest : public GameTest {
   int ReachLevel();
   // Hands every word of the level to the word check, without the wheel.
   static void FindAllWords();
+  // Traces every word that is still to be found, as a player would.
+  void TraceAllWords();
 
   static GameFlow& Flow() { return *GameFlow::i(); }
   static Profile& Player() { return *Flow().GetProfile(); }

@@ -41,6 +41,7 @@ TEST_F(GameFlowTest, AFirstRunGoesStraightIntoLevelOneAndSavesIt) {
   EXPECT_TRUE(GameFlow::CheckIfSavedFile("SessionFile.dat"));
 
   ASSERT_TRUE(WaitForPopUp("Level1Choice"));
+  Wait(0.5);  // it takes no answer while it opens
   Tap("No");
   ASSERT_TRUE(WaitUntil([] { return Player().Level1Choice == SmallPopupResponseEnum::No; }));
 }
@@ -154,6 +155,7 @@ TEST_F(GameFlowTest, ReplayLevelsFollowTheLastOneInARemoteOrder) {
   Restart();
   EXPECT_EQ(ReachLevel(), GameFlow::kReplayLevel);
   EXPECT_EQ(Session().AsJson()["_grid"], grid);
+  Player().SetCurrentExp(0);
   FindAllWords();
   EXPECT_EQ(ReachLevel(), GameFlow::kReplayLevel);
   EXPECT_THAT(PlayedLevels(), ElementsAre(1, 2, 3, 0));
