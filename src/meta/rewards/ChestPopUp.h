@@ -1,0 +1,98 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "meta/rewards/RewardData.h"
+#include "platform/engine/PerRun.h"
+#include "ui/PopUps/AdvancedPopUp.h"
+#include "ui/toolkit/ShineAnimation.h"
+
+namespace quillet {
+
+class Animator;
+class PopUpReward_Slate;
+class TButton;
+class Text;
+
+// How a chest is presented.
+struct ChestOptions {
+  std::string Title_Key = "<THANKYOU>";
+  std::string Image_Key = "Normal_Chest";
+  bool fullScreen = false;  // the scene fades away behind it
+  bool instant = false;     // it opens without a tap
+  bool LaunchPopUp = true;
+  bool GiveCurrencyToPlayer = true;
+  bool interstitialCheck = false;  // not used
+  bool handleAndroidBack = false;  // mutes the back key meanwhile
+};
+
+// Hands over rewards with a ceremony: a chest that opens on up to five slates. The rewards are
+// booked when they are requested, and the counters catch up when the chest closes.
+class ChestPopUp : public AdvancedPopUp {
+ public:
+  using Slates = std::vector<Ref<PopUpReward_Slate>>;
+
+  static constexpr char REWARD_TITLE_KEY_STARTER_KIT[] = "<STARTERKIT>";
+  static constexpr char REWARD_TITLE_KEY_BEES[] = "<LADYBUGS>";
+  static constexpr char REWARD_TITLE_KEY_MARKET[] = "<THANKYOU>";
+  static constexpr char REWARD_TITLE_DAILY_GIFT[] = "<DAILYGIFT>";
+  static constexpr char REWARD_IMAGE_KEY_NORMAL[] = "Normal_Chest";
+  static constexpr char REWARD_IMAGE_KEY_BEES[] = "Bees_Chest";
+  static constexpr char kRestState[] = "Hidden";  // of MainAnimator
+
+  static inline PerRun<Signal<>> OnClose;
+
+  float WaitAfterOpened = 4;
+  Ref<TButton> _reclaimButton;
+  Ref<Text> _title;
+  Ref<Animator> MainAnimator;  // driven by its booleans "Claim", "Instant" and "Open"
+  ShineAnimation TopShineAnim, ChestShineAnim, ButtonShineAnim, FinalChestShineAnim;
+  // A layout for each number of rewards. The "v" one is for coins and one other.
+  Slates Q1_Slates, Q2_Slates, Q2v_Slates, Q3_Slates, Q4_Slates, Q5_Slates;
+
+  // A chest with nothing to show closes inside this call: listen for GEvent_ChestPopUp_Closed first.
+  static void SetChest_Normal(std::vector<RewardData> data, ChestOptions options = {});
+  static void SetChest_Bonus_Chest_Bees() {}
+
+  void InitializePopUp() override;
+  void ClosePopUp() override;
+  void OpenChest();
+  bool Clickable() const { return _Clickable; }
+  void OnEnabled() override;
+
+  // The animation's events.
+  void ANIMATOR_SETCLICKABLE() { _Clickable = true; }
+  void ANIMATOR_PlayTopShine() { PlayShineAnim(TopShineAnim); }
+  void ANIMATOR_PlayChestShine() { PlayShineAnim(ChestShineAnim); }
+  void ANIMATOR_PlayButtonShine() { PlayShineAnim(ButtonShineAnim); }
+  void ANIMATOR_ShowRewards();
+  void ANIMATOR_PlaySound();
+  void ANIMATOR_Rewards_Opened();
+  void Animator_ShowFinalChestAnimation();
+  void ANIMATOR_CLOSEPOPUP() { ClosePopUp(); }
+
+ private:
+  bool init();
+  void HoldBackKeyAndBanner();
+  void ShowTitle();
+  bool LayOutRewards();
+  const Slates& LayoutFor(size_t count, bool withCoins) const;
+  void FadeScene(float from, float to, Action after);
+  void PlayShineAnim(const ShineAnimation& anim, Action callback = {});
+  Routine SweepOnce(const ShineAnimation* anim, Action callback);
+  void FinishClosing();
+
+  // The request. A new one replaces it.
+  static inline PerRun<std::optional<std::vector<RewardData>>> RewardsData;
+  static inline PerRun<ChestOptions> request_;
+
+  Slates toReveal_;
+  std::vector<const ShineAnimation*> shinePlaying;
+  bool _Clickable = false;
+  bool mutesBackKey_ = false;
+  bool bannerWasShown = false;
+};
+
+}  // namespace quillet

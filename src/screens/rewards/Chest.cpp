@@ -1,0 +1,187 @@
+#include "screens/rewards/Chest.h"
+
+#include "meta/rewards/ChestAnimators.h"
+#include "meta/rewards/ChestPopUp.h"
+#include "meta/rewards/PopUpReward_Slate.h"
+#include "screens/rewards/RewardLooks.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kChestSize = 520;
+// The stage is 1080 units square. The chest sinks to make room for what comes out of it.
+constexpr float kWaitingY = 20, kOpenY = -270, kOpenScale = 0.86f;
+constexpr float kSlatesY = 130;
+
+// What the animation moves.
+struct Stage {
+  CanvasGroup& whole;
+  Node& title;
+  Node& chest;
+  Node& button;
+  CanvasGroup& slates;
+  ChestAnimators& lid;
+
+  void Place(float sunk, Vec2 squash = {1, 1}, float tilt = 0) const {
+    chest.SetAnchoredPosition({0, Lerp(kWaitingY, kOpenY, sunk)});
+    chest.SetScale(squash * Lerp(1.f, kOpenScale, sunk));
+    chest.SetRotation(tilt);
+  }
+};
+
+PopUpReward_Slate& AddSlate(Node& parent, Vec2 position, float scale, float delay) {
+  Node& root = parent.AddChild("Slate").At(kCentre, position).Sized(kSlateSize).SetActive(false);
+  root.SetScale(scale);
+  auto& slate = root.Add<PopUpReward_Slate>();
+  slate.NormalReward = root.AddChild("Normal").Stretch();
+  FillSlate(slate, *slate.NormalReward);
+
+  Node& money = root.AddChild("Money").Stretch();
+  slate.MoneyReward = money;
+  kit::Icon(money, "shape/glow", 400, palette::kHoney.WithAlpha(0.6f)).At(kCentre, {0, 40});
+  kit::Icon(money, "icon/coins_medium", 240).At(kCentre, {0, 46});
+  slate.myMoneyAmountText = kit::Label(money, "", 84, kWhite)
+                                .At(kBottom, {0, 50})
+                                .Sized({kSlateSize.x, 110})
+                                .Outlined(palette::kInk, 7);
+  slate.myMoneyAmountText->Set(&TextStyle::wraps, false);
+  kit::PopIn(*slate.NormalReward, delay);
+  kit::PopIn(money, delay);
+  return slate;
+}
+
+ChestPopUp::Slates AddLayout(Node& parent, int count, float scale) {
+  ChestPopUp::Slates slates;
+  for (int i = 0; i < count; ++i) {
+    const float x = (i - (count - 1) / 2.f) * (kSlateSize.x + 30) * scale;
+    slates.push_back(AddSlate(parent, {x, kSlatesY}, scale, 0.1f * i));
+  }
+  return slates;
+}
+
+ChestAnimators& AddChest(Node& chest, ChestPopUp& popUp) {
+  const auto picture = [&chest](const char* sprite) { return kit::Icon(chest, sprite, kChestSize); };
+  popUp.ChestShineAnim = ShineOver(*picture(""));
+  popUp.FinalChestShineAnim = ShineOver(*picture(""), 0.3f);
+
+  auto& lid = chest.Add<ChestAnimators>();
+  Node& open = picture("icon/chest_open").Hidden();
+  lid.coin = open;
+  lid.chestParticles = kit::Sparkles(chest, 28, 520);
+  lid.chestParticles->settings.playOnEnable = false;
+  const auto bounce = [&open](float t) { open.SetScale(Lerp(0.8f, 1.f, ease::Spring(t))); };
+  lid.chestAnimator =
+      chest.Add<Animator>()
+          .AddState("Idle", {.onEnter = [&lid] { lid.HideCoin(); }})
+          .AddState("Open",
+                    {.seconds = 0.35f, .pose = bounce, .onEnter = [&lid] { lid.PlayParticles(); }});
+  return lid;
+}
+
+void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
+  const auto rest = [stage] {
+    stage.whole.SetAlpha(0);
+    stage.slates.SetAlpha(1);
+    stage.button.SetActive(false);
+    stage.lid.Reset();
+  };
+  const auto enter = [stage](float t) {
+    stage.whole.SetAlpha(ease::Out(t));
+    stage.title.SetScale(ease::Spring(t));
+    stage.Place(0, Vec2{1, 1} * ease::Spring(t));
+  };
+  const auto rattle = [stage](float t) {
+    const float shake = ease::Within(t, 0.1f, 0.5f);
+    stage.Place(0, Vec2{1, 1} * (1 + 0.06f * ease::Arch(shake)), 7 * ease::Wobble(shake));
+  };
+  animator.AddState(ChestPopUp::kRestState, {.onEnter = rest})
+      .AddState("Enter", {.seconds = 0.35f, .pose = enter, .next = "Arrived"})
+      .AddState("Arrived", {})
+      .AddState("Waiting", {.seconds = 1.8f,
+                            .pose = rattle,
+                            .events = {{0, [&popUp] { popUp.ANIMATOR_SETCLICKABLE(); }},
+                                       {0.1f, [&popUp] { popUp.ANIMATOR_PlayChestShine(); }},
+                                       {0.35f, [&popUp] { popUp.ANIMATOR_PlayTopShine(); }},
+                                       {0.6f, [&popUp] { popUp.ANIMATOR_PlayButtonShine(); }}},
+                            .loops = true,
+                            .onEnter = [stage] { stage.button.SetActive(true); }})
+      .AddTransition(ChestPopUp::kRestState, "Enter", "Claim", true)
+      .AddTransition("Arrived", "Opening", "Instant", true)
+      .AddTransition("Arrived", "Waiting", "Instant", false)
+      .AddTransition("Waiting", "Opening", "Open", true);
+}
+
+void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
+  const auto crouch = [stage](float t) {
+    stage.Place(ease::InOut(t), {1 + 0.14f * ease::In(t), 1 - 0.2f * ease::In(t)});
+  };
+  const auto burst = [stage, &popUp] {
+    stage.Place(1);
+    stage.lid.OpenChest();
+    popUp.ANIMATOR_PlaySound();
+    popUp.ANIMATOR_ShowRewards();
+    popUp.ANIMATOR_Rewards_Opened();
+  };
+  const auto shut = [stage, &popUp] {
+    stage.lid.Reset();
+    popUp.Animator_ShowFinalChestAnimation();
+  };
+  const auto leave = [stage](float t) {
+    stage.slates.SetAlpha(1 - ease::Within(t, 0, 0.5f));
+    stage.whole.SetAlpha(1 - ease::In(t));
+    stage.Place(1, Vec2{1, 1} * (1 - ease::In(t) / 2));
+  };
+  animator
+      .AddState("Opening", {.seconds = 0.28f,
+                            .pose = crouch,
+                            .next = "Opened",
+                            .onEnter = [stage] { stage.button.SetActive(false); }})
+      .AddState("Opened", {.onEnter = burst})
+      .AddState("Leave", {.seconds = 0.35f,
+                          .pose = leave,
+                          .events = {{1, [&popUp] { popUp.ANIMATOR_CLOSEPOPUP(); }}},
+                          .onEnter = shut})
+      .AddTransition("Opened", "Leave", "Open", false);
+}
+
+}  // namespace
+
+Node& BuildChestPopUp(Node& parent) {
+  Node& root = kit::FullScreenPopUp(parent, "ChestPopUp", Layer::kChest);
+  auto& popUp = root.Add<ChestPopUp>();
+  popUp.WaitAfterOpened = 1.9f;
+  Node& content = root.AddChild("Content").Sized({1080, 1080});
+  kit::PlaceInLandscape(content, kCentre, {}, 0.94f);
+  kit::Rays(content, 1500);
+
+  const auto title = kit::Ribbon(content, "", palette::kPlum).At(kTop, {0, -90});
+  popUp._title = title;
+  popUp.TopShineAnim = ShineOver(*title.node().Find("rounded_small")->Get<Image>());
+
+  const auto chest = kit::Pressable(content, "Chest", {kChestSize, kChestSize})
+                         .OnClick(popUp, &ChestPopUp::OpenChest);
+  ChestAnimators& lid = AddChest(chest, popUp);
+
+  Node& slates = content.AddChild("Slates").Stretch();
+  popUp.Q1_Slates = AddLayout(slates, 1, 1.25f);
+  popUp.Q2_Slates = AddLayout(slates, 2, 1.15f);
+  popUp.Q2v_Slates = AddLayout(slates, 2, 1.2f);
+  popUp.Q3_Slates = AddLayout(slates, 3, 1.1f);
+  popUp.Q4_Slates = AddLayout(slates, 4, 0.9f);
+  popUp.Q5_Slates = AddLayout(slates, 5, 0.74f);
+
+  const auto open = kit::Button(content, "Open", "<CHEST_OPEN>")
+                        .At(kBottom, {0, 130})
+                        .OnClick(popUp, &ChestPopUp::OpenChest);
+  kit::PopIn(open);
+  popUp._reclaimButton = open;
+  popUp.ButtonShineAnim = ShineOver(*open.face);
+
+  const Stage stage{*root.Get<CanvasGroup>(), title, chest, open, slates.Add<CanvasGroup>(), lid};
+  popUp.MainAnimator = root.Add<Animator>();
+  AddArrival(*popUp.MainAnimator, popUp, stage);
+  AddOpening(*popUp.MainAnimator, popUp, stage);
+  return root;
+}
+
+}  // namespace quillet

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+
+namespace quillet {
+
+Node& BuildChestPopUp(Node& parent);
+
+}  // namespace quillet
