@@ -11,6 +11,7 @@
 #include "foundation/utils/ImageDictionary.h"
 #include "game/GameFlow/GameFlowModules.h"
 #include "game/ScriptableBBDD/LevelDataModules.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "ui/PopUps/PopUpInitializer.h"
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
@@ -52,6 +53,7 @@ void RunStartUpHooks() {
   ResolutionCheckerInitializer::AttachToInitialization();
 
   // Economy
+  CurrencyInitializer::AttachToInitialization();
 
   // Menus
 

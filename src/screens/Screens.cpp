@@ -8,6 +8,7 @@
 #include "screens/flow/FlowScreens.h"
 #include "screens/host/HostLooks.h"
 #include "screens/level/LevelScene.h"
+#include "screens/rewards/RewardScreens.h"
 
 namespace quillet {
 namespace {
@@ -23,6 +24,7 @@ void RegisterScenes() {
 void RegisterTemplates() {
   RegisterCommonTemplates();
   Resources::RegisterTemplate("PopUpWin", BuildWinPopUp);
+  RegisterRewardPopUps();
 }
 
 }  // namespace

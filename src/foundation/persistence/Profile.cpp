@@ -7,11 +7,12 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/DataEvents.h"
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/ScriptableBBDD/EndGameLevelList.h"
 #include "game/level/LevelSession.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "services/consent/CMP_ProfileData.h"
-#include "game/GameFlow/GameFlow.h"
 
 namespace quillet {
 
@@ -38,9 +39,7 @@ Profile::Profile(std::string profileName, int /*coins*/, int /*power*/, PlayerCo
   SetLevelHistory(std::move(levels));
 }
 
-Profile* Profile::instance() {
-  return GameFlow::i() ? GameFlow::i()->GetProfile() : nullptr;
-}
+Profile* Profile::instance() { return GameFlow::i() ? GameFlow::i()->GetProfile() : nullptr; }
 
 int Profile::TotalLevelID() {
   const Profile* profile = instance();
@@ -49,13 +48,17 @@ int Profile::TotalLevelID() {
                                [](const LevelProfile& entry) { return entry.Beated > 0; });
 }
 
-void Profile::MergeSessionResults(LevelSession& session, std::optional<Vec2> /*position*/) {
+void Profile::MergeSessionResults(LevelSession& session, std::optional<Vec2> position) {
   const int64_t perWord = RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD;
   session.SetCoinsGained(Saturated(session.CoinsGained() + std::ssize(HiddenSet) * perWord));
   ClearHidden();
-  // TODO(CurrencyManager): AddCurrency_UpdateUIAnimate("Money", session.CoinsGained(), particles
-  // from `position` if any, "singlecoin", counter off, 0.5), then ("Power", session.PowerGained(),
-  // no particles, "singlecoin", counter on, 0.5)
+  if (auto* currencies = CurrencyManager::i()) {
+    currencies->AddCurrency_UpdateUIAnimate(CurrencyManager::MONEY, session.CoinsGained(),
+                                            {.AnimateParticles = position.has_value(),
+                                             .Particles_StartPoint = position,
+                                             .AnimateCurrencyUI = false});
+    currencies->AddCurrency_UpdateUIAnimate(CurrencyManager::POWER, session.PowerGained());
+  }
   // TODO(ProgressionManager): ProgressionManager::Check(the session's level id)
   Trace::Log("GF: Sesión Mergeada con Exito...");
 }
@@ -99,8 +102,9 @@ AddHiddenResult Profile::AddHiddenSet(std::string_view word) {
 void Profile::FinishHidden() {
   if (!IsHiddenCompleted()) return;
   ClearHidden();
-  // TODO(CurrencyManager): AddCurrency_UpdateUIAnimate("Money", HiddenReward, no particles,
-  // "singlecoin", counter on, 0.5)
+  if (auto* currencies = CurrencyManager::i()) {
+    currencies->AddCurrency_UpdateUIAnimate(CurrencyManager::MONEY, HiddenReward);
+  }
   GEvent_Data_OnHiddenFinished{.RewardAmount = HiddenReward}.FireEvent(
       "Data: Hidden Cleared and Finished");
 }

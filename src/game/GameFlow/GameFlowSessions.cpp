@@ -6,6 +6,7 @@
 #include "game/GameFlow/GameFlow_Template.h"
 #include "game/GameFlow/MenuController.h"
 #include "game/level/LevelSession.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "platform/engine/Service.h"
 #include "platform/services/Files.h"
 
@@ -43,7 +44,7 @@ void GameFlow_Template::LoadSession() {
 
 void GameFlow_Template::LoadProfile() {
   const auto fresh = std::make_shared<Profile>(VersionCode());
-  // TODO(CurrencyManager): fresh->Currency = CurrencyManager::i()->GetInitalCurrency_Dictionary();
+  if (CurrencyManager::i()) fresh->Currency = CurrencyManager::i()->GetInitalCurrency_Dictionary();
   profile_ = fresh->Load();
   if (!profile_->FirstSave) profile_->Save();
 }
@@ -55,8 +56,9 @@ void GameFlow_Template::FinishSession(bool discardOldSession,
   if (!SessionFinished()) return;
 
   OnBeforeSessionFinish.Fire();
-  // TODO(CurrencyManager): the balances of "Money", "Rocket" and "Bullseye"
-  Fire_PlayerFinishSession(CurrentSession, 0, 0, 0);
+  Fire_PlayerFinishSession(CurrentSession, CurrencyManager::Owned(CurrencyManager::MONEY),
+                           CurrencyManager::Owned(CurrencyManager::ROCKET),
+                           CurrencyManager::Owned(CurrencyManager::BULLSEYE));
   if (discardOldSession) {
     SessionDiscard(true);
   } else {

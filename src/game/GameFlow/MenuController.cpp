@@ -5,6 +5,7 @@
 #include "game/GameFlow/FadeToPopUp.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/LevelSession.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "platform/ui/DropDown.h"
 #include "platform/ui/Text.h"
 #include "ui/PopUps/PopUp.h"
@@ -12,9 +13,7 @@
 namespace quillet {
 namespace {
 
-std::string CoinBalance() {
-  return std::to_string(0);  // TODO(CurrencyManager): the balance of "Money"
-}
+std::string CoinBalance() { return std::to_string(CurrencyManager::Owned(CurrencyManager::MONEY)); }
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "game/level/LevelSession.h"
 #include "game/level/board/UILetter.h"
 #include "game/level/wheel/SingleLetter.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/CurrencySystem/CurrencyUI.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -81,8 +83,11 @@ void GameController::StartMe() {
       "GameController: Initialize LetterControlManager");
   GEvent_UIWordsPanelController_Initialize{.session = currentSession()}.FireEvent(
       "GameController: Initialize UIWordsPanelController");
-  // TODO(CurrencyUI): update the counter of "Money" at once, or
-  // Trace::LogError("Currency UI en el Start de GameController es NULL!");
+  if (CurrencyUI* coins = CurrencyUI::GetInstance(CurrencyManager::MONEY)) {
+    coins->InstantUpdate();
+  } else {
+    Trace::LogError("Currency UI en el Start de GameController es NULL!");
+  }
   GEvent_Data_OnHiddenAdded{}.FireEvent("Data: check hidden words notification");
   RunCheckList(MakeCheckList());
 }
@@ -130,7 +135,7 @@ void GameController::Check_Chest_Win(bool isLastWord) {
 // A letter that was carrying a coin pays it when it is revealed.
 void GameController::LetterStatusChanged_listener(const GEvent_Data_OnLetterStatusChanged& change) {
   if (change.lastState != LetterState::Coin || !change.data->IsShown()) return;
-  // TODO(CurrencyManager): add 1 "Money", animated counter, "singlecoin", 0.5 s
+  CurrencyManager::i()->AddCurrency_UpdateUIAnimate(CurrencyManager::MONEY, 1);
 }
 
 }  // namespace quillet

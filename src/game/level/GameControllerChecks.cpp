@@ -5,6 +5,8 @@
 #include "foundation/persistence/Profile.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/rewards/ChestPopUp.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
 
@@ -57,12 +59,11 @@ void GameController::Check_StarterKit(GCCheckParameters check) {
   const auto& settings = RemoteConfigManager::ProgressionSettings();
   bool& gotten = profile().Progression().Starter_Kit_Gotten;
   if (gotten || check.LevelID < settings.PROGLVL_STARTER_KIT_LEVEL) return check.Report(false);
-  // TODO(ChestPopUp): in place of the next line:
-  // gotten = true;
-  // AfterNext<GEvent_ChestPopUp_Closed>([check] { check.Report(true); });
-  // SetChest_Normal(PROGLVL_STARTER_KIT_REWARD parsed, "<STARTERKIT>", "Normal_Chest", not full
-  // screen, not instant, launch, give, no interstitial check, handles the back key)
-  check.Report(false);
+  gotten = true;
+  AfterNext<GEvent_ChestPopUp_Closed>([check] { check.Report(true); });
+  ChestPopUp::SetChest_Normal(
+      RewardData::Deserialize_Rewards(settings.PROGLVL_STARTER_KIT_REWARD),
+      {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT, .handleAndroidBack = true});
 }
 
 void GameController::CheckDailyGift(GCCheckParameters check) {
@@ -125,13 +126,16 @@ void GameController::StartingBeesCheck(GCCheckParameters check) {
 bool GameController::StartingBees(bool Force, int freeBees) {
   LevelSession& session = *currentSession();
   if (TooEarlyForBees(session.Parameters().ID)) return false;
-  const int64_t owned = 0;  // TODO(CurrencyManager): the balance of "Bees"
+  const int64_t owned = CurrencyManager::Owned(CurrencyManager::BEES);
   const int amount = static_cast<int>(std::min<int64_t>(
       freeBees + owned, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START));
   if (std::exchange(session.StartBeesLaunched, true) && !Force) return amount > 0;
 
   const int launched = session.StartingBees(amount);
-  // TODO(CurrencyManager): if (launched > freeBees) remove that many more "Bees", counter at once
+  if (launched > freeBees) {
+    CurrencyManager::i()->RemoveCurrency_UpdateUIInstant(CurrencyManager::BEES,
+                                                         launched - freeBees);
+  }
   return launched > 0;
 }
 

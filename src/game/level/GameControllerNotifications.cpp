@@ -5,7 +5,9 @@
 #include "foundation/events/ServiceEvents.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "meta/rewards/ChestPopUp.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
+#include "services/Notifications/NotificationRCConfig.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace quillet {
@@ -38,9 +40,8 @@ void GameController::NotificationClickedListener(const GEVent_Not_NotificationCl
 
 void GameController::GiveNotificationCoins(Action finished) {
   AfterNext<GEvent_ChestPopUp_Closed>(std::move(finished));
-  // TODO(ChestPopUp): SetChest_Normal(NOTIFICATION_COINS_REWARD coins, "<GIFT>", "Normal_Chest",
-  // not full screen, not instant, launch, give, no interstitial check, does not handle the back
-  // key)
+  const int coins = RemoteConfigManager::Notifications().NOTIFICATION_COINS_REWARD;
+  ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(coins)}, {.Title_Key = "<GIFT>"});
 }
 
 void GameController::OpenNotificationDailyGift(std::string type, Action finished) {

@@ -9,6 +9,7 @@
 #include "foundation/utils/OstrelRandom.h"
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/level/LevelSession.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 
 namespace quillet {
 namespace {
@@ -96,7 +97,7 @@ void LevelSession::SetHint(const std::string& HintType, LetterData letter, int i
 
 int LevelSession::AmountOfWordsAceptingBees() {
   if (AmountOfWordsWithBees >= 0) return AmountOfWordsWithBees;
-  int64_t bees = 0;  // TODO(CurrencyManager): start from the balance of HintTypes::kBees
+  int64_t bees = CurrencyManager::Owned(CurrencyManager::BEES);
   for (const RewardData& reward : ThisLevelStreak) {
     if (reward.Currency_Key == RewardData::BEES_CURR_KEY) bees += reward.Amount;
   }

@@ -41,7 +41,8 @@ void ChestPopUp::SetChest_Normal(std::vector<RewardData> data, ChestOptions opti
 
 void ChestPopUp::OnEnabled() {
   _Clickable = false;
-  for (const auto* shine : {&TopShineAnim, &ChestShineAnim, &ButtonShineAnim, &FinalChestShineAnim}) {
+  for (const auto* shine :
+       {&TopShineAnim, &ChestShineAnim, &ButtonShineAnim, &FinalChestShineAnim}) {
     if (shine->ShineImage) shine->ShineImage->SetShineLocation(shine->MinShine);
   }
 }
@@ -62,7 +63,8 @@ bool ChestPopUp::init() {
   FinalChestShineAnim.ShineImage->SetEnabled(false);
   ChestShineAnim.ShineImage->SetEnabled(true);
   _reclaimButton->SetInteractable(true);
-  for (const auto* layout : {&Q1_Slates, &Q2_Slates, &Q2v_Slates, &Q3_Slates, &Q4_Slates, &Q5_Slates}) {
+  for (const auto* layout :
+       {&Q1_Slates, &Q2_Slates, &Q2v_Slates, &Q3_Slates, &Q4_Slates, &Q5_Slates}) {
     for (PopUpReward_Slate* slate : *layout) slate->node().SetActive(false);
   }
   MainAnimator->SetBool("Claim", false);

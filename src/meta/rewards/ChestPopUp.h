@@ -52,7 +52,8 @@ class ChestPopUp : public AdvancedPopUp {
   // A layout for each number of rewards. The "v" one is for coins and one other.
   Slates Q1_Slates, Q2_Slates, Q2v_Slates, Q3_Slates, Q4_Slates, Q5_Slates;
 
-  // A chest with nothing to show closes inside this call: listen for GEvent_ChestPopUp_Closed first.
+  // A chest with nothing to show closes inside this call: listen for GEvent_ChestPopUp_Closed
+  // first.
   static void SetChest_Normal(std::vector<RewardData> data, ChestOptions options = {});
   static void SetChest_Bonus_Chest_Bees() {}
 

@@ -13,9 +13,9 @@ namespace {
 using R = RewardData;
 using Factory = RewardData (*)(int, R::VideoAmount);
 
-constexpr Factory kByPosition[] = {
-    R::GetCoinsRewards, R::GetHintRewards,    R::GetBullseyeRewards, R::GetRocketRewards,
-    R::GetBeesRewards,  R::GetBoosterRewards, R::GetDiscountRewards, R::GetWandRewards};
+constexpr Factory kByPosition[] = {R::GetCoinsRewards,    R::GetHintRewards, R::GetBullseyeRewards,
+                                   R::GetRocketRewards,   R::GetBeesRewards, R::GetBoosterRewards,
+                                   R::GetDiscountRewards, R::GetWandRewards};
 
 // In the order in which they are looked for.
 constexpr std::pair<const char*, Factory> kByLetter[] = {

@@ -4,6 +4,7 @@
 #include "platform/ui/DropDown.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
+#include "screens/rewards/CoinCounter.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -15,8 +16,9 @@ void AddHeader(Node& area, MenuController& menu) {
   kit::RoundButton(area, "Settings", "glyph/gear")
       .At(kTopLeft, {92, -106})
       .OnClick(menu, &MenuController::ShowSettings);
-  // TODO(CurrencyUI): the coin counter, with its plus button
-  menu.UI_CoinsText = kit::Counter(area, "icon/coin").At(kTopRight, {-196, -106});
+  menu.UI_CoinsText = BuildCoinCounter(area, [&menu] { menu.ShowMarketUI(); })
+                          .At(kTopRight, {-196, -106})
+                          ->CurrencyCoin;
 }
 
 kit::ButtonWidget AddShortcut(Node& row, std::string name, const char* icon, std::string caption) {

@@ -8,6 +8,7 @@
 #include "game/level/LevelSession.h"
 #include "screens/kit/Kit.h"
 #include "screens/level/LevelFrame.h"
+#include "screens/rewards/CoinCounter.h"
 
 namespace quillet {
 namespace {
@@ -80,7 +81,7 @@ InGameUIController& BuildLevelHeader(const LevelFrame& frame, GameController& le
                     .Shadowed();
   title.Add<LevelTitle>();
   // TODO(UIProgressionSystem): the rank bar, .At(kTop, {-10, -138})
-  // TODO(CurrencyUI): the coin counter, .At(kTopRight, {-196, kRowY}); its plus calls ui.OpenMarket
+  BuildCoinCounter(header, [&ui] { ui.OpenMarket(); }).At(kTopRight, {-196, kRowY});
   return ui;
 }
 

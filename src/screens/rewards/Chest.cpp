@@ -1,9 +1,8 @@
-#include "screens/rewards/Chest.h"
-
 #include "meta/rewards/ChestAnimators.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/PopUpReward_Slate.h"
 #include "screens/rewards/RewardLooks.h"
+#include "screens/rewards/RewardScreens.h"
 
 namespace quillet {
 namespace {
@@ -60,7 +59,9 @@ ChestPopUp::Slates AddLayout(Node& parent, int count, float scale) {
 }
 
 ChestAnimators& AddChest(Node& chest, ChestPopUp& popUp) {
-  const auto picture = [&chest](const char* sprite) { return kit::Icon(chest, sprite, kChestSize); };
+  const auto picture = [&chest](const char* sprite) {
+    return kit::Icon(chest, sprite, kChestSize);
+  };
   popUp.ChestShineAnim = ShineOver(*picture(""));
   popUp.FinalChestShineAnim = ShineOver(*picture(""), 0.3f);
 

@@ -55,7 +55,8 @@ kit::Widget<CurrencyUI> BuildCoinCounter(Node& parent, Action openShop) {
   counter.MaxDigits = 3;
   counter.MaxChildWidth = kNumberWidth;
 
-  counter.normalIcon = kit::Icon(look, "shape/circle_small", 62, palette::kLeaf).At(kRight, {-42, 0});
+  counter.normalIcon =
+      kit::Icon(look, "shape/circle_small", 62, palette::kLeaf).At(kRight, {-42, 0});
   kit::Icon(counter.normalIcon->node(), "glyph/plus", 44);
   counter.salesIcon = kit::Icon(look, "icon/discount", 72).At(kRight, {-42, 0}).Hidden();
   counter.alertDailyGift =

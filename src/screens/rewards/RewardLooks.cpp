@@ -10,7 +10,8 @@ void FillSlate(RewardSlateView& slate, Node& tile) {
   slate.myRewardImage_Shine = picture();
   slate.ShineAnim = ShineOver(*slate.myRewardImage_Shine);
 
-  const auto pill = kit::Shape(tile, "shape/pill", palette::kInk).At(kBottom, {0, 64}).Sized({206, 68});
+  const auto pill =
+      kit::Shape(tile, "shape/pill", palette::kInk).At(kBottom, {0, 64}).Sized({206, 68});
   slate.amountBackImage = pill;
   slate.myAmountText = kit::Label(pill, "", 50).Stretch({14, 0, 14, 0});
   slate.myAmountText->Set(&TextStyle::wraps, false);

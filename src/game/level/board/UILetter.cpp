@@ -3,6 +3,8 @@
 #include "foundation/events/LetterEvents.h"
 #include "foundation/utils/Extensions.h"
 #include "game/level/WordData.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/CurrencySystem/CurrencyUI.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
@@ -94,15 +96,18 @@ void UILetter::ActiveHighlight(bool Active) {
 
 void UILetter::FireOneCoin() {
   ParticleManager* coins = ParticleManager::GetInstance("coins");
-  // TODO(CurrencyUI): counter = the "Money" counter, return if missing; target is its animation
-  // target; on arrival update it over coins->forceWait
-  if (!coins) return;
+  const Ref<CurrencyUI> counter = CurrencyUI::GetInstance(CurrencyManager::MONEY);
+  if (!coins || !counter) return;
+  const auto arrive = [counter, seconds = coins->forceWait] {
+    if (counter) counter->UpdateAndAnimate(seconds);
+    SoundSystem::Play("singlecoin");
+  };
   coins->GiveMeCoin().Animate({.startPosition = node().WorldPosition(),
-                               .targetPosition = {},
+                               .targetPosition = counter->AnimationTarget().WorldPosition(),
                                .moveTime = coins->moveTime,
                                .curve_x = coins->moveCurve_X,
                                .curve_y = coins->moveCurve_Y,
-                               .almostFinishCallback = [] { SoundSystem::Play("singlecoin"); },
+                               .almostFinishCallback = arrive,
                                .waitOnAir = 0});
 }
 
