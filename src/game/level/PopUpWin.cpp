@@ -53,9 +53,9 @@ void PopUpWin::InitializePopUp() {
 
 void PopUpWin::Celebrate(const char* clip) {
   clickable_ = true;
+  _animator->Play(clip);  // first, because it may move the particles' origin
   _endGameParticles->SetActive(true);
   SoundSystem::Play("WinGame");
-  _animator->Play(clip);
 }
 
 void PopUpWin::SendExperience() {
