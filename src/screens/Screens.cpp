@@ -7,6 +7,7 @@
 #include "screens/common/CommonTemplates.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/host/HostLooks.h"
+#include "screens/level/HiddenWords.h"
 #include "screens/level/LevelScene.h"
 #include "screens/rewards/RewardScreens.h"
 
@@ -23,6 +24,7 @@ void RegisterScenes() {
 
 void RegisterTemplates() {
   RegisterCommonTemplates();
+  Resources::RegisterTemplate("HiddenWordsPopUp", BuildHiddenWordsList);
   Resources::RegisterTemplate("PopUpWin", BuildWinPopUp);
   RegisterRewardPopUps();
 }

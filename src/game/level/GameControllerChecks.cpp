@@ -5,6 +5,7 @@
 #include "foundation/persistence/Profile.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "game/level/bees/BeesParticleManager.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "ui/PopUps/PopUp.h"
@@ -117,7 +118,8 @@ void GameController::StartingBeesCheck(GCCheckParameters check) {
   const int freeBees = FreeBeesOf(*currentSession());
   const auto launch = [this, check, freeBees] { check.Report(StartingBees(false, freeBees)); };
 
-  const int shown = 0;  // TODO(BeeManager): GetAmountOfFreeBeesActive()
+  const BeesParticleManager* bees = BeesParticleManager::i();
+  const int shown = bees ? bees->GetAmountOfFreeBeesActive() : 0;
   if (shown >= freeBees) return launch();
   GEvent_Controller_FreeBees_Given{.amountOfFreeBees = freeBees - shown}.FireEvent();
   StartRoutine(After(Seconds(kFreeBeesShownFor), launch));

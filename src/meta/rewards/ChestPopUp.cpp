@@ -6,6 +6,7 @@
 #include "foundation/utils/Extensions.h"
 #include "foundation/utils/ImageDictionary.h"
 #include "game/GameFlow/GameFlow.h"
+#include "game/level/hints/UIHint.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/rewards/PopUpReward_Slate.h"
 #include "platform/ui/Animator.h"
@@ -180,7 +181,7 @@ void ChestPopUp::FinishClosing() {
   // TODO(AdManager): if (std::exchange(bannerWasShown, false)) AdManager::Banner_Show(false);
   GEvent_ChestPopUp_Closed{}.FireEvent("ChestPopUp: Closed");
   OnClose->Fire();
-  // TODO(UIHint): UIHint::ForceUpdateAllInstance();
+  UIHint::ForceUpdateAllInstance();
   CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds);
 }
 

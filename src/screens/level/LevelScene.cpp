@@ -3,6 +3,9 @@
 #include "game/level/GameController.h"
 #include "game/level/InGameUIController.h"
 #include "screens/kit/Kit.h"
+#include "screens/level/Bees.h"
+#include "screens/level/HiddenWords.h"
+#include "screens/level/HintButtons.h"
 #include "screens/level/LevelFrame.h"
 #include "screens/level/LevelHeader.h"
 #include "screens/level/Wheel.h"
@@ -23,7 +26,9 @@ void BuildLevelScene(Node& scene, BoardForm form) {
 
   BuildWheel(frame);
   BuildBoard(frame, form);
-  BuildLevelHeader(frame, controller);
+  BuildHintButtons(frame);
+  BuildBees(frame);
+  BuildHiddenWordsButton(frame, BuildLevelHeader(frame, controller));
 }
 
 }  // namespace quillet

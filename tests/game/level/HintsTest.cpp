@@ -1,0 +1,147 @@
+#include "foundation/RemoteConfig/GamePlay_RCSettings.h"
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "game/level/bees/BeesParticleManager.h"
+#include "game/level/board/UIDescriptionPanel.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "support/LevelTest.h"
+
+namespace quillet {
+namespace {
+
+using testing::Contains;
+
+class HintsTest : public LevelTest {
+ protected:
+  void PlayWith(int level, std::map<std::string, int> balances) {
+    PlayLevel(level, [&](Profile& profile) {
+      for (const auto& [key, amount] : balances) profile.Currency[key] = amount;
+    });
+  }
+  void Use(std::string_view hint) {
+    Tap(hint);
+    Wait(2.5);
+  }
+  static int Balance(const std::string& key = "Money") {
+    return CurrencyManager::i()->GetCurrency(key);
+  }
+  // Short words from the wheel that are real, but not in the grid.
+  static std::vector<std::string> HiddenWords() {
+    std::set<std::string> words;
+    std::string wheel = Session().MainWord_Shuffled;
+    std::ranges::sort(wheel);
+    do {
+      for (const std::string& word : {wheel.substr(0, 3), wheel.substr(0, 4)}) {
+        if (DBReader::IsHidden(word) && !Session().FindDataWord(word)) words.insert(word);
+      }
+    } while (std::ranges::next_permutation(wheel).found);
+    return {words.begin(), words.end()};
+  }
+};
+
+TEST_F(HintsTest, AHintComesFromTheStockThenForCoinsAndADoubleTapGivesOne) {
+  PlayWith(kFullestLevel, {{"Hint", 1}, {"Money", 99}});
+  EXPECT_FALSE(CanTap("Rocket") || CanTap("Bullseye") || CanTap("Bees"));
+  Tap("Hint");
+  Wait(0.3);
+  Use("Hint");
+  EXPECT_EQ(ShownLetters(), 1);
+  EXPECT_EQ(Balance(), 99);
+
+  Use("Hint");
+  EXPECT_EQ(Balance(), 49);
+  Settings().online = false;
+  Use("Hint");
+  EXPECT_EQ(ShownLetters(), 2);
+  EXPECT_EQ(Calls("device", "toast").size(), 1);
+}
+
+TEST_F(HintsTest, ASaleHalvesThePriceOfAsManyHintsAsItHolds) {
+  PlayWith(kFullestLevel, {{"Money", 500}});
+  GEvent_RoulettePopUp_HintSales{.amount = 2, .animated = true}.FireEvent();
+  for (int left : {475, 450, 400}) {
+    Use("Hint");
+    EXPECT_EQ(Balance(), left);
+  }
+}
+
+TEST_F(HintsTest, TheRocketShowsFiveLettersAlsoInAResumedLevelAndKeepsItsButton) {
+  PlayWith(kFullestLevel, {{"Rocket", 1}});
+  Restart();
+  ReachLevel();
+  Use("Rocket");
+  EXPECT_EQ(ShownLetters(), 5);
+  EXPECT_TRUE(CanTap("Rocket"));
+}
+
+TEST_F(HintsTest, TheBullseyeChargesOnlyForAPick) {
+  PlayWith(kFullestLevel, {{"Bullseye", 1}, {"Money", 100}});
+  const auto cells = FindComponents<UILetter>();
+  Use("Bullseye");
+  Use("Bullseye");
+  driver->Tap(PixelOf(cells[0]->node()));
+  EXPECT_EQ(Balance("Bullseye"), 1);
+
+  for (int pick : {0, 1}) {
+    Use("Bullseye");
+    driver->Tap(PixelOf(cells[pick]->node()));
+    Wait(1);
+    EXPECT_EQ(cells[pick]->myText->GetText(), cells[pick]->MyData.Value());
+    EXPECT_EQ(Balance(), pick == 0 ? 100 : 0);
+  }
+}
+
+TEST_F(HintsTest, TheWandsBubbleStaysOnTheScreenUntilAWordIsFound) {
+  PlayWith(kFullestLevel, {{"Wand", 10}});
+  for (size_t i = 0; i < Session().Words().size(); ++i) {
+    Use("Wand");
+    const Rect bubble = Stage::ScreenRect(*UIDescriptionPanel::i()->topBubbleRT);
+    EXPECT_TRUE(bubble.x >= 0 && bubble.Max().x <= Screen::Width() &&
+                bubble.Max().y <= Screen::Height());
+    EXPECT_THAT(Texts(),
+                Contains(ClueOf(*Session().WordWithID(UIDescriptionPanel::i()->LastWordID()))));
+  }
+  Shot("wand");
+  driver->Trace(Session().Words().front().FullWord());
+  Wait(1);
+  EXPECT_FALSE(UIDescriptionPanel::IsActive());
+  EXPECT_EQ(Balance("Wand"), 0);
+}
+
+TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {
+  PlayWith(kFullestLevel, {{"Bees", 4}});
+  Wait(5);
+  EXPECT_EQ(Balance("Bees"), 1);
+  EXPECT_EQ(ShownLetters(), 3);
+  const auto coins = std::ranges::count_if(
+      FindComponents<UILetter>(), [](const auto& cell) { return cell->CoinObj->ActiveSelf(); });
+  EXPECT_GT(coins, 0);
+  Shot("bees");
+  FindAllWords();
+  EXPECT_EQ(Balance(), coins);
+
+  GEvent_Controller_FreeBees_Given{.amountOfFreeBees = 2}.FireEvent();
+  EXPECT_EQ(BeesParticleManager::i()->GetAmountOfFreeBeesActive(), 2);
+}
+
+TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {
+  PlayLevel(kFullestLevel);
+  const auto hidden = HiddenWords();
+  ASSERT_GE(hidden.size(), 7);
+  for (int index : {0, 1, 2, 3, 4, 5, 6, 0}) {
+    driver->Trace(hidden[index]);
+    Wait(1);
+  }
+  Tap("HiddenWords");
+  Wait(1);
+  EXPECT_EQ(std::ranges::count(Texts(), hidden[0]), 1);
+  Shot("hidden-words");
+  driver->Back();
+  ASSERT_TRUE(WaitUntilPlayable());
+
+  FindAllWords();
+  ASSERT_TRUE(WaitForPopUp("PopUpWin"));
+  EXPECT_EQ(Balance(), 7 * RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD);
+}
+
+}  // namespace
+}  // namespace quillet
