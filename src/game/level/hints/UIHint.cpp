@@ -98,8 +98,9 @@ void UIHint::ActiveSales(bool active) {
 }
 
 void UIHint::SetHintSales(const GEvent_RoulettePopUp_HintSales& sale) {
-  SalesLeft() = Saturated(int64_t{SalesLeft()} + sale.amount);
-  UpdateHintUI();
+  // Every button hears of a sale, but only one may count it.
+  if (Type == HintTypes::kHint) SalesLeft() = Saturated(int64_t{SalesLeft()} + sale.amount);
+  ForceUpdateAllInstance();
   if (sale.animated) animator->Play("shake");
 }
 
