@@ -1,0 +1,140 @@
+#include "meta/DailyGift/DailyGiftPanelUI.h"
+
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/ControllerEvents.h"
+#include "meta/DailyGift/DailyGiftData.h"
+#include "meta/DailyGift/DailyGiftManager.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
+#include "ui/toolkit/Fade.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kOpeningFade = 1;
+constexpr float kClosingFade = 0.5f;
+constexpr float kParticleFade = 1;
+constexpr float kSecondsBetweenSlates = 0.1f;
+
+// What keeps today's slate near the middle of the list.
+constexpr float kScrollOffset = 700;
+constexpr float kScrollLead = 441;
+constexpr float kScrollSlack = 500;
+
+// Covers the screen at once, and lets it show through again.
+void Uncover(float seconds, Action after) {
+  const auto* foreground = PopUpForegroundCanvas::i();
+  IFakeFadeCanvas* cover = foreground ? foreground->PopUpFakeCanvas() : nullptr;
+  if (!cover) return after();
+  cover->FadeTo(0, 1, seconds, [after](float) { after(); }, /*soft=*/false);
+}
+
+}  // namespace
+
+void DailyGiftPanelUI::OnEnabled() {
+  step_ = Step::kUnopened;
+  clickable = false;
+}
+
+void DailyGiftPanelUI::InitializePopUp() {
+  if (step_ != Step::kUnopened) return;  // starting over would drop whoever waits for the close
+  step_ = Step::kChoosing;
+  OnClosePopUp->Clear();
+  myCG->SetAlpha(0);
+  myParticleSystemRenderer->SetAlpha(0);
+  const bool warns = RemoteConfigManager::DailyGift().resetOnFail > 0;
+  whiteText->SetActive(warns);
+  redShadow->SetEnabled(!warns);
+  LayOutSchedule();
+  StartRoutine(After(NextFrame(), [this] { Open(); }));
+}
+
+void DailyGiftPanelUI::LayOutSchedule() {
+  auto& gifts = *DailyGiftManager::i();
+  SlatePool.ReturnAll();
+  for (int day = 0; const DailyGift& gift : gifts.DailyGiftScheduleList()) {
+    DailyGiftSlate& slate = SlatePool.Take();
+    slate.node().SetSiblingIndex(0);
+    if (day == gifts.NextDay()) centerOn = slate.node();
+    slate.Initialize(day++, gift, [this] { SlateClickedListener(); });
+  }
+}
+
+void DailyGiftPanelUI::Open() {
+  myCG->SetAlpha(1);
+  StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
+  Uncover(kOpeningFade, [this, opening = EnabledLifetime()] {
+    if (opening.Alive()) StartRoutine(BringSlatesIn());
+  });
+  if (const int seconds = RemoteConfigManager::DailyGift().autoPickTime; seconds >= 0) {
+    autoPickCor = StartRoutine(After(Seconds(seconds), [this] { GiveGift(); }));
+  }
+  CalculateCenterItem(kScrollOffset);
+}
+
+void DailyGiftPanelUI::CalculateCenterItem(float offset) {
+  Layout::ForceNow(scrollRect->node());
+  const float y = centerOn->LocalPosition().y - offset - kScrollLead;
+  const float range = scrollRect->content->Size().y - 2 * offset - kScrollSlack;
+  // A list too short for that range shows whichever of its ends is nearer.
+  const float position = range > 0 ? y / range : y - range / 2 > 0;
+  scrollRect->SetNormalizedPosition(kVertical, Clamp01(position));
+}
+
+Routine DailyGiftPanelUI::BringSlatesIn() {
+  StartRoutine(After(Seconds(OPEN_ANIM_TIME), [this] { clickable = true; }));
+  const auto slates = SlatePool.Copies();
+  for (DailyGiftSlate* slate : slates) {
+    if (step_ != Step::kChoosing) break;
+    if (!slate->Running()) continue;
+    slate->myAnimator->SetBool("active", true);
+    co_await Seconds(kSecondsBetweenSlates);
+  }
+}
+
+void DailyGiftPanelUI::SlateClickedListener() {
+  if (clickable) GiveGift();
+}
+
+void DailyGiftPanelUI::GiveGift() {
+  if (step_ != Step::kChoosing) return;
+  autoPickCor.Stop();
+  step_ = Step::kWaitingForChest;
+  if (DailyGiftManager::i()->isGiftReady()) {
+    // First, because an empty chest closes as it opens.
+    GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &DailyGiftPanelUI::FinishClosing);
+    DailyGiftManager::i()->GivePlayerDailyGift();
+  } else {
+    FinishClosing();
+  }
+  FadeAway();
+}
+
+void DailyGiftPanelUI::ClosePopUp() {
+  if (step_ != Step::kChoosing || !clickable) return;
+  FinishClosing();
+  FadeAway();
+}
+
+void DailyGiftPanelUI::FadeAway() {
+  if (!clickable) return;
+  // TODO(UIHint): UIHint::ForceUpdateAllInstance();
+  for (DailyGiftSlate* slate : SlatePool.Copies()) slate->myAnimator->SetBool("active", false);
+  StartRoutine(FadeGroup(myParticleSystemRenderer, 1, 0, kParticleFade));
+  StartRoutine(After(Seconds(CLOSE_ANIM_TIME), [this] { myCG->SetAlpha(0); }));
+}
+
+void DailyGiftPanelUI::FinishClosing() {
+  if (std::exchange(step_, Step::kClosing) == Step::kClosing) return;
+  Uncover(kClosingFade, [this, opening = EnabledLifetime()] {
+    if (!opening.Alive()) return;
+    myCG->SetAlpha(0);
+    std::exchange(*OnClosePopUp, {}).Fire();
+    node().SetActive(false);
+  });
+}
+
+}  // namespace quillet

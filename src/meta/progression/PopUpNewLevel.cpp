@@ -1,0 +1,83 @@
+#include "meta/progression/PopUpNewLevel.h"
+
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "foundation/trace/Trace.h"
+#include "game/level/GameController.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/progression/PopUpNewLevel_Reward.h"
+#include "meta/progression/ProgressionManager.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Text.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
+
+namespace quillet {
+namespace {
+
+// Seconds after the opening.
+constexpr float kParticlesAt = 0.5f;
+constexpr float kCloseAt = 3.5f;
+
+bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
+
+}  // namespace
+
+void PopUpNewLevel_Inner::Initialize(int /*levelID*/, int rank) {
+  RankText->SetText(std::to_string(rank));
+}
+
+void PopUpNewLevel_Inner_Unlock::Initialize(int levelID, int rank) {
+  PopUpNewLevel_Inner::Initialize(levelID, rank);
+  if (const auto* opened = *ProgressionManager::LastUnlocked) {
+    ShowOnly(*Unlock);
+    return Unlock->Initialize(*opened);
+  }
+  if (!Profile::instance()) return Trace::LogError("PopUp Inner Unlock: No encuentro GameFlow");
+  const auto* next = ProgressionManager::NextUnlock();
+  if (!next) return;
+  PopUpNewLevel_Reward& drawer = RanksPayCoins() ? *NoRoulette : *NoUnlock;
+  ShowOnly(drawer);
+  drawer.Initialize(*next);
+}
+
+void PopUpNewLevel_Inner_Unlock::ShowOnly(PopUpNewLevel_Reward& drawer) {
+  for (PopUpNewLevel_Reward* each : {NoUnlock, Unlock, NoRoulette}) {
+    each->node().SetActive(each == &drawer);
+  }
+}
+
+void PopUpNewLevel::InitializePopUp() {
+  SoundSystem::Play("NextLevel");
+  _animator->Play("Show");
+  waitFor(kCloseAt, [this] { ClosePopUp(); });
+  waitFor(kParticlesAt, [this] { _endGameParticles->SetActive(true); });
+  if (RanksPayCoins()) waitFor(kCoinsAt, [this] { PayForTheRank(); });
+  Initialize();
+}
+
+void PopUpNewLevel::Initialize() {
+  const bool withUnlock = ProgressionManager::HasUnlockToShow();
+  WithUnlock->node().SetActive(withUnlock);
+  NoUnlock->node().SetActive(!withUnlock);
+  (withUnlock ? WithUnlock : NoUnlock)
+      ->Initialize(GameController::LastIDLevel, Profile::instance()->CurrentRank());
+}
+
+void PopUpNewLevel::waitFor(float seconds, Action action) {
+  StartRoutine(After(Seconds(seconds), std::move(action)));
+}
+
+void PopUpNewLevel::PayForTheRank() {
+  CurrencyManager::i()->AddCurrency_UpdateUIAnimate(
+      "Money", RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD,
+      {.AnimateParticles = true, .Particles_StartPoint = node().WorldPosition()});
+}
+
+void PopUpNewLevel::ClosePopUp() {
+  GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
+  _endGameParticles->SetActive(false);
+  node().SetActive(false);
+}
+
+}  // namespace quillet

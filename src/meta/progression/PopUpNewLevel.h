@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/Node.h"
+#include "ui/PopUps/AdvancedPopUp.h"
+
+namespace quillet {
+
+class Animator;
+class PopUpNewLevel_Reward;
+class Text;
+
+// The level-up popup's panel for when nothing is left to unlock: the rank alone.
+class PopUpNewLevel_Inner : public Component {
+ public:
+  Ref<Text> RankText;
+
+  virtual void Initialize(int levelID, int rank);
+};
+
+// Adds one of three drawers below the rank.
+class PopUpNewLevel_Inner_Unlock : public PopUpNewLevel_Inner {
+ public:
+  Ref<PopUpNewLevel_Reward> NoUnlock;    // what comes next
+  Ref<PopUpNewLevel_Reward> Unlock;      // what has just opened
+  Ref<PopUpNewLevel_Reward> NoRoulette;  // the coins, until the prize wheel takes their place
+
+  void Initialize(int levelID, int rank) override;
+
+ private:
+  void ShowOnly(PopUpNewLevel_Reward& drawer);
+};
+
+// Announces a new rank, and pays for it while the prize wheel is locked. Closing it within
+// kCoinsAt seconds forfeits those coins, so its template offers no way out until then.
+class PopUpNewLevel : public AdvancedPopUp {
+ public:
+  static constexpr float kCoinsAt = 2;
+
+  Ref<Animator> _animator;  // with the state "Show"
+  Ref<Node> _endGameParticles;
+  Ref<PopUpNewLevel_Inner> NoUnlock;
+  Ref<PopUpNewLevel_Inner> WithUnlock;
+
+  void InitializePopUp() override;
+  void ClosePopUp() override;
+  void ContinueLevelClicked() { ClosePopUp(); }
+
+ private:
+  void Initialize();
+  void waitFor(float seconds, Action action);
+  void PayForTheRank();
+};
+
+}  // namespace quillet
