@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Record.h"
@@ -8,6 +10,8 @@
 namespace quillet {
 
 class Quest;
+class Quest_Template;
+class QuestCondition;
 class QuestCondition_Flash;
 class QuestCondition_Hidden;
 class QuestCondition_Hint;
@@ -25,10 +29,19 @@ struct QuestProfile_Template {
   using List = std::vector<std::shared_ptr<T>>;
 
   std::shared_ptr<Quest> _CurrentLevelsQuest;
-  List<Quest> _ActiveQuestList;
+  std::optional<List<Quest>> _ActiveQuestList;  // missing until it is first read
   List<Quest> _CompletedQuestList;
   QUILLET_RECORD(QuestProfile_Template, (), _CurrentLevelsQuest, _ActiveQuestList,
                  _CompletedQuestList);
+
+  // These two take what is missing from the quest table, through the quest manager.
+  std::shared_ptr<Quest> CurrentLevelsQuest();
+  List<Quest>& ActiveQuestList();
+  List<Quest>& CompletedQuestList() { return _CompletedQuestList; }
+
+  bool isCurrentLevelsQuestEmpty() const { return !_CurrentLevelsQuest; }
+  bool isActiveQuestEmpty() const { return !_ActiveQuestList || _ActiveQuestList->empty(); }
+  bool isCompletedQuestListEmpty() const { return _CompletedQuestList.empty(); }
 };
 
 // Adds the quests' conditions. Each type has a list of its own, so that it is stored with all its
@@ -47,6 +60,10 @@ struct QuestProfile : QuestProfile_Template {
   QUILLET_RECORD(QuestProfile, (QuestProfile_Template), list_flash, list_share, list_hidden,
                  list_hint, list_levels, list_play, list_superflash, list_rush, list_shop,
                  list_tile);
+
+  // Stores a new condition in the live profile. Null for an unknown type key.
+  static QuestCondition* AddCondition(std::string_view type);
+  List<QuestCondition> GetMyListOfConditions(const Quest_Template& quest);
 };
 
 }  // namespace quillet
