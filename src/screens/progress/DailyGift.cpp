@@ -1,0 +1,167 @@
+#include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/DailyGift/DailyGiftUI.h"
+#include "platform/ui/Button.h"
+#include "screens/progress/ProgressScreens.h"
+#include "screens/rewards/RewardLooks.h"
+
+namespace quillet {
+namespace {
+
+// The list has large units of its own, and is scaled down onto the card.
+constexpr float kSlateWidth = 1300;
+constexpr float kRewardsWidth = 760;
+
+DailyReward_Slate& BuildReward(Node& parent) {
+  Node& root = parent.AddChild("Reward").Sized(kSlateSize);
+  auto& slate = root.Add<DailyReward_Slate>();
+  FillSlate(slate, root);
+  return slate;
+}
+
+// A row that shrinks when it holds more than there is room for.
+Node& AddRewardRow(Node& look, Vec2 position, float scale) {
+  Node& row = kit::Row(look, 28).At(kCentre, position);
+  row.Add<ContentSizeFitter>().horizontalFit = ContentSizeFitter::Fit::kPreferred;
+  kit::WhenResized(row, [&row, scale] {
+    row.SetScale(std::min(scale, kRewardsWidth / std::max(row.Size().x, 1.f)));
+  });
+  return row;
+}
+
+Node& AddLook(Node& body, DailyGiftSlate& slate, const char* name, Color face, Color ink) {
+  Node& look = body.AddChild(name).Stretch({0, 14, 0, 14});
+  kit::Shape(look, "shape/card", face);
+  kit::Label(look, "<DAILYGIFT_DAY>", 64, ink).At(kLeft, {170, 76}).Sized({260, 84});
+  slate.DayTexts.push_back(kit::Label(look, "", 136, ink).At(kLeft, {170, -32}).Sized({260, 176}));
+  return look;
+}
+
+void AddPastLook(Node& body, DailyGiftSlate& slate) {
+  Node& look = AddLook(body, slate, "Past", Color::Hex(0xd5efd9), palette::kLeaf.Shaded(0.8f));
+  slate.PastGO = look;
+  slate.Spawn_Past = AddRewardRow(look, {50, 10}, 0.84f);
+  slate.Spawn_Past->Add<CanvasGroup>().SetAlpha(0.6f);
+  kit::Icon(look, "icon/check", 150).At(kRight, {-130, 8});
+}
+
+void AddUpcomingLook(Node& body, DailyGiftSlate& slate) {
+  Node& look = AddLook(body, slate, "Upcoming", palette::kSand, palette::kSlate);
+  slate.UpcomingGO = look;
+  slate.Spawn_UpComing = AddRewardRow(look, {50, 10}, 0.84f);
+  kit::Icon(look, "glyph/lock", 104, palette::kSlate.WithAlpha(0.55f)).At(kRight, {-130, 8});
+}
+
+void AddCurrentLook(Node& body, DailyGiftSlate& slate) {
+  Node& look = AddLook(body, slate, "Current", palette::kHoney, palette::kInk);
+  slate.CurrentGO = look;
+  kit::Rays(look, 560, kWhite.WithAlpha(0.7f)).At(kCentre, {50, 30});
+  slate.Spawn_Current = AddRewardRow(look, {50, 96}, 1.12f);
+  kit::Breathe(kit::Icon(look, "icon/gift", 200).At(kRight, {-130, 8}));
+
+  // The whole day takes the tap, the button included.
+  const auto button = kit::Button(look, "Claim", "<COLLECT>").At(kBottom, {50, 132});
+  button.label->Set(&TextStyle::size, 72);
+  button->Sound_OnDown = false;
+  kit::ButtonWidget(button).OnClick(slate, &DailyGiftSlate::Clicked);
+  look.Add<HitArea>();
+  look.Add<Button>().onClick.Add(&slate, &DailyGiftSlate::Clicked);
+}
+
+DailyGiftSlate& BuildDay(Node& parent) {
+  Node& root = parent.AddChild("Day").Sized({kSlateWidth, DailyGiftSlate::kHeight});
+  auto& slate = root.Add<DailyGiftSlate>();
+  slate.Pool_Reward.original = BuildReward;
+  Node& body = root.AddChild("Body").Stretch();
+  AddPastLook(body, slate);
+  AddUpcomingLook(body, slate);
+  AddCurrentLook(body, slate);
+
+  const auto hop = [&body](float t) { body.SetScale(1 + 0.045f * ease::Arch(t)); };
+  slate.myAnimator = body.Add<Animator>()
+                         .AddState("Rest", {.pose = hop})
+                         .AddState("Hop", {.seconds = 0.3f, .pose = hop})
+                         .AddTransition("Rest", "Hop", "active", true)
+                         .AddTransition("Hop", "Rest", "active", false);
+  return slate;
+}
+
+CanvasGroup& AddDrift(Node& root) {
+  Node& drift = root.AddChild("Drift").Stretch();
+  drift.Add<ParticleSystem>().settings = {.sprite = Sprites::Find("shape/sparkle"),
+                                          .colors = {palette::kHoney, kWhite},
+                                          .rate = 10,
+                                          .lifetime = 3,
+                                          .size = {20, 48},
+                                          .speed = {20, 70},
+                                          .direction = {70, 110},
+                                          .alphaOverLife = {{0, 0}, {0.3f, 0.8f}, {1, 0}},
+                                          .playOnEnable = true};
+  return drift.Add<CanvasGroup>();
+}
+
+// Above the list in portrait, beside it in landscape.
+void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
+  Node& place = card.AddChild("Invitation").At(kTop, {0, -140});
+  kit::PlaceInLandscape(place, kLeft, {340, -230});
+  Node& art = place.AddChild("Art").At(kCentre, {0, 290});
+  kit::WhenTurned(art, [&art](bool landscape) { art.SetScale(landscape ? 1 : 0); });
+  popUp.redShadow = kit::Icon(art, "shape/glow", 560, palette::kCoral.WithAlpha(0.35f));
+  kit::Icon(art, "icon/gift", 360);
+
+  kit::Label(place, "<DAILYGIFT_INVITATION>", 42, palette::kSlate).Sized({600, 110});
+  popUp.whiteText =
+      kit::Label(*card.Parent(), "<DAILYGIFT_WARNING>", 40, kWhite).At(kBottom, {0, 44}).Shadowed();
+}
+
+ScrollView& AddSchedule(Node& card) {
+  const auto list = kit::ScrollList(card, kVertical, 0);
+  list->content->Pivoted(kBottom);
+  kit::WhenTurned(list, [&card, &view = list.node()](bool landscape) {
+    constexpr float kWidth = kSlateWidth + 80;
+    card.SetSize(landscape ? Vec2{1500, 900} : Vec2{960, 1500});
+    if (landscape) {
+      view.At(kRight, {-450, -22}).Sized({kWidth + 200, 1500}).SetScale(0.5f);
+    } else {
+      view.At(kBottom, {0, 664}).Sized({kWidth, 1900}).SetScale(0.65f);
+    }
+  });
+  return *list;
+}
+
+}  // namespace
+
+Node& BuildDailyGiftPopUp(Node& parent) {
+  const kit::DialogFrame dialog =
+      kit::Dialog(parent, "DailyGiftPopUp", Layer::kDailyGift, "<DAILYGIFT>", {});
+  auto& popUp = dialog.root.Add<DailyGiftPanelUI>();
+  popUp.AndroidBackClosable = true;
+  popUp.myCG = dialog.root.Get<CanvasGroup>();
+  popUp.myParticleSystemRenderer = AddDrift(dialog.root);
+  popUp.myParticleSystemRenderer->node().SetSiblingIndex(1);
+  kit::ButtonWidget(dialog.close).OnClick(popUp, &DailyGiftPanelUI::ClosePopUp);
+  dialog.panel._anim->Destroy();  // it comes and goes behind a cover instead
+  dialog.panel.Destroy();
+
+  AddInvitation(dialog.card, popUp);
+  popUp.scrollRect = AddSchedule(dialog.card);
+  popUp.SlatePool.original = BuildDay;
+  popUp.SlatePool.parent = popUp.scrollRect->content;
+  return dialog.root;
+}
+
+void MakeDailyGiftButton(kit::ButtonWidget button, Node& caption) {
+  auto& gift = button.node().Add<DailyGiftUI>();
+  button.OnClick(gift, &DailyGiftUI::GetGift);
+  gift.GiftReadyText = caption;
+
+  const auto badge = kit::Badge(*button.body, palette::kCoral);
+  badge->SetText("!");
+  gift.GiftReadyButton = badge;
+
+  Node& waiting = button.node().AddChild("Waiting").At(kBottom, {0, -40}).Sized({204, 56});
+  kit::Shape(waiting, "shape/pill", palette::kShade);
+  gift.GiftNotReadyText = waiting;
+  gift.TimerText = kit::Label(waiting, "", 34, kWhite).Stretch({12, 0, 12, 0});
+}
+
+}  // namespace quillet

@@ -1,0 +1,146 @@
+#include "meta/progression/PopUpNewLevel.h"
+#include "meta/progression/PopUpNewLevel_Reward.h"
+#include "screens/common/Background.h"
+#include "screens/kit/Kit.h"
+#include "screens/progress/ProgressScreens.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kButtonAt = PopUpNewLevel::kCoinsAt + 0.1f;
+constexpr float kShowSeconds = kButtonAt + 0.3f;
+constexpr Vec2 kDrawerSize{760, 440};
+
+Node& AddDrawer(Node& panel, const char* name) {
+  return kit::Card(panel, kDrawerSize).Named(name).Hidden();
+}
+
+kit::LabelWidget AddHeading(Node& drawer, std::string text) {
+  return kit::Label(drawer, std::move(text), 54).At(kTop, {0, -78}).Sized({680, 80});
+}
+
+kit::Widget<Image> AddPrize(Node& parent, const char* sprite) {
+  return kit::Icon(parent, sprite, 240).At(kCentre, {0, -44});
+}
+
+kit::LabelWidget AddAmount(Node& parent, Color color) {
+  return kit::Label(parent, "", 104, color).At(kCentre, {240, -50}).Sized({220, 130});
+}
+
+PopUpNewLevel_Reward& AddNextUnlock(Node& panel) {
+  Node& card = AddDrawer(panel, "NextUnlock");
+  auto& drawer = card.Add<PopUpNewLevel_Reward>();
+  drawer.NextLevel_text = AddHeading(card, "");
+  drawer.RewardImage = AddPrize(card, "");
+  return drawer;
+}
+
+PopUpNewLevel_Reward& AddCoins(Node& panel) {
+  Node& card = AddDrawer(panel, "Coins");
+  auto& drawer = card.Add<PopUpNewLevel_Reward_RouletteLocked>();
+  AddHeading(card, "<RANK_REWARD>");
+  AddPrize(card, "icon/coins_medium").At(kCentre, {-120, -44});
+  drawer.MoneyText = AddAmount(card, palette::kLeaf).At(kCentre, {140, -50});
+  return drawer;
+}
+
+// The lock rattles, and then the picture bursts into colour.
+void AnimateUnlocking(PopUpNewLevel_Reward_Unlock& drawer, Node& rays, Node& sparkles) {
+  const auto rattle = [&drawer, &rays](float t) {
+    drawer.RewardImage->node().SetRotation(14 * ease::Wobble(ease::Within(t, 0.6f, 1)));
+    drawer.Bonus->SetScale(0);
+    rays.SetScale(0);
+  };
+  const auto burst = [&drawer, &rays](float t) {
+    drawer.RewardImage->node().SetScale(1 + 0.3f * ease::Arch(t));
+    drawer.Bonus->SetScale(ease::Spring(t));
+    rays.SetScale(ease::Out(t));
+  };
+  const auto open = [&drawer, &sparkles] {
+    drawer.ANIMATOR_SetImageToUnlocked();
+    drawer.ANIMATOR_PlayUnlockSound();
+    sparkles.SetActive(false).SetActive(true);
+  };
+  drawer.node()
+      .Add<Animator>()
+      .AddState("Locked", {.seconds = 1.3f,
+                           .pose = rattle,
+                           .next = "Open",
+                           .onEnter = [&sparkles] { sparkles.SetActive(false); }})
+      .AddState("Open", {.seconds = 0.4f, .pose = burst, .onEnter = open});
+}
+
+PopUpNewLevel_Reward& AddUnlock(Node& panel) {
+  Node& card = AddDrawer(panel, "Unlock");
+  auto& drawer = card.Add<PopUpNewLevel_Reward_Unlock>();
+  Node& rays = kit::Rays(card, 400, palette::kHoney.WithAlpha(0.7f)).At(kCentre, {0, -44});
+  AddHeading(card, "<UNLOCKED>");
+  drawer.RewardImage = AddPrize(card, "");
+  const auto bonus = AddAmount(card, palette::kInk);
+  drawer.Bonus = bonus;
+  drawer.BonusText = bonus;
+  drawer.colorDic = {{"Bullseye", palette::kCoral}, {"Rocket", palette::kSky}};
+  AnimateUnlocking(drawer, rays, kit::Sparkles(card, 24, 260).At(kCentre, {0, -44}).Hidden());
+  return drawer;
+}
+
+void AddPanels(Node& details, PopUpNewLevel& popUp, Text& rank) {
+  Node& praise = AddDrawer(details, "NoUnlock");
+  popUp.NoUnlock = praise.Add<PopUpNewLevel_Inner>();
+  popUp.NoUnlock->RankText = rank;
+  AddHeading(praise, "<RANK_KEEP_GOING>");
+  AddPrize(praise, "icon/trophy");
+
+  Node& drawers = details.AddChild("WithUnlock");
+  auto& panel = drawers.Add<PopUpNewLevel_Inner_Unlock>();
+  panel.RankText = rank;
+  panel.NoUnlock = AddNextUnlock(drawers);
+  panel.NoRoulette = AddCoins(drawers);
+  panel.Unlock = AddUnlock(drawers);
+  popUp.WithUnlock = panel;
+}
+
+Node& AddPlace(Node& root, const char* name, Vec2 portrait, Vec2 landscape) {
+  Node& place = root.AddChild(name).At(kCentre, portrait);
+  kit::PlaceInLandscape(place, kCentre, landscape);
+  return place;
+}
+
+}  // namespace
+
+Node& BuildLevelUpPopUp(Node& parent) {
+  Node& root = kit::ScreenCanvas(parent, "PopUpNewLevel", Layer::kLevelUp);
+  BuildBackgroundMirror(root);
+  kit::Dimmer(root);
+  auto& popUp = root.Add<PopUpNewLevel>();
+
+  Node& crest = AddPlace(root, "Crest", {0, 340}, {-460, -60});
+  kit::Rays(crest, 1500, Color::Hex(0xc9aaff, 0.35f)).At(kCentre, {0, 130});
+  popUp._endGameParticles = kit::Confetti(crest).At(kCentre, {0, 130}).Hidden();
+  Node& star = kit::Icon(crest, "icon/rank_star", 460).At(kCentre, {0, 150});
+  const auto rank = kit::Label(star, "", 170, kWhite).Stretch({120, 140, 120, 110}).Shadowed();
+  rank->Set(&TextStyle::wraps, false);
+  Node& ribbon = kit::Ribbon(crest, "<NEW_RANK>", palette::kPlum).At(kCentre, {0, -150});
+
+  Node& details = AddPlace(root, "Details", {0, -270}, {460, 60}).AddChild("Panels");
+  AddPanels(details, popUp, *rank);
+  Node& button = kit::Button(AddPlace(root, "Way", {0, -710}, {460, -320}), "Continue", "<CONTINUE>")
+                     .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
+
+  const auto show = [&star, &ribbon, &details, &button](float t) {
+    const auto arrival = [now = t * kShowSeconds](float at, float seconds) {
+      return ease::Spring(ease::Within(now, at, at + seconds));
+    };
+    star.SetScale(arrival(0, 0.5f));
+    star.SetRotation(-144 * (1 - arrival(0, 0.7f)));
+    ribbon.SetScale({arrival(0.15f, 0.4f), arrival(0.15f, 0.25f)});
+    details.SetScale(arrival(0.35f, 0.4f));
+    button.SetActive(t * kShowSeconds > kButtonAt).SetScale(arrival(kButtonAt, 0.3f));
+  };
+  popUp._animator = root.Add<Animator>()
+                        .AddState("Hidden", {.pose = [show](float) { show(0); }})
+                        .AddState("Show", {.seconds = kShowSeconds, .pose = show});
+  return root;
+}
+
+}  // namespace quillet
