@@ -17,6 +17,9 @@
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
 #include "ui/toolkit/ParticleSystemInitializer.h"
 #include "ui/toolkit/ResolutionCheckerInitializer.h"
+#include "meta/DailyGift/DailyGiftManager.h"
+#include "meta/streak/StreakManager.h"
+#include "meta/Quests/QuestManager.h"
 
 namespace quillet {
 
@@ -54,6 +57,9 @@ void RunStartUpHooks() {
 
   // Economy
   CurrencyInitializer::AttachToInitialization();
+  DailyGiftInitialize::AttachToInitialization();
+  QuestInitialize::AttachToInitialization();
+  StreakInitializer::AttachToInitialization();
 
   // Menus
 

@@ -10,6 +10,7 @@
 #include "screens/level/HiddenWords.h"
 #include "screens/level/LevelScene.h"
 #include "screens/rewards/RewardScreens.h"
+#include "screens/progress/ProgressScreens.h"
 
 namespace quillet {
 namespace {
@@ -27,6 +28,7 @@ void RegisterTemplates() {
   Resources::RegisterTemplate("HiddenWordsPopUp", BuildHiddenWordsList);
   Resources::RegisterTemplate("PopUpWin", BuildWinPopUp);
   RegisterRewardPopUps();
+  RegisterProgressPopUps();
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ enum class IAP_SaleType;
 class CurrencyUI;
 struct DailyGift;
 enum class RewardButtonType;
-enum class Unlock;
+struct Unlock;
 
 struct InfoReward {
   std::string rewardType;
@@ -34,7 +34,7 @@ struct GEvent_Reward_Show : GEvent<GEvent_Reward_Show> {
 };
 
 struct GEvent_Progression_Unlock : GEvent<GEvent_Progression_Unlock> {
-  quillet::Unlock Unlock{};
+  const quillet::Unlock* Unlock = nullptr;
 };
 
 struct GEvent_IAPS_DailyGift : GEvent<GEvent_IAPS_DailyGift> {

@@ -13,6 +13,7 @@
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "services/consent/CMP_ProfileData.h"
+#include "meta/progression/ProgressionManager.h"
 
 namespace quillet {
 
@@ -59,7 +60,7 @@ void Profile::MergeSessionResults(LevelSession& session, std::optional<Vec2> pos
                                              .AnimateCurrencyUI = false});
     currencies->AddCurrency_UpdateUIAnimate(CurrencyManager::POWER, session.PowerGained());
   }
-  // TODO(ProgressionManager): ProgressionManager::Check(the session's level id)
+  ProgressionManager::Check(session.Parameters().ID);
   Trace::Log("GF: Sesión Mergeada con Exito...");
 }
 

@@ -10,6 +10,9 @@
 #include "meta/rewards/ChestPopUp.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "meta/DailyGift/DailyGiftManager.h"
+#include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/streak/StreakManager.h"
 
 namespace quillet {
 namespace {
@@ -68,13 +71,12 @@ void GameController::Check_StarterKit(GCCheckParameters check) {
 }
 
 void GameController::CheckDailyGift(GCCheckParameters check) {
-  const bool giftReady = false;  // TODO(DailyGiftManager): isGiftReady
+  const bool giftReady = DailyGiftManager::i() && DailyGiftManager::i()->isGiftReady();
   const int starterKitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
   if (check.LevelID <= starterKitLevel || !giftReady) return check.Report(false);
   SkipEnterAnim = false;
   PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
-  // TODO(DailyGiftPanel): OnClosePopUp->AddWhileEnabled(this, Once([check] { check.Report(true);
-  // }));
+  DailyGiftPanelUI::OnClosePopUp->AddWhileEnabled(this, [check] { check.Report(true); });
 }
 
 void GameController::EnterAnimation(GCCheckParameters check) {
@@ -108,7 +110,7 @@ void GameController::CheckSpecialOfferPopup(GCCheckParameters check) {
 
 void GameController::Check_StreakPopUp(GCCheckParameters check) {
   const bool due = profile().Progression().Unlock_Streak && !currentSession()->StreakChecked;
-  // TODO(StreakManager): if (due) StreakManager::GiveStreakReward(/*AdvanceStreak=*/false);
+  if (due) StreakManager::GiveStreakReward(/*AdvanceStreak=*/false);
   check.Report(due);
 }
 

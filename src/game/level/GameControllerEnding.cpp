@@ -8,6 +8,7 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "ui/PopUps/PopUp.h"
+#include "meta/progression/ProgressionManager.h"
 
 namespace quillet {
 namespace {
@@ -16,8 +17,7 @@ constexpr float kFadeOutSeconds = 1;
 
 // How long the level-up popup is shown before the prize wheel takes over.
 float SecondsBeforeRoulette() {
-  const bool showsUnlock = false;  // TODO(ProgressionManager): has NextUnlock or LastUnlocked
-  return showsUnlock ? 3 : 2;
+  return ProgressionManager::HasUnlockToShow() ? 3 : 2;
 }
 
 // Answers whether the rank has risen.

@@ -9,6 +9,7 @@
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "services/Notifications/NotificationRCConfig.h"
 #include "ui/PopUps/PopUp.h"
+#include "meta/DailyGift/DailyGiftPanelUI.h"
 
 namespace quillet {
 namespace {
@@ -49,7 +50,7 @@ void GameController::OpenNotificationDailyGift(std::string type, Action finished
   FadeLevel(0, kGiftFade, kGiftWait, [this, type, comeBack] {
     // TODO(NotificationsPopUp): TYPE = type;
     PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
-    // TODO(DailyGiftPanel): OnClosePopUp->AddWhileEnabled(this, comeBack);
+    DailyGiftPanelUI::OnClosePopUp->AddWhileEnabled(this, comeBack);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "game/level/GameController.h"
 #include "game/level/InGameUIController.h"
 #include "ui/PopUps/PopUp.h"
+#include "meta/Quests/QuestManager.h"
 
 namespace quillet {
 
@@ -14,8 +15,9 @@ InGameUIController* InGameUIController_Template::i() {
 }
 
 void InGameUIController_Template::OnEnabled() {
-  // TODO(QuestManager): if there is one, OnQuestCompleted.AddWhileEnabled(this,
-  // &InGameUIController_Template::QuestCompleted_Listener);
+  if (auto* quests = QuestManager::i()) {
+quests->OnQuestCompleted.AddWhileEnabled(this, &InGameUIController_Template::QuestCompleted_Listener);
+}
   UpdateQuestLight();
 }
 

@@ -9,6 +9,9 @@
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/FadePopUp.h"
 #include "ui/toolkit/ParticleManager.h"
+#include "meta/streak/StreakManager.h"
+#include "meta/streak/StreakMarkerPanel.h"
+#include "meta/progression/UIProgressionSystem.h"
 
 namespace quillet {
 namespace {
@@ -39,9 +42,11 @@ void PopUpWin::InitializePopUp() {
   // TODO(AdManager): AdManager::Banner_Hide();
   const bool streak = isStreak();
   winTextGO->SetActive(!streak);
-  streakMarkerPanel->SetActive(streak);
-  // TODO(StreakManager): if (streak) { SetStreak(-1); the StreakMarkerPanel's Initialize, no
-  // callback }
+  streakMarkerPanel->node().SetActive(streak);
+if (streak) {
+StreakManager::SetStreak(StreakManager::kOneStepUp);
+streakMarkerPanel->Initialize();
+}
 
   if (_fadePopUp) _fadePopUp->FadeTo(0, 1, kFadedInAt);
   StartRoutine(
@@ -62,7 +67,7 @@ void PopUpWin::SendExperience() {
   const auto announceArrival = [] { GEvent_PopUpWin_ParticleFinish{}.FireEvent(); };
   ParticleManager* sparks = ParticleManager::GetInstance("exp");
   if (!sparks) return announceArrival();
-  const Vec2 rankBar{0, 4.5f};  // TODO(UIProgressionSystem): GetLevelPosition()
+  const Vec2 rankBar = UIProgressionSystem::GetLevelPosition();
   sparks->AnimateCoins(ParticlesOrigin->WorldPosition(), rankBar, kExperienceParticles, "Exp",
                        announceArrival);
 }

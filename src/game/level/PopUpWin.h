@@ -7,6 +7,7 @@ namespace quillet {
 
 class Animator;
 class FadePopUp;
+class StreakMarkerPanel;
 
 // Celebrates a won level: it sends experience to the rank bar and, once the win streak is unlocked,
 // advances that. It closes at a tap, or by itself after a few seconds.
@@ -18,7 +19,7 @@ class PopUpWin : public AdvancedPopUp {
   Ref<Node> _endGameParticles;
   Ref<Node> ParticlesOrigin;
   Ref<Node> winTextGO;
-  Ref<Node> streakMarkerPanel;
+  Ref<StreakMarkerPanel> streakMarkerPanel;
 
   static int levelID();  // of the level that was won; for a replay level, how many have been
   static bool isStreak();

@@ -10,6 +10,7 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/Fade.h"
+#include "game/level/hints/UIHint.h"
 
 namespace quillet {
 namespace {
@@ -121,7 +122,7 @@ void DailyGiftPanelUI::ClosePopUp() {
 
 void DailyGiftPanelUI::FadeAway() {
   if (!clickable) return;
-  // TODO(UIHint): UIHint::ForceUpdateAllInstance();
+  UIHint::ForceUpdateAllInstance();
   for (DailyGiftSlate* slate : SlatePool.Copies()) slate->myAnimator->SetBool("active", false);
   StartRoutine(FadeGroup(myParticleSystemRenderer, 1, 0, kParticleFade));
   StartRoutine(After(Seconds(CLOSE_ANIM_TIME), [this] { myCG->SetAlpha(0); }));

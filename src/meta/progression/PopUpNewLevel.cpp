@@ -70,7 +70,7 @@ void PopUpNewLevel::waitFor(float seconds, Action action) {
 
 void PopUpNewLevel::PayForTheRank() {
   CurrencyManager::i()->AddCurrency_UpdateUIAnimate(
-      "Money", RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD,
+      CurrencyManager::MONEY, RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD,
       {.AnimateParticles = true, .Particles_StartPoint = node().WorldPosition()});
 }
 

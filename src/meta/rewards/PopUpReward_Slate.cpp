@@ -12,8 +12,7 @@ void PopUpReward_Slate::Initialize(const RewardData* data, bool ActivateNow) {
     node().SetActive(false);
     return;
   }
-  const std::string& key = data->Sprite_Key;
-  if (!Dress(*data, key == "Streak" || key == "Booster" ? key + "_Rou" : key)) return;
+  if (!Dress(*data, WheelSpriteKey(*data))) return;
   WriteAmount(false);
   if (ActivateNow) ActivateSlate(false);
 }

@@ -6,6 +6,7 @@
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/roulette/Roulette_Data.h"
 #include "platform/engine/Strings.h"
+#include "meta/streak/StreakManager.h"
 
 namespace quillet {
 namespace {
@@ -81,7 +82,7 @@ void Give(const RewardData& reward) {
                                         DateTime::Now().AddHours(hours));
   } else if (reward.Currency_Key == R::BOOSTER_CURR_KEY) {
     Profile::instance()->Progression().Unlock_Streak = true;
-    // TODO(StreakManager): StreakManager::SetStreakBoost(reward.Amount);
+    StreakManager::SetStreakBoost(reward.Amount);
   } else {
     CurrencyManager::i()->_AddCurrency(reward.Currency_Key, reward.Amount);
   }

@@ -27,6 +27,11 @@ std::string RewardSlateView::AmountText(const RewardData& reward, bool VideoAd_w
   return time.ToString() + (time.minutes > 0 ? "" : "h");
 }
 
+std::string RewardSlateView::WheelSpriteKey(const RewardData& data) {
+  const std::string& key = data.Sprite_Key;
+  return key == "Streak" || key == "Booster" ? key + "_Rou" : key;
+}
+
 bool RewardSlateView::Dress(const RewardData& data, const std::string& spriteKey) {
   myCG->SetAlpha(0);
   myData = data;

@@ -33,6 +33,8 @@ class RewardSlateView : public Component {
     int minutes;
   };
 
+  // The key of its picture, where the streak and the booster have those of the prize wheel.
+  static std::string WheelSpriteKey(const RewardData& data);
   // Puts the reward on the slate, still transparent. A slate without a picture hides, and answers
   // false.
   bool Dress(const RewardData& data, const std::string& spriteKey);

@@ -6,6 +6,7 @@
 #include "foundation/Corvel/OstrelInitializer.h"
 #include "foundation/time/TimeState.h"
 #include "meta/rewards/RewardData.h"
+#include "platform/engine/PerRun.h"
 
 namespace quillet {
 

@@ -6,6 +6,7 @@
 #include "screens/kit/Kit.h"
 #include "screens/rewards/CoinCounter.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "screens/progress/ProgressScreens.h"
 
 namespace quillet {
 namespace {
@@ -33,7 +34,8 @@ kit::ButtonWidget AddShortcut(Node& row, std::string name, const char* icon, std
 void AddShortcuts(Node& area, MenuController& menu) {
   Node& row = kit::Row(area, 64).Named("Shortcuts").At({0.5f, 0.17f}).InLandscape({0.5f, 0.2f});
   AddShortcut(row, "Shop", "icon/shop", "<MENU_SHOP>").OnClick(menu, &MenuController::ShowMarketUI);
-  // TODO(DailyGiftButton): a shortcut with "icon/calendar"
+  const auto gift = AddShortcut(row, "DailyGift", "icon/calendar", "<GIFT>");
+MakeDailyGiftButton(gift, *gift.node().Find("Label"));
   AddShortcut(row, "Quests", "icon/quest", "<MENU_QUESTS>")
       .OnClick(menu, &MenuController::ShowQuestUI);
   menu.GoToMapButton = AddShortcut(row, "Map", "glyph/map", "<MENU_MAP>")

@@ -3,6 +3,8 @@
 #include "screens/common/Background.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
+#include "screens/progress/ProgressScreens.h"
+#include "meta/streak/StreakMarkerPanel.h"
 
 namespace quillet {
 namespace {
@@ -77,13 +79,12 @@ Node& BuildWinPopUp(Node& parent) {
 
   Node& details = root.AddChild("Details");
   win.winTextGO = kit::Label(details, "<WELL_PLAYED>", 56, kWhite).Shadowed();
-  // TODO(StreakMarkerPanel): the streak's card, 940 by 460, in place of this empty node
-  win.streakMarkerPanel = details.AddChild("Streak");
+  win.streakMarkerPanel = BuildStreakCard(details);
   Node& button =
       kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
 
   win._animator =
-      AddEntrance(root, {crest, rays, star, ribbon, details, button}, *win.streakMarkerPanel);
+      AddEntrance(root, {crest, rays, star, ribbon, details, button}, win.streakMarkerPanel->node());
   return root;
 }
 

@@ -9,6 +9,7 @@
 #include "screens/kit/Kit.h"
 #include "screens/level/LevelFrame.h"
 #include "screens/rewards/CoinCounter.h"
+#include "screens/progress/ProgressScreens.h"
 
 namespace quillet {
 namespace {
@@ -80,7 +81,7 @@ InGameUIController& BuildLevelHeader(const LevelFrame& frame, GameController& le
                     .Sized({360, 70})
                     .Shadowed();
   title.Add<LevelTitle>();
-  // TODO(UIProgressionSystem): the rank bar, .At(kTop, {-10, -138})
+  BuildRankBar(header).At(kTop, {-4, -138});
   BuildCoinCounter(header, [&ui] { ui.OpenMarket(); }).At(kTopRight, {-196, kRowY});
   return ui;
 }
