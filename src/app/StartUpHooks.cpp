@@ -12,14 +12,14 @@
 #include "game/GameFlow/GameFlowModules.h"
 #include "game/ScriptableBBDD/LevelDataModules.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/DailyGift/DailyGiftManager.h"
+#include "meta/Quests/QuestManager.h"
+#include "meta/streak/StreakManager.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "ui/PopUps/PopUpInitializer.h"
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
 #include "ui/toolkit/ParticleSystemInitializer.h"
 #include "ui/toolkit/ResolutionCheckerInitializer.h"
-#include "meta/DailyGift/DailyGiftManager.h"
-#include "meta/streak/StreakManager.h"
-#include "meta/Quests/QuestManager.h"
 
 namespace quillet {
 

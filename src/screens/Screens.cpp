@@ -9,8 +9,8 @@
 #include "screens/host/HostLooks.h"
 #include "screens/level/HiddenWords.h"
 #include "screens/level/LevelScene.h"
-#include "screens/rewards/RewardScreens.h"
 #include "screens/progress/ProgressScreens.h"
+#include "screens/rewards/RewardScreens.h"
 
 namespace quillet {
 namespace {

@@ -12,8 +12,8 @@
 #include "game/ScriptableBBDD/EndGameLevelList.h"
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
-#include "services/consent/CMP_ProfileData.h"
 #include "meta/progression/ProgressionManager.h"
+#include "services/consent/CMP_ProfileData.h"
 
 namespace quillet {
 

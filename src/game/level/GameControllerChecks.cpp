@@ -7,12 +7,12 @@
 #include "game/level/LevelSession.h"
 #include "game/level/bees/BeesParticleManager.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
-#include "meta/rewards/ChestPopUp.h"
-#include "ui/PopUps/PopUp.h"
-#include "ui/toolkit/FadeCanvas.h"
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/rewards/ChestPopUp.h"
 #include "meta/streak/StreakManager.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
 namespace {

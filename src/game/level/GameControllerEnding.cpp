@@ -7,8 +7,8 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
-#include "ui/PopUps/PopUp.h"
 #include "meta/progression/ProgressionManager.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 namespace {
@@ -16,9 +16,7 @@ namespace {
 constexpr float kFadeOutSeconds = 1;
 
 // How long the level-up popup is shown before the prize wheel takes over.
-float SecondsBeforeRoulette() {
-  return ProgressionManager::HasUnlockToShow() ? 3 : 2;
-}
+float SecondsBeforeRoulette() { return ProgressionManager::HasUnlockToShow() ? 3 : 2; }
 
 // Answers whether the rank has risen.
 bool CreditExperience(Profile& profile) {

@@ -5,11 +5,11 @@
 #include "foundation/events/ServiceEvents.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "services/Notifications/NotificationRCConfig.h"
 #include "ui/PopUps/PopUp.h"
-#include "meta/DailyGift/DailyGiftPanelUI.h"
 
 namespace quillet {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
 #include "game/level/InGameUIController.h"
-#include "ui/PopUps/PopUp.h"
 #include "meta/Quests/QuestManager.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 
@@ -16,8 +16,9 @@ InGameUIController* InGameUIController_Template::i() {
 
 void InGameUIController_Template::OnEnabled() {
   if (auto* quests = QuestManager::i()) {
-quests->OnQuestCompleted.AddWhileEnabled(this, &InGameUIController_Template::QuestCompleted_Listener);
-}
+    quests->OnQuestCompleted.AddWhileEnabled(this,
+                                             &InGameUIController_Template::QuestCompleted_Listener);
+  }
   UpdateQuestLight();
 }
 

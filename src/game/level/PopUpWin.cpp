@@ -5,13 +5,13 @@
 #include "foundation/persistence/Profile.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
+#include "meta/progression/UIProgressionSystem.h"
+#include "meta/streak/StreakManager.h"
+#include "meta/streak/StreakMarkerPanel.h"
 #include "platform/ui/Animator.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/FadePopUp.h"
 #include "ui/toolkit/ParticleManager.h"
-#include "meta/streak/StreakManager.h"
-#include "meta/streak/StreakMarkerPanel.h"
-#include "meta/progression/UIProgressionSystem.h"
 
 namespace quillet {
 namespace {
@@ -43,10 +43,10 @@ void PopUpWin::InitializePopUp() {
   const bool streak = isStreak();
   winTextGO->SetActive(!streak);
   streakMarkerPanel->node().SetActive(streak);
-if (streak) {
-StreakManager::SetStreak(StreakManager::kOneStepUp);
-streakMarkerPanel->Initialize();
-}
+  if (streak) {
+    StreakManager::SetStreak(StreakManager::kOneStepUp);
+    streakMarkerPanel->Initialize();
+  }
 
   if (_fadePopUp) _fadePopUp->FadeTo(0, 1, kFadedInAt);
   StartRoutine(

@@ -49,7 +49,8 @@ int DailyGiftManager_Template::NextDay() {
 DailyGift DailyGiftManager_Template::GivePlayerDailyGift() {
   const int day = NextDay();
   DailyGift gift = NextGift();
-  ChestPopUp::SetChest_Normal(gift.Rewards, {.Title_Key = ChestPopUp::REWARD_TITLE_DAILY_GIFT, .instant = true});
+  ChestPopUp::SetChest_Normal(gift.Rewards,
+                              {.Title_Key = ChestPopUp::REWARD_TITLE_DAILY_GIFT, .instant = true});
   MoveOnFrom(day, ResetsOnFinish());
   Announce(gift, day);
   return gift;

@@ -2,6 +2,7 @@
 
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
+#include "game/level/hints/UIHint.h"
 #include "meta/DailyGift/DailyGiftData.h"
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "platform/ui/Animator.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/Fade.h"
-#include "game/level/hints/UIHint.h"
 
 namespace quillet {
 namespace {
@@ -30,7 +30,8 @@ void Uncover(float seconds, Action after) {
   const auto* foreground = PopUpForegroundCanvas::i();
   IFakeFadeCanvas* cover = foreground ? foreground->PopUpFakeCanvas() : nullptr;
   if (!cover) return after();
-  cover->FadeTo(0, 1, seconds, [after](float) { after(); }, /*soft=*/false);
+  cover->FadeTo(
+      0, 1, seconds, [after](float) { after(); }, /*soft=*/false);
 }
 
 }  // namespace

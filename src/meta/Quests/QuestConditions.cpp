@@ -7,7 +7,9 @@ namespace {
 
 constexpr double kRushHours = 24;
 
-int DayOfTheYear(DateTime time) { return (time - DateTime::FromDate(time.Year(), 1, 1)).Days() + 1; }
+int DayOfTheYear(DateTime time) {
+  return (time - DateTime::FromDate(time.Year(), 1, 1)).Days() + 1;
+}
 
 }  // namespace
 

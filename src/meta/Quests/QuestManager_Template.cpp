@@ -88,8 +88,9 @@ void Manager::FixQuestReferences(Quest& quest) {
 
 // Conditions with save hooks go last. They stay the profile's own, so their progress is saved.
 void Manager::FixInterfaceQuest(Quest& quest) {
-  std::ranges::stable_partition(
-      quest.Conditions(), [](const auto& condition) { return !condition->isConditionHasInterface; });
+  std::ranges::stable_partition(quest.Conditions(), [](const auto& condition) {
+    return !condition->isConditionHasInterface;
+  });
 }
 
 void Manager::SubscribeMainAutoCheckMethods() {

@@ -21,7 +21,8 @@ void ForEachConditionList(QuestProfile& quests, Visit visit) {
 std::shared_ptr<Quest> QuestProfile_Template::CurrentLevelsQuest() {
   if (_CurrentLevelsQuest && _CurrentLevelsQuest->_ID != 0) return _CurrentLevelsQuest;
   _CurrentLevelsQuest = nullptr;  // the table may ask which unique ids are taken
-  if (const auto* manager = QuestManager::i()) _CurrentLevelsQuest = manager->FirstLevelsMenuQuest();
+  if (const auto* manager = QuestManager::i())
+    _CurrentLevelsQuest = manager->FirstLevelsMenuQuest();
   return _CurrentLevelsQuest;
 }
 

@@ -1,6 +1,5 @@
 #include "meta/Quests/QuestUIManager.h"
 
-#include "Ads/AdManager.h"
 #include "meta/Quests/QuestManager.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/toolkit/FadeCanvas.h"
@@ -101,7 +100,7 @@ void QuestUIManager_Template::BackToMenuScene() {
 void QuestUIManager::InitializePopUp() {
   _Clickable = false;
   QuestManager::LastQuestButtonClickedByPlayer = nullptr;
-  AdManager::Banner_Hide();
+  // TODO(AdManager): AdManager::Banner_Hide();
   if (_fadePopUp) _fadePopUp->FadeTo(0, 1, _timeToFade, [this] { _Clickable = true; });
   AnimPanel->StartEnterAnimation();
   Initialize();
@@ -116,7 +115,7 @@ void QuestUIManager::BringSceneBack() {
   if (FadeCanvas* scene = FadeCanvas::i()) scene->FadeTo(0, 1, _timeToFade);
   StartRoutine(After(Seconds(_timeToFade), [this] {
     node().SetActive(false);
-    AdManager::Banner_Show();
+    // TODO(AdManager): AdManager::Banner_Show();
   }));
 }
 

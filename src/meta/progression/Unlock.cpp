@@ -31,14 +31,14 @@ UnlockFreeItems Bullseyes() { return {"Bullseye", Settings().PROGLVL_HINT_BULLSE
 UnlockFreeItems Rockets() { return {"Rocket", Settings().PROGLVL_HINT_ROCKET_AMOUNT}; }
 
 constexpr Unlock kUnlocks[] = {
-    Feature<&Flags::Unlock_Roulette, &Numbers::PROGLVL_ROULETTE>(
-        "Roulette", "<ROULETTE_UNLOCK_NAME>", Nothing),
+    Feature<&Flags::Unlock_Roulette, &Numbers::PROGLVL_ROULETTE>("Roulette",
+                                                                 "<ROULETTE_UNLOCK_NAME>", Nothing),
     Feature<&Flags::Unlock_Hint_Bullseye, &Numbers::PROGLVL_HINT_BULLSEYE>(
         "Bullseye", "<BULLSEYE_UNLOCK_NAME>", Bullseyes),
     Feature<&Flags::Unlock_Hint_Rocket, &Numbers::PROGLVL_HINT_ROCKET>(
         "Rocket", "<ROCKET_UNLOCK_NAME>", Rockets),
-    Feature<&Flags::Unlock_Streak, &Numbers::PROGLVL_STREAK_POPUP>(
-        "Streak", "<ROCKET_UNLOCK_NAME>", Nothing),
+    Feature<&Flags::Unlock_Streak, &Numbers::PROGLVL_STREAK_POPUP>("Streak", "<ROCKET_UNLOCK_NAME>",
+                                                                   Nothing),
 };
 
 // Each sort starts from the last one's order, which settles ties.

@@ -5,8 +5,8 @@
 #include "foundation/trace/Trace.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/roulette/Roulette_Data.h"
-#include "platform/engine/Strings.h"
 #include "meta/streak/StreakManager.h"
+#include "platform/engine/Strings.h"
 
 namespace quillet {
 namespace {

@@ -77,7 +77,7 @@ Routine StreakLadder::MoveMarker(float wait) {
 }
 
 void StreakLadder::ActivateBees(int step, bool instant) {
-  for (int index = 0; StreakSlate* slate : SlatesInUse) {
+  for (int index = 0; StreakSlate * slate : SlatesInUse) {
     const bool active = index++ == step;
     slate->ActivateAnimator(active, active && instant);
   }

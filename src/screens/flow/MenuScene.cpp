@@ -4,9 +4,9 @@
 #include "platform/ui/DropDown.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
+#include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/CoinCounter.h"
 #include "ui/toolkit/FadeCanvas.h"
-#include "screens/progress/ProgressScreens.h"
 
 namespace quillet {
 namespace {
@@ -35,7 +35,7 @@ void AddShortcuts(Node& area, MenuController& menu) {
   Node& row = kit::Row(area, 64).Named("Shortcuts").At({0.5f, 0.17f}).InLandscape({0.5f, 0.2f});
   AddShortcut(row, "Shop", "icon/shop", "<MENU_SHOP>").OnClick(menu, &MenuController::ShowMarketUI);
   const auto gift = AddShortcut(row, "DailyGift", "icon/calendar", "<GIFT>");
-MakeDailyGiftButton(gift, *gift.node().Find("Label"));
+  MakeDailyGiftButton(gift, *gift.node().Find("Label"));
   AddShortcut(row, "Quests", "icon/quest", "<MENU_QUESTS>")
       .OnClick(menu, &MenuController::ShowQuestUI);
   menu.GoToMapButton = AddShortcut(row, "Map", "glyph/map", "<MENU_MAP>")

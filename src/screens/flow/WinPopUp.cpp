@@ -1,10 +1,10 @@
 #include "game/level/PopUpWin.h"
+#include "meta/streak/StreakMarkerPanel.h"
 #include "platform/engine/Screen.h"
 #include "screens/common/Background.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
 #include "screens/progress/ProgressScreens.h"
-#include "meta/streak/StreakMarkerPanel.h"
 
 namespace quillet {
 namespace {
@@ -83,8 +83,8 @@ Node& BuildWinPopUp(Node& parent) {
   Node& button =
       kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
 
-  win._animator =
-      AddEntrance(root, {crest, rays, star, ribbon, details, button}, win.streakMarkerPanel->node());
+  win._animator = AddEntrance(root, {crest, rays, star, ribbon, details, button},
+                              win.streakMarkerPanel->node());
   return root;
 }
 

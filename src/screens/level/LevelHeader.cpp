@@ -8,8 +8,8 @@
 #include "game/level/LevelSession.h"
 #include "screens/kit/Kit.h"
 #include "screens/level/LevelFrame.h"
-#include "screens/rewards/CoinCounter.h"
 #include "screens/progress/ProgressScreens.h"
+#include "screens/rewards/CoinCounter.h"
 
 namespace quillet {
 namespace {

@@ -124,8 +124,9 @@ Node& BuildLevelUpPopUp(Node& parent) {
 
   Node& details = AddPlace(root, "Details", {0, -270}, {460, 60}).AddChild("Panels");
   AddPanels(details, popUp, *rank);
-  Node& button = kit::Button(AddPlace(root, "Way", {0, -710}, {460, -320}), "Continue", "<CONTINUE>")
-                     .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
+  Node& button =
+      kit::Button(AddPlace(root, "Way", {0, -710}, {460, -320}), "Continue", "<CONTINUE>")
+          .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
 
   const auto show = [&star, &ribbon, &details, &button](float t) {
     const auto arrival = [now = t * kShowSeconds](float at, float seconds) {

@@ -25,7 +25,8 @@ kit::LabelWidget AddReward(Node& layout) {
 QuestSlate& BuildRow(Node& parent) {
   Node& root = parent.AddChild("Quest").Sized({kRowWidth, QuestSlate::kHeight});
   auto& row = root.Add<QuestSlate>();
-  const auto button = kit::Pressable(root, "Collect", {}).Stretch().OnClick(row, &QuestSlate::Click);
+  const auto button =
+      kit::Pressable(root, "Collect", {}).Stretch().OnClick(row, &QuestSlate::Click);
   row.myButton = button;
   row.myButton->Animate_Disabled = row.myButton->sound_disabled = false;
 

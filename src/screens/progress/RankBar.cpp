@@ -22,8 +22,9 @@ Node& BuildRankBar(Node& parent) {
     star.SetScale(1 + 0.7f * ease::Arch(t));
     star.SetRotation(360 * (1 - ease::InOut(t)));
   };
-  bar.newLevelAnimator =
-      star.Add<Animator>().AddState("Rest", {}).AddState("NewLevel", {.seconds = 0.7f, .pose = twirl});
+  bar.newLevelAnimator = star.Add<Animator>()
+                             .AddState("Rest", {})
+                             .AddState("NewLevel", {.seconds = 0.7f, .pose = twirl});
   return root;
 }
 

@@ -56,18 +56,18 @@ void AddBees(Node& step, StreakSlate& slate) {
 
   const auto pose = [&bee, times, amount](float lit, float hop) {
     bee.SetScale(Lerp(0.88f, 1.05f, lit) + 0.45f * hop);
-    for (const auto& text : {times, amount}) text->SetColor(Lerp(palette::kStone, palette::kInk, lit));
+    for (const auto& text : {times, amount})
+      text->SetColor(Lerp(palette::kStone, palette::kInk, lit));
   };
-  slate.BeeAnimator =
-      badge.Add<Animator>()
-          .AddState("Off", {.pose = [pose](float) { pose(0, 0); }})
-          .AddState("Hop", {.seconds = 0.45f,
-                            .pose = [pose](float t) { pose(t, ease::Arch(t)); },
-                            .next = "On"})
-          .AddState("On", {.pose = [pose](float) { pose(1, 0); }})
-          .AddTransition("Off", "On", "instant", true)
-          .AddTransition("Off", "Hop", "active", true)
-          .AddTransition("On", "Off", "active", false);
+  slate.BeeAnimator = badge.Add<Animator>()
+                          .AddState("Off", {.pose = [pose](float) { pose(0, 0); }})
+                          .AddState("Hop", {.seconds = 0.45f,
+                                            .pose = [pose](float t) { pose(t, ease::Arch(t)); },
+                                            .next = "On"})
+                          .AddState("On", {.pose = [pose](float) { pose(1, 0); }})
+                          .AddTransition("Off", "On", "instant", true)
+                          .AddTransition("Off", "Hop", "active", true)
+                          .AddTransition("On", "Off", "active", false);
 }
 
 StreakSlate& BuildStep(Node& grid, Node& marker) {
@@ -112,7 +112,8 @@ void AddSteps(Node& card, StreakLadder& ladder) {
   ladder.MovingThingRT = marker;
   ladder.ThingNormalGO = AddPin(marker, palette::kLeaf);
   ladder.ThingLastGO = AddPin(marker, palette::kCoral);
-  ladder.ThingText = kit::Label(marker, "", 36, kWhite).At(kCentre, {0, kNumberY + 4}).Sized({52, 48});
+  ladder.ThingText =
+      kit::Label(marker, "", 36, kWhite).At(kCentre, {0, kNumberY + 4}).Sized({52, 48});
   ladder.ThingMoveTime = 0.45f;
   ladder.ThingMoveCurve = ease::InOut;
   ladder.ThingMoveCurve_Scale = {{0, 1}, {0.5f, 1.3f}, {1, 1}};
