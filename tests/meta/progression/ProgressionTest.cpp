@@ -1,0 +1,98 @@
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/progression/ProgressionManager.h"
+#include "meta/progression/UIProgressionSystem.h"
+#include "platform/ui/Text.h"
+#include "support/FlowTest.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace quillet {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ProgressionTest : public FlowTest {
+ protected:
+  static std::vector<std::string> UnlockedAt(int level) {
+    std::vector<std::string> aliases;
+    for (const Unlock* unlock : ProgressionManager::Check(level)) {
+      aliases.push_back(unlock->Unlock_Alias);
+    }
+    return aliases;
+  }
+
+  // Wins a level that raises the rank to 2, with everything due before it unlocked.
+  void RankUpAt(int level) {
+    StartAtLevel(level, [](Profile& profile) { profile.Cheat_SetRankAndExp(20, 1); });
+    ProgressionManager::Check(level - 1);
+    FindAllWords();
+    ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
+  }
+};
+
+TEST_F(ProgressionTest, EachFeatureOpensOnceAtItsLevel) {
+  StartAtLevel(3);
+  EXPECT_THAT(UnlockedAt(5), IsEmpty());
+  EXPECT_EQ(ProgressionManager::NextUnlock()->RankToUnlock(), 3);
+  EXPECT_THAT(UnlockedAt(6), ElementsAre("Bullseye"));
+  EXPECT_THAT(UnlockedAt(0), IsEmpty());
+  EXPECT_STREQ((*ProgressionManager::LastUnlocked)->Unlock_Alias, "Bullseye");
+  EXPECT_THAT(UnlockedAt(7), IsEmpty());
+  EXPECT_FALSE(*ProgressionManager::LastUnlocked);
+  EXPECT_EQ(CurrencyManager::Owned("Bullseye"), 2);
+
+  Player().Progression().Unlock_Hint_Rocket = true;
+  RemoteConfigManager::ProgressionSettings().PROGLVL_STREAK_POPUP = 8;
+  EXPECT_THAT(UnlockedAt(99), ElementsAre("Streak", "Roulette"));
+  EXPECT_EQ(CurrencyManager::Owned("Rocket"), 0);
+  EXPECT_FALSE(ProgressionManager::NextUnlock());
+}
+
+TEST_F(ProgressionTest, AnUnlockWithoutItsFunctionsIsReported) {
+  StartAtLevel(3);
+  const Unlock hollow{.Unlock_Alias = "Hollow"};
+  EXPECT_FALSE(hollow.Check(0));
+  EXPECT_FALSE(hollow.HasFreeItems());
+  EXPECT_THAT(ReportedErrors(), Contains("Progression: LevelGetter is null in object: Hollow"));
+}
+
+TEST_F(ProgressionTest, ARankCannotBeLeftBeforeItsCoinsArePaid) {
+  RankUpAt(3);
+  const int before = CurrencyManager::Owned("Money");
+  Wait(1.5);
+  EXPECT_THAT(Texts(), Contains("+25"));
+  EXPECT_FALSE(CanTap("Continue"));
+  driver->Back();
+  Tap("Continue");
+  EXPECT_EQ(ReachLevel(), 4);
+  EXPECT_EQ(CurrencyManager::Owned("Money"), before + 25);
+}
+
+TEST_F(ProgressionTest, OnceTheWheelIsOpenARankPaysNothingAndShowsWhatComesNext) {
+  RankUpAt(10);
+  const int before = CurrencyManager::Owned("Money");
+  Wait(3);
+  EXPECT_THAT(Texts(), Contains("Unlocks at rank 5"));
+  EXPECT_EQ(CurrencyManager::Owned("Money"), before);
+}
+
+TEST_F(ProgressionTest, TheBarFillsAndStartsOverAtANewRank) {
+  StartAtLevel(3, [](Profile& profile) { profile.Cheat_SetRankAndExp(15, 4); });
+  const auto bar = FindComponent<UIProgressionSystem>();
+  const auto filled = [bar] { return bar->_expImage->Size().x / bar->_expImage->Parent()->Size().x; };
+  EXPECT_NEAR(filled(), 0.5, 0.01);
+
+  Player().SetCurrentExp(40);
+  Player().FireUpdateExp(/*newLevel=*/true);
+  Wait(0.7);
+  EXPECT_NEAR(filled(), 1, 0.01);
+  EXPECT_EQ(bar->_levelText->GetText(), "4");
+  Wait(0.5);
+  EXPECT_EQ(filled(), 0);
+  EXPECT_EQ(bar->_levelText->GetText(), "5");
+}
+
+}  // namespace
+}  // namespace quillet
