@@ -81,7 +81,9 @@ TEST_F(ProgressionTest, OnceTheWheelIsOpenARankPaysNothingAndShowsWhatComesNext)
 TEST_F(ProgressionTest, TheBarFillsAndStartsOverAtANewRank) {
   StartAtLevel(3, [](Profile& profile) { profile.Cheat_SetRankAndExp(15, 4); });
   const auto bar = FindComponent<UIProgressionSystem>();
-  const auto filled = [bar] { return bar->_expImage->Size().x / bar->_expImage->Parent()->Size().x; };
+  const auto filled = [bar] {
+    return bar->_expImage->Size().x / bar->_expImage->Parent()->Size().x;
+  };
   EXPECT_NEAR(filled(), 0.5, 0.01);
 
   Player().SetCurrentExp(40);
