@@ -101,7 +101,7 @@ CanvasGroup& AddDrift(Node& root) {
 
 // Above the list in portrait, beside it in landscape.
 void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
-  Node& place = card.AddChild("Invitation").At(kTop, {0, -140});
+  Node& place = card.AddChild("Invitation").At(kTop, {0, -168});
   kit::PlaceInLandscape(place, kLeft, {340, -230});
   Node& art = place.AddChild("Art").At(kCentre, {0, 290});
   kit::WhenTurned(art, [&art](bool landscape) { art.SetScale(landscape ? 1 : 0); });
@@ -118,7 +118,7 @@ ScrollView& AddSchedule(Node& card) {
   list->content->Pivoted(kBottom);
   kit::WhenTurned(list, [&card, &view = list.node()](bool landscape) {
     constexpr float kWidth = kSlateWidth + 80;
-    card.SetSize(landscape ? Vec2{1500, 900} : Vec2{960, 1500});
+    card.SetSize(landscape ? Vec2{1500, 900} : Vec2{960, 1530});
     if (landscape) {
       view.At(kRight, {-450, -22}).Sized({kWidth + 200, 1500}).SetScale(0.5f);
     } else {

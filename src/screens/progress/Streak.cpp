@@ -168,13 +168,13 @@ StreakMarkerPanel& BuildStreakCard(Node& parent) {
 
 Node& BuildStreakPopUp(Node& parent) {
   const kit::DialogFrame dialog =
-      kit::Dialog(parent, "StreakPopUp", Layer::kStreak, "<STREAK_TITLE>", {kCardSize.x, 680});
+      kit::Dialog(parent, "StreakPopUp", Layer::kStreak, "<STREAK_TITLE>", {kCardSize.x, 720});
   auto& popUp = dialog.root.Add<StreakPopUp>();
   popUp.AndroidBackClosable = true;
   popUp.UIAnimPanel = dialog.panel;
   kit::ButtonWidget(dialog.close).OnClick(popUp, &StreakPopUp::ClosePopUp);
   popUp.ladder = AddLadder<StreakLadder>(
-      dialog.card.AddChild("Ladder").Pivoted(kTop).At(kTop).Sized(kCardSize));
+      dialog.card.AddChild("Ladder").Pivoted(kTop).At(kTop, {0, -36}).Sized(kCardSize));
 
   Node& place = dialog.card.AddChild("PlayPlace").At(kBottom, {0, 132});
   popUp.ButtonAnimPanel = kit::PanelMotion(
