@@ -96,7 +96,7 @@ TEST_F(QuestTest, ACompletedQuestSurvivesARestartPaysOnceAndBringsTheNext) {
 TEST_F(QuestTest, TheLevelPathSkipsLinksThatAlreadyHoldAndPaysNothing) {
   UseTable();
   SetBehaviour("UseMapQuests", true);
-  StartAtLevel(5);  // four levels won
+  StartAtLevel(5);              // four levels won
   Flow().FireOnStartSession();  // the first level need not wait for the quests to load
   EXPECT_EQ(QuestManager::CurrentLevelsQuests()->_ID, 3);
   EXPECT_EQ(QuestManager::CompletedQuest().size(), 2u);
