@@ -20,6 +20,13 @@ struct CMP_RCData : RemoteConfigModel {
   std::vector<CMP_Rule> rules;                     // in order of priority
   QUILLET_RECORD(CMP_RCData, (), gdprAlias, ccpaAlias, californiaRegionCode, default_actionList,
                  rules);
+
+  const CMP_Rule* GetRule(std::string_view alias) const {
+    const auto rule = std::ranges::find(rules, alias, &CMP_Rule::alias);
+    return rule == rules.end() ? nullptr : &*rule;
+  }
+  bool ContainsRule(std::string_view alias) const { return !alias.empty() && GetRule(alias); }
+  void SetNewRules(std::vector<CMP_Rule> newRules) { rules = std::move(newRules); }
 };
 
 }  // namespace quillet

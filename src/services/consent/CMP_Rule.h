@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Record.h"
+#include "services/consent/CMP_Response.h"
 
 namespace quillet {
 
@@ -15,6 +16,9 @@ struct CMP_ActionData {
   std::string parameter1, parameter2, parameter3, parameter4, parameter5, parameter6, parameter7;
   QUILLET_RECORD(CMP_ActionData, (), actionType, repeatable, parameter1, parameter2, parameter3,
                  parameter4, parameter5, parameter6, parameter7);
+
+  bool operator==(const CMP_ActionData& other) const;  // whatever `repeatable` says
+  std::string ToString() const;
 };
 
 // What the consent popup shows for one rule. The strings are translation keys.
@@ -38,15 +42,28 @@ struct CMP_PopUpParameters {
 
 // Where consent must be asked for, how to ask, and what each answer leads to.
 struct CMP_Rule {
+  static constexpr int kGdprType = 1;
+
   std::string alias;
   bool handledByGoogleCMP = false;       // the consent platform decides
-  int googleCMPType = 1;                 // 1 marks a GDPR outcome
+  int googleCMPType = kGdprType;
   std::vector<std::string> regionCodes;  // "EU" stands for its members
   std::optional<CMP_PopUpParameters> popUpData;
   std::vector<CMP_ActionData> button1_actionList, button2_actionList, button3_actionList;
   bool isForResidents = true;  // or else for visitors
   QUILLET_RECORD(CMP_Rule, (), alias, handledByGoogleCMP, googleCMPType, regionCodes, popUpData,
                  button1_actionList, button2_actionList, button3_actionList, isForResidents);
+
+  bool FailedByGoogleCMP = false;  // hands a platform rule back to the game's own popup
+  CMP_Response Response;           // the answer that applies in this run
+
+  bool IsOk() const { return !alias.empty() && popUpData; }
+  bool HandledByGoogleCMP() const { return handledByGoogleCMP && !FailedByGoogleCMP; }
+  std::optional<CMP_PopUpParameters> PopUpData() const;  // with this rule's alias
+  const std::vector<CMP_ActionData>* GetActionData() const;  // of Response, or null
+  bool IsRegionCodePresent(std::string_view code) const;
+  bool RuleNeedsRegionComplete() const;
+  bool CoversAsEUMember(const std::string& code) const;  // it lists "EU", and that is a member
 };
 
 }  // namespace quillet
