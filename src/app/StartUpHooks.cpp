@@ -15,6 +15,10 @@
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/Quests/QuestManager.h"
 #include "meta/streak/StreakManager.h"
+#include "services/RateCheck/RateCheckManager.h"
+#include "services/consent/OstrelCMPManager.h"
+#include "services/llm/OstrelGeminiManager.h"
+#include "services/splash/OstrelSplashInitializer.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "ui/PopUps/PopUpInitializer.h"
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
@@ -64,6 +68,10 @@ void RunStartUpHooks() {
   // Menus
 
   // Outside services
+  OstrelSplashInitializer::AttachToInitialization();
+  OstrelCMP::CMPInitializer::AttachToInitialization();
+  RateCheckInitializer::AttachToInitialization();
+  OstrelGeminiInitializer::AttachToInitialization();
 
   // Advertising
 

@@ -5,6 +5,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "screens/common/CommonTemplates.h"
+#include "screens/consent/ConsentScreens.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/host/HostLooks.h"
 #include "screens/level/HiddenWords.h"
@@ -27,6 +28,7 @@ void RegisterTemplates() {
   RegisterCommonTemplates();
   Resources::RegisterTemplate("HiddenWordsPopUp", BuildHiddenWordsList);
   Resources::RegisterTemplate("PopUpWin", BuildWinPopUp);
+  Resources::RegisterTemplate("CMPPopUp", BuildConsentPopUp);
   RegisterRewardPopUps();
   RegisterProgressPopUps();
 }

@@ -1,6 +1,7 @@
 #include "game/GameFlow/GameFlow.h"
 
 #include "foundation/persistence/Profile.h"
+#include "services/consent/OstrelCMPManager.h"
 
 namespace quillet {
 namespace {
@@ -20,7 +21,7 @@ void GameFlow::AdaptGame(int version) {
   Profile& profile = *GetProfile();
   profile.amountOfRewardedsSeen =
       profile.AnalyticsCount().ValueOr("Rewarded", profile.amountOfRewardedsSeen);
-  // TODO(OstrelCMPManager): AdaptFromOld();
+  OstrelCMP::OstrelCMPManager::AdaptFromOld();
 }
 
 }  // namespace quillet

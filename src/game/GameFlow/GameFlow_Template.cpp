@@ -13,6 +13,7 @@
 #include "game/level/LevelSession.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Input.h"
+#include "services/splash/Canvas_Template.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 
@@ -53,7 +54,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> myBehaviour, A
   Scenes::OnActiveChanged().Add(this, &GameFlow_Template::SceneChanged);
   LoadSession();
   LoadProfile();
-  // TODO(Canvas_Template): if (auto* splash = Canvas_Template::i()) splash->StartSplashAnimation();
+  if (auto* splash = Canvas_Template::i()) splash->StartSplashAnimation();
   if (profile_->NewProfile) FirstInit();
   if (callback) callback();
 }

@@ -3,6 +3,7 @@
 #include "foundation/trace/Trace.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/MenuController.h"
+#include "services/consent/Cookies.h"
 
 namespace quillet {
 
@@ -28,7 +29,7 @@ void MenuController_Template::PlayButtonClicked(int LevelIndex) {
 }
 
 void MenuController_Template::CloseCookieNotice() {
-  // TODO(Cookies): if (Cookies* cookies = Cookies::i()) cookies->CloseCookies();
+  if (Cookies* cookies = Cookies::i()) cookies->CloseCookies();
 }
 
 }  // namespace quillet

@@ -11,6 +11,7 @@
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/streak/StreakManager.h"
+#include "services/RateCheck/RateCheckManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
 
@@ -20,11 +21,6 @@ namespace {
 constexpr float kEntryWait = 0.5f;
 constexpr float kEntryFade = 0.5f;
 constexpr float kFreeBeesShownFor = 1;
-
-SmallPopupResponseEnum AsChoice(PopUpResponse response) {
-  if (response == PopUpResponse::ClickOutside) return SmallPopupResponseEnum::Cancel;
-  return response == PopUpResponse::No ? SmallPopupResponseEnum::No : SmallPopupResponseEnum::Yes;
-}
 
 bool TooEarlyForBees(int levelID) {
   return levelID > 0 && levelID < RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL;
@@ -51,7 +47,7 @@ GCCheckList GameController::MakeCheckList() {
       {"Anim", mine(&GameController::EnterAnimation)},
       {"Level1Choice", mine(&GameController::Level1Choice)},
       {"SpecialOffer", mine(&GameController::CheckSpecialOfferPopup)},
-      {"Rate", missing},  // TODO(RateCheckManager): Check
+      {"Rate", RateCheckManager::Check},
       {"Streak", mine(&GameController::Check_StreakPopUp)},
       {"Bees", mine(&GameController::StartingBeesCheck)},
       {"Tutorial", missing},  // TODO(TutorialManager): CheckTutorials

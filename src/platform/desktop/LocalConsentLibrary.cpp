@@ -27,14 +27,18 @@ std::string StoredConsent() {
 
 std::string ConsentJson(bool granted) {
   const char flag = granted ? '1' : '0';
-  return Json::Object({{"IABTCF_PurposeConsents", std::string(kPurposes, flag)}, {"IABTCF_VendorConsents", std::string(kVendors, flag)}}).Dump();
+  return Json::Object({{"IABTCF_PurposeConsents", std::string(kPurposes, flag)},
+                       {"IABTCF_VendorConsents", std::string(kVendors, flag)}})
+      .Dump();
 }
 
 // Dismissing the form grants nothing, and leaves an earlier answer as it was.
 void ShowForm(const OstrelUMPCallback& callback) {
-  HostDialog form{"ConsentForm", "<CMP_TITLE>", "<HOST_CONSENT_TEXT>", {"<CMP_AGREE>", "<CMP_REFUSE>"}};
+  HostDialog form{
+      "ConsentForm", "<CMP_TITLE>", "<HOST_CONSENT_TEXT>", {"<CMP_AGREE>", "<CMP_REFUSE>"}};
   Service<HostOverlay>().ShowDialog(std::move(form), [callback](int choice) {
-    if (choice == HostOverlay::kDismissed) return callback.OnSuccess("dismissed", true, StoredConsent());
+    if (choice == HostOverlay::kDismissed)
+      return callback.OnSuccess("dismissed", true, StoredConsent());
     const bool granted = choice == 0;
     Service<Journal>().Record("consent", "answer", Json::Object({{"granted", granted}}));
     Guarded([granted] { Service<Files>().Write(Path(), ConsentJson(granted)); });
@@ -44,7 +48,9 @@ void ShowForm(const OstrelUMPCallback& callback) {
 
 }  // namespace
 
-void LocalConsentLibrary::RunConsent(OstrelUMPCallback callback, int /*underAgeOfConsent*/, int debugEEA, const std::vector<std::string>& /*testDevices*/) {
+void LocalConsentLibrary::RunConsent(OstrelUMPCallback callback, int /*underAgeOfConsent*/,
+                                     int debugEEA,
+                                     const std::vector<std::string>& /*testDevices*/) {
   Service<Journal>().Record("consent", "run");
   pretendEEA_ = debugEEA > 0;
   PostToMainThread([callback, stored = StoredConsent(), applies = isGDPR()] {

@@ -7,7 +7,8 @@ namespace quillet {
 // Asks a player in the EU with a dialog, and keeps the answer in the data folder.
 class LocalConsentLibrary : public ConsentLibrary {
  public:
-  void RunConsent(OstrelUMPCallback callback, int underAgeOfConsent, int debugEEA, const std::vector<std::string>& testDevices) override;
+  void RunConsent(OstrelUMPCallback callback, int underAgeOfConsent, int debugEEA,
+                  const std::vector<std::string>& testDevices) override;
   void SettingsPrivacyButton(OstrelUMPCallback callback) override;
   void ResetConsentInformation() override;
 

@@ -11,9 +11,13 @@ void LocalInAppReview::RequestReviewFlow(std::function<void(const std::string&, 
   PostToMainThread([answer, info = ++requests_] { answer("", info); });
 }
 
-void LocalInAppReview::LaunchReviewFlow(int reviewInfo, std::function<void(const std::string&)> answer) {
+void LocalInAppReview::LaunchReviewFlow(int reviewInfo,
+                                        std::function<void(const std::string&)> answer) {
   Service<Journal>().Record("review", "launch", Json::Object({{"request", reviewInfo}}));
-  HostDialog sheet{"InAppReview", "<POPUP_RATE_TITLE>", "<HOST_REVIEW_TEXT>", {"<POPUP_YES>", "<POPUP_RATE_NO>"}};
+  HostDialog sheet{"InAppReview",
+                   "<POPUP_RATE_TITLE>",
+                   "<HOST_REVIEW_TEXT>",
+                   {"<POPUP_YES>", "<POPUP_RATE_NO>"}};
   Service<HostOverlay>().ShowDialog(std::move(sheet), [answer](int choice) {
     Service<Journal>().Record("review", "closed", Json::Object({{"liked", choice == 0}}));
     answer("");

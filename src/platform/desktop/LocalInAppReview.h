@@ -8,8 +8,10 @@ namespace quillet {
 class LocalInAppReview : public InAppReview {
  public:
   void CreateReviewManager() override {}
-  void RequestReviewFlow(std::function<void(const std::string& error, int reviewInfo)> answer) override;
-  void LaunchReviewFlow(int reviewInfo, std::function<void(const std::string& error)> answer) override;
+  void RequestReviewFlow(
+      std::function<void(const std::string& error, int reviewInfo)> answer) override;
+  void LaunchReviewFlow(int reviewInfo,
+                        std::function<void(const std::string& error)> answer) override;
 
  private:
   int requests_ = 0;

@@ -6,7 +6,10 @@
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/Journal.h"
 #include "platform/desktop/LocalCloud.h"
+#include "platform/desktop/LocalConsentLibrary.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
+#include "platform/desktop/LocalInAppReview.h"
+#include "platform/desktop/LocalSocialNetwork.h"
 #include "platform/desktop/OpenAlDevice.h"
 #include "platform/desktop/WebRemoteConfig.h"
 #include "platform/engine/Service.h"
@@ -29,6 +32,9 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<Files, DiskFiles>(setUp.dataFolder, /*flush=*/setUp.reachesOutside);
   Provide<Device, DesktopDevice>(setUp.reachesOutside);
   Provide<DeviceLibrary, LocalDeviceLibrary>();
+  Provide<ConsentLibrary, LocalConsentLibrary>();
+  Provide<InAppReview, LocalInAppReview>();
+  Provide<SocialNetwork, LocalSocialNetwork>();
   Provide<Cloud, LocalCloud>();
   Provide<CrashReporting, LocalCrashReporting>();
   Provide<Http, CurlHttp>(/*holdsFrames=*/!setUp.reachesOutside);

@@ -7,7 +7,9 @@
 namespace quillet {
 namespace {
 
-void Record(std::string_view call, Json args = Json::Object()) { Service<Journal>().Record("social", call, std::move(args)); }
+void Record(std::string_view call, Json args = Json::Object()) {
+  Service<Journal>().Record("social", call, std::move(args));
+}
 
 }  // namespace
 
@@ -21,12 +23,16 @@ void LocalSocialNetwork::Init(Action onInitComplete) {
 
 void LocalSocialNetwork::ActivateApp() { Record("activate"); }
 
-void LocalSocialNetwork::LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Json& parameters) {
-  Record("event", Json::Object({{"name", name}, {"value", ToJson(valueToSum)}, {"parameters", parameters}}));
+void LocalSocialNetwork::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                                     const Json& parameters) {
+  Record("event",
+         Json::Object({{"name", name}, {"value", ToJson(valueToSum)}, {"parameters", parameters}}));
 }
 
 void LocalSocialNetwork::SetDataProcessingOptions(const DataProcessingOptions& options) {
-  Record("data_processing", Json::Object({{"options", ToJson(options.options)}, {"country", ToJson(options.country)}, {"state", ToJson(options.state)}}));
+  Record("data_processing", Json::Object({{"options", ToJson(options.options)},
+                                          {"country", ToJson(options.country)},
+                                          {"state", ToJson(options.state)}}));
 }
 
 }  // namespace quillet

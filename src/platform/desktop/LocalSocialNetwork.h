@@ -11,7 +11,8 @@ class LocalSocialNetwork : public SocialNetwork, public Object {
   void Init(Action onInitComplete) override;
   std::string AppId() const override { return {}; }
   void ActivateApp() override;
-  void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Json& parameters) override;
+  void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                   const Json& parameters) override;
   void SetDataProcessingOptions(const DataProcessingOptions& options) override;
 
  private:

@@ -20,7 +20,8 @@ class ConsentLibrary {
   virtual ~ConsentLibrary() = default;
 
   // Shows the form if an answer is needed and missing. A negative number leaves that switch unset.
-  virtual void RunConsent(OstrelUMPCallback callback, int underAgeOfConsent, int debugEEA, const std::vector<std::string>& testDevices) = 0;
+  virtual void RunConsent(OstrelUMPCallback callback, int underAgeOfConsent, int debugEEA,
+                          const std::vector<std::string>& testDevices) = 0;
   // Shows the form again.
   virtual void SettingsPrivacyButton(OstrelUMPCallback callback) = 0;
   virtual void ResetConsentInformation() = 0;

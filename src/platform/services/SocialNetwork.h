@@ -24,7 +24,8 @@ class SocialNetwork {
   virtual void Init(Action onInitComplete) = 0;
   virtual std::string AppId() const = 0;  // empty when none is configured
   virtual void ActivateApp() = 0;
-  virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum, const Json& parameters) = 0;
+  virtual void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
+                           const Json& parameters) = 0;
   virtual void SetDataProcessingOptions(const DataProcessingOptions& options) = 0;
 };
 

@@ -19,7 +19,9 @@ CMP_PopUp_Button& AddAnswer(Node& list, int number) {
   auto& answer = slot.Add<CMP_PopUp_Button>();
   answer.myLE = slot.Add<LayoutElement>().SetMin(kAnswerSize);
   for (const Color style : kAnswerStyles) {
-    const auto button = kit::Button(slot, "Answer" + std::to_string(number), "", style).Stretch().OnClick(answer, &CMP_PopUp_Button::ButtonClick);
+    const auto button = kit::Button(slot, "Answer" + std::to_string(number), "", style)
+                            .Stretch()
+                            .OnClick(answer, &CMP_PopUp_Button::ButtonClick);
     answer.button1StyleGo.push_back(button);
     answer.button1Text.push_back({.locText = button.label});
   }
@@ -33,7 +35,8 @@ Node& AddBody(Node& card) {
   stack.padding = {64, 112, 64, 36};
   Node& body = stack.node();
   body.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
-  kit::WhenTurned(body, [&body](bool landscape) { body.SetSize(kHorizontal, landscape ? 1480 : 940); });
+  kit::WhenTurned(body,
+                  [&body](bool landscape) { body.SetSize(kHorizontal, landscape ? 1480 : 940); });
   kit::WhenResized(body, [&card, &body] { card.SetSize(body.Size()); });
   return body;
 }
@@ -66,8 +69,13 @@ Node& BuildCookieNotice(Node& parent) {
   cookies.CookiesGO = card;
 
   kit::Label(card, "<COOKIES_NOTICE>", 36).Stretch({40, 14, 290, 26}).Aligned(kLeft);
-  kit::RoundButton(card, "CookiesInfo", "glyph/info", 104).At(kRight, {-212, 6}).OnClick(cookies, &Cookies::OpenCookiesURL);
-  kit::CloseButton(card).Named("CloseCookies").At(kRight, {-88, 6}).OnClick(cookies, &Cookies::CloseCookies);
+  kit::RoundButton(card, "CookiesInfo", "glyph/info", 104)
+      .At(kRight, {-212, 6})
+      .OnClick(cookies, &Cookies::OpenCookiesURL);
+  kit::CloseButton(card)
+      .Named("CloseCookies")
+      .At(kRight, {-88, 6})
+      .OnClick(cookies, &Cookies::CloseCookies);
   return root;
 }
 

@@ -2,6 +2,7 @@
 #include "game/GameFlow/MenuController.h"
 #include "game/GameFlow/VersionCode.h"
 #include "platform/ui/DropDown.h"
+#include "screens/consent/ConsentScreens.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
 #include "screens/progress/ProgressScreens.h"
@@ -105,6 +106,7 @@ void BuildMenuScene(Node& scene) {
   AddPlayButton(area, menu);
   Node& version = kit::Label(area, "", 30, kWhite.WithAlpha(0.7f)).At(kBottom, {0, 40});
   version.Add<VersionCode>();
+  BuildCookieNotice(area);
   AddResults(canvas, menu);
 }
 

@@ -25,7 +25,10 @@ void InAppRateManager::Initialize(std::shared_ptr<RateCheckAppFocusHelper> helpe
     Fail("IAR: Failed to initialize: ReviewManager: ", error.what());
   }
   Initialized = true;
-  GEvent_GF_PlayerGoesIntoNewSession::RegisterListener([](const GEvent_GF_PlayerGoesIntoNewSession& session) { CheckPreloadReview(session.level_id); });
+  GEvent_GF_PlayerGoesIntoNewSession::RegisterListener(
+      [](const GEvent_GF_PlayerGoesIntoNewSession& session) {
+        CheckPreloadReview(session.level_id);
+      });
 }
 
 void InAppRateManager::Fail(std::string_view what, std::string_view error) {
@@ -33,10 +36,13 @@ void InAppRateManager::Fail(std::string_view what, std::string_view error) {
   Trace::LogError_NoReport(fmt::format("{}{}", what, error));
 }
 
-bool InAppRateManager::CanDoIAR() { return Initialized && DeviceContext::HasInternet() && RateCheckManager::USE_IAR(); }
+bool InAppRateManager::CanDoIAR() {
+  return Initialized && DeviceContext::HasInternet() && RateCheckManager::USE_IAR();
+}
 
 bool InAppRateManager::HasToPreload(int level) {
-  return level + 1LL >= RateCheckManager::IARMinLevel() && Profile::instance()->LastRate() < DateTime::Now();
+  return level + 1LL >= RateCheckManager::IARMinLevel() &&
+         Profile::instance()->LastRate() < DateTime::Now();
 }
 
 void InAppRateManager::CheckPreloadReview(int level) {
@@ -57,7 +63,9 @@ void InAppRateManager::ShowRateNow(const std::function<void(bool)>& callback) {
   if (!CanDoIAR()) return callback(false);
   DelayedReview = !*reviewInfo;
   if (DelayedReview) {
-    Trace::LogWarning("IAR: Review could not be launch! reviewInfo is null. Will try a Delayed Review on the next level.");
+    Trace::LogWarning(
+        "IAR: Review could not be launch! reviewInfo is null. Will try a Delayed Review on the "
+        "next level.");
     LoadAReview();
     return callback(false);
   }
@@ -73,7 +81,8 @@ Routine InAppRateManager::Launch() {
 
   Trace::Report("IAR: Launching ReviewFlow");
   const auto error = std::make_shared<std::optional<std::string>>();
-  Service<InAppReview>().LaunchReviewFlow(**reviewInfo, [error](const std::string& code) { *error = code; });
+  Service<InAppReview>().LaunchReviewFlow(**reviewInfo,
+                                          [error](const std::string& code) { *error = code; });
   while (!*error) co_await NextFrame();
   reviewInfo->reset();
   if (!(*error)->empty()) Fail("IAR: Failed Initiating Review: ", **error);

@@ -20,9 +20,11 @@ namespace {
 // Marks this level as asked on, and hides the banner. Answers what brings that back, once.
 Action BeginAsking() {
   GameFlow::i()->CurrentSession->RatePopUpOnThisLevel = true;
-  const auto hidden = std::make_shared<bool>(false);  // TODO(AdManager): Banner_Shown(), then Banner_Hide()
+  const auto hidden =
+      std::make_shared<bool>(false);  // TODO(AdManager): Banner_Shown(), then Banner_Hide()
   return [hidden] {
-    if (std::exchange(*hidden, false)) {}  // TODO(AdManager): Banner_Show()
+    if (std::exchange(*hidden, false)) {
+    }  // TODO(AdManager): Banner_Show()
   };
 }
 
@@ -50,13 +52,17 @@ void RateCheckManager::Initialize(const OstrelInitParameters& parameters) {
   const auto start = [helper = focusHelper, ready = parameters.Callback](auto settings) {
     if (settings) return RateCheckModulesManager::InitializeModules(*settings, ready, helper);
     const bool exists = Resources::Locate("settings/RateModules.json").has_value();
-    Trace::LogError(exists ? "RateCheck: Scriptable cannot be converted to RateCheckModulesSettings" : "RateCheck: Scriptable not found");
+    Trace::LogError(exists ? "RateCheck: Scriptable cannot be converted to RateCheckModulesSettings"
+                           : "RateCheck: Scriptable not found");
     ready();
   };
-  parameters.ScriptableObjectLoaderHelper<RateCheckModulesSettings>(RateCheckModulesManager::prefsPathFromResources, start);
+  parameters.ScriptableObjectLoaderHelper<RateCheckModulesSettings>(
+      RateCheckModulesManager::prefsPathFromResources, start);
 }
 
-bool RateCheckManager::USE_IAR() { return RemoteConfigManager::Rate().isIAR && !InAppRateManager::IARFailed; }
+bool RateCheckManager::USE_IAR() {
+  return RemoteConfigManager::Rate().isIAR && !InAppRateManager::IARFailed;
+}
 
 int RateCheckManager::IARMinLevel() { return RemoteConfigManager::Rate().iarRate.rateMinLevel; }
 
@@ -73,7 +79,8 @@ bool RateCheckManager::MayAsk(int level) {
   if (!DeviceContext::HasInternet() || !flow || !flow->CurrentSession) return false;
   const Profile& profile = *flow->GetProfile();
   if (USE_IAR() ? !InAppRateManager::Initialized : profile.RatePopUpSeen) return false;
-  return !flow->CurrentSession->RatePopUpOnThisLevel && std::ranges::count(profile.RateShownAt, level) == 0;
+  return !flow->CurrentSession->RatePopUpOnThisLevel &&
+         std::ranges::count(profile.RateShownAt, level) == 0;
 }
 
 bool RateCheckManager::Check_IAR(int level) {
@@ -97,14 +104,15 @@ void RateCheckManager::Check_OldRate(const GCCheckParameters& pa) {
   if (std::ranges::count(**_levels, pa.LevelID) == 0) return pa.Report(false);
 
   Profile::instance()->RateShownAt.push_back(pa.LevelID);
-  PopUp::ShowPopUp(OLD_RATE_STANDARD_POPUP, [pa, restoreBanner = BeginAsking()](PopUpResponse response) {
-    const SmallPopupResponseEnum choice = AsChoice(response);
-    if (choice == SmallPopupResponseEnum::Yes) OpenRatingPage();
-    GEvent_Game_Rate{.Choice = choice}.FireEvent();
-    pa.Report(true);
-    Trace::Report("Rate PopUp");
-    restoreBanner();
-  });
+  PopUp::ShowPopUp(OLD_RATE_STANDARD_POPUP,
+                   [pa, restoreBanner = BeginAsking()](PopUpResponse response) {
+                     const SmallPopupResponseEnum choice = AsChoice(response);
+                     if (choice == SmallPopupResponseEnum::Yes) OpenRatingPage();
+                     GEvent_Game_Rate{.Choice = choice}.FireEvent();
+                     pa.Report(true);
+                     Trace::Report("Rate PopUp");
+                     restoreBanner();
+                   });
 }
 
 std::vector<int> RateCheckManager::GetLevelsFromString(const std::string& text) {
@@ -112,7 +120,8 @@ std::vector<int> RateCheckManager::GetLevelsFromString(const std::string& text) 
   for (const std::string& piece : Strings::Split(text, ",")) {
     const std::optional<int> level = Strings::ParseInt(piece);
     if (!level) {
-      Trace::LogErrorFormat("Error al Deserializar levelsStr ¿lleva comas (,)? Error: \"{}\" is no number", piece);
+      Trace::LogErrorFormat(
+          "Error al Deserializar levelsStr ¿lleva comas (,)? Error: \"{}\" is no number", piece);
       break;
     }
     levels.push_back(*level);

@@ -36,18 +36,23 @@ class RateCheckManager : public Component {
 
   static inline PerRun<std::optional<std::vector<int>>> _levels;  // read once a run
 
-  std::shared_ptr<RateCheckAppFocusHelper> focusHelper = std::make_shared<RateCheckAppFocusHelper>();
+  std::shared_ptr<RateCheckAppFocusHelper> focusHelper =
+      std::make_shared<RateCheckAppFocusHelper>();
 };
 
 struct RateCheckInitializer : Module<RateCheckInitializer> {
   static constexpr auto Name = "RateCheck";
   RateCheckInitializer()
-      : Module({.ScriptingSymbol = "OST_RAT_CHECK", .Initialization = InitType::Initialize_SDK, .version = "1.3.2",
+      : Module({.ScriptingSymbol = "OST_RAT_CHECK",
+                .Initialization = InitType::Initialize_SDK,
+                .version = "1.3.2",
                 .Dependencies = {"Linker", "PopUps", kDataLoadModule, "Remote Config"}}) {}
 
   static void AttachToInitialization();  // with its two rate modules
   OstrelLinker Link() const override;
-  void Initialize(const OstrelInitParameters& parameters) override { parameters.gameObject->Add<RateCheckManager>().Initialize(parameters); }
+  void Initialize(const OstrelInitParameters& parameters) override {
+    parameters.gameObject->Add<RateCheckManager>().Initialize(parameters);
+  }
 };
 
 }  // namespace quillet

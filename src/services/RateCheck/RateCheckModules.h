@@ -49,7 +49,9 @@ struct InAppRateModule : RateCheckModule {
 
 struct OldRateModule : RateCheckModule {
   std::string ModuleName() const override { return "OldRate"; }
-  void Initialize(const RateCheckModuleInitParameters& parameters) override { parameters.Callback(); }
+  void Initialize(const RateCheckModuleInitParameters& parameters) override {
+    parameters.Callback();
+  }
 };
 
 class RateCheckModulesManager {
@@ -59,10 +61,12 @@ class RateCheckModulesManager {
 
   static void AttachInitialization(std::unique_ptr<RateCheckModule> module);
   // Starts the module of each active link, and calls back when all are ready.
-  static void InitializeModules(RateCheckModulesSettings settings, Action callback, std::shared_ptr<RateCheckAppFocusHelper> helper);
+  static void InitializeModules(RateCheckModulesSettings settings, Action callback,
+                                std::shared_ptr<RateCheckAppFocusHelper> helper);
 
  private:
-  static void LoadSingleModule(const std::string& name, const RateCheckModuleInitParameters& parameters);
+  static void LoadSingleModule(const std::string& name,
+                               const RateCheckModuleInitParameters& parameters);
   static void OnModuleReady(const std::string& name);
   static void FinishIfAllReady();
 

@@ -8,13 +8,17 @@ namespace quillet::OstrelCMP::CMPUtils {
 namespace {
 
 // The Union, with the territories and neighbours that are treated alike.
-constexpr const char* EU_COUNTRIES[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL", "PL", "ES", "PT", "RO", "SK", "SI", "SE", "GB", "GF", "PF", "TF", "EL", "UK", "ME", "IS", "AL", "RS", "TR", "MK"};
+constexpr const char* EU_COUNTRIES[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR",
+                                        "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL",
+                                        "PL", "ES", "PT", "RO", "SK", "SI", "SE", "GB", "GF", "PF",
+                                        "TF", "EL", "UK", "ME", "IS", "AL", "RS", "TR", "MK"};
 
 bool HasRegion(const std::string& code, const char* whose) {
   try {
     return DoesCodeHasRegion(code);
   } catch (const RegionFormatError& error) {
-    throw RegionFormatError(fmt::format("{} threw error when detecting Region: {}", whose, error.what()));
+    throw RegionFormatError(
+        fmt::format("{} threw error when detecting Region: {}", whose, error.what()));
   }
 }
 
@@ -22,7 +26,8 @@ bool HasRegion(const std::string& code, const char* whose) {
 
 bool DoesCodeHasRegion(const std::string& code) {
   if (code.starts_with('-')) {
-    throw RegionFormatError(fmt::format("region code \"{}\" is invalid: two or more agurments, and the first is empty", code));
+    throw RegionFormatError(fmt::format(
+        "region code \"{}\" is invalid: two or more agurments, and the first is empty", code));
   }
   return !GetRegionFromCode(code).empty();
 }

@@ -10,7 +10,8 @@ namespace quillet::OstrelCMP::Actions {
 // Turns a consent answer into a setting elsewhere.
 class CMP_Action {
  public:
-  CMP_Action(CMP_ActionData data, CMP_Response response) : ActionData(std::move(data)), Response(std::move(response)) {}
+  CMP_Action(CMP_ActionData data, CMP_Response response)
+      : ActionData(std::move(data)), Response(std::move(response)) {}
   virtual ~CMP_Action() = default;
 
   const CMP_ActionData ActionData;
@@ -33,7 +34,9 @@ class CMP_Action {
 class CMP_Action_Exclusive : public CMP_Action {
  public:
   using CMP_Action::CMP_Action;
-  bool Equals(const CMP_Action& other) const override { return ActionData.actionType == other.ActionData.actionType; }
+  bool Equals(const CMP_Action& other) const override {
+    return ActionData.actionType == other.ActionData.actionType;
+  }
 };
 
 }  // namespace quillet::OstrelCMP::Actions

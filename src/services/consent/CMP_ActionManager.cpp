@@ -16,19 +16,26 @@ std::unique_ptr<CMP_Action> MakeOneOf(const CMP_ActionData& data, const CMP_Resp
 
 }  // namespace
 
-std::unique_ptr<CMP_Action> CMP_ActionManager::GetActionObject(const CMP_ActionData& data, const CMP_Response& response) {
-  auto action = MakeOneOf<CMP_Action_AddExtras, CMP_Action_MediationConsent, CMP_Action_TrowAnalytic, CMP_Action_NoAds, CMP_Action_MaxGDPRConsent, CMP_Action_MaxCCPAConsent>(data, response);
+std::unique_ptr<CMP_Action> CMP_ActionManager::GetActionObject(const CMP_ActionData& data,
+                                                               const CMP_Response& response) {
+  auto action =
+      MakeOneOf<CMP_Action_AddExtras, CMP_Action_MediationConsent, CMP_Action_TrowAnalytic,
+                CMP_Action_NoAds, CMP_Action_MaxGDPRConsent, CMP_Action_MaxCCPAConsent>(data,
+                                                                                        response);
   if (!action) {
-    Trace::LogError_NoReport(fmt::format("CMP Actions: Type {} is not valid on the rule {}", data.actionType, response.alias));
+    Trace::LogError_NoReport(fmt::format("CMP Actions: Type {} is not valid on the rule {}",
+                                         data.actionType, response.alias));
   }
   return action;
 }
 
-void CMP_ActionManager::Append(const std::vector<CMP_ActionData>& list, const CMP_Response& response, List& actions) {
+void CMP_ActionManager::Append(const std::vector<CMP_ActionData>& list,
+                               const CMP_Response& response, List& actions) {
   for (const CMP_ActionData& data : list) {
     std::unique_ptr<CMP_Action> action = GetActionObject(data, response);
     if (!action) continue;
-    if (std::ranges::any_of(actions, [&action](const auto& known) { return known->Equals(*action); })) {
+    if (std::ranges::any_of(actions,
+                            [&action](const auto& known) { return known->Equals(*action); })) {
       Log::Info("Action already contained");
     } else {
       actions.push_back(std::move(action));
@@ -36,13 +43,15 @@ void CMP_ActionManager::Append(const std::vector<CMP_ActionData>& list, const CM
   }
 }
 
-CMP_ActionManager::List CMP_ActionManager::GetActionObjects(const std::vector<CMP_ActionData>& list, const CMP_Response& response) {
+CMP_ActionManager::List CMP_ActionManager::GetActionObjects(const std::vector<CMP_ActionData>& list,
+                                                            const CMP_Response& response) {
   List actions;
   Append(list, response, actions);
   return actions;
 }
 
-std::vector<std::string> CMP_ActionManager::GetActionObjects(const std::vector<CMP_Rule>& rules, List& actions) {
+std::vector<std::string> CMP_ActionManager::GetActionObjects(const std::vector<CMP_Rule>& rules,
+                                                             List& actions) {
   actions.clear();
   std::vector<std::string> aliases;
   for (const CMP_Rule& rule : rules) {

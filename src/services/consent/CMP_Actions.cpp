@@ -51,18 +51,22 @@ MetaLDUOptions ManualMetaLDU(const std::string& region) {
 }  // namespace
 
 CMP_Action_AddExtras::CMP_Action_AddExtras(CMP_ActionData data, CMP_Response response)
-    : CMP_Action_MediationConsent(std::move(data), std::move(response)), validAdTypes(ParseNumbers(ActionData.parameter3)) {
+    : CMP_Action_MediationConsent(std::move(data), std::move(response)),
+      validAdTypes(ParseNumbers(ActionData.parameter3)) {
   if (!validAdTypes.empty()) return;
-  Trace::LogFormat("CMP Actions: Add_Extra cannot split \"{}\", defaulting...", ActionData.parameter3);
+  Trace::LogFormat("CMP Actions: Add_Extra cannot split \"{}\", defaulting...",
+                   ActionData.parameter3);
   validAdTypes = ParseNumbers(defaultValidAdTypes);
 }
 
 void CMP_Action_TrowAnalytic::doAction() {
-  // TODO(Analytics): if (!ActionData.parameter1.empty()) Analytics_Template::LaunchCustomEvent(ActionData.parameter1);
+  // TODO(Analytics): if (!ActionData.parameter1.empty())
+  // Analytics_Template::LaunchCustomEvent(ActionData.parameter1);
 }
 
 void CMP_Action_MaxGDPRConsent::doAction() {
-  if (const auto consent = ParseConsent(ActionData.parameter1)) Service<AdMediation>().SetHasUserConsent(*consent);
+  if (const auto consent = ParseConsent(ActionData.parameter1))
+    Service<AdMediation>().SetHasUserConsent(*consent);
 }
 
 std::vector<MetaLDUOptions> MetaLDUOptions::FromString(std::string text) {

@@ -4,7 +4,8 @@
 
 namespace quillet::OstrelCMP::UI::PopUpInternals {
 
-float CMP_PopUp_Button::Initialize(const CMP_PopUpParameters& parameters, int index, std::function<void(int)> onClick) {
+float CMP_PopUp_Button::Initialize(const CMP_PopUpParameters& parameters, int index,
+                                   std::function<void(int)> onClick) {
   index_ = index;
   if (!node().SetActive(index <= parameters.options).ActiveSelf()) return 0;
   OnClick = std::move(onClick);
@@ -17,13 +18,16 @@ float CMP_PopUp_Button::Initialize(const CMP_PopUpParameters& parameters, int in
 }
 
 int CMP_PopUp_Button::GetStyleByIndex(int index, const CMP_PopUpParameters& parameters) {
-  const std::array styles{parameters.style_button1, parameters.style_button2, parameters.style_button3};
+  const std::array styles{parameters.style_button1, parameters.style_button2,
+                          parameters.style_button3};
   return index >= 1 && index <= std::ssize(styles) ? styles[index - 1] : -1;
 }
 
 std::string CMP_PopUp_Button::GetButtonText(int index, const CMP_PopUpParameters& parameters) {
-  const std::array keys{parameters.string_button1, parameters.string_button2, parameters.string_button3};
-  return index >= 1 && index <= std::ssize(keys) ? Localization::TranslateNoError(keys[index - 1]) : "";
+  const std::array keys{parameters.string_button1, parameters.string_button2,
+                        parameters.string_button3};
+  return index >= 1 && index <= std::ssize(keys) ? Localization::TranslateNoError(keys[index - 1])
+                                                 : "";
 }
 
 }  // namespace quillet::OstrelCMP::UI::PopUpInternals

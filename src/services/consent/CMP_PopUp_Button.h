@@ -16,7 +16,8 @@ class CMP_PopUp_Button : public Component {
   std::vector<MultiText> button1Text;
 
   // Answers the button's height, or 0 when the popup has fewer options.
-  float Initialize(const CMP_PopUpParameters& parameters, int index, std::function<void(int)> onClick);
+  float Initialize(const CMP_PopUpParameters& parameters, int index,
+                   std::function<void(int)> onClick);
   void ButtonClick() { OnClick(index_); }
 
   static int GetStyleByIndex(int index, const CMP_PopUpParameters& parameters);

@@ -6,7 +6,9 @@ namespace quillet::OstrelCMP::Data {
 namespace {
 
 bool Covers(const CMP_Rule& rule, const std::string& code) {
-  const auto contains = [&code](const std::string& container) { return CMPUtils::IsRegionContainedInAnotherRegion(code, container); };
+  const auto contains = [&code](const std::string& container) {
+    return CMPUtils::IsRegionContainedInAnotherRegion(code, container);
+  };
   return std::ranges::any_of(rule.regionCodes, contains) || rule.CoversAsEUMember(code);
 }
 
@@ -58,20 +60,25 @@ void CMP_ProfileData::PurgeTemporalResponses() {
 }
 
 std::vector<CMP_Rule> CMP_ProfileData::CheckIfRulesNotPresent(std::vector<CMP_Rule> rules) const {
-  std::erase_if(rules, [this](const CMP_Rule& rule) { return !rule.IsOk() || IsReponseInList(rule.alias); });
+  std::erase_if(
+      rules, [this](const CMP_Rule& rule) { return !rule.IsOk() || IsReponseInList(rule.alias); });
   return rules;
 }
 
-std::vector<CMP_Rule> CMP_ProfileData::FillAndFilterRulesWithResponses(std::vector<CMP_Rule> rules) const {
-  std::erase_if(rules, [this](const CMP_Rule& rule) { return !rule.IsOk() || !IsReponseInList(rule.alias); });
+std::vector<CMP_Rule> CMP_ProfileData::FillAndFilterRulesWithResponses(
+    std::vector<CMP_Rule> rules) const {
+  std::erase_if(
+      rules, [this](const CMP_Rule& rule) { return !rule.IsOk() || !IsReponseInList(rule.alias); });
   for (CMP_Rule& rule : rules) rule.Response = GetResponseFromList(rule.alias);
   return rules;
 }
 
-std::optional<CMP_Response> CMP_ProfileData::LookForResponseWithRegionApplied(const std::string& code, const std::vector<CMP_Rule>& rules, bool isResident) const {
+std::optional<CMP_Response> CMP_ProfileData::LookForResponseWithRegionApplied(
+    const std::string& code, const std::vector<CMP_Rule>& rules, bool isResident) const {
   for (const CMP_Response& response : responses) {
     const auto rule = std::find_if(rules.rbegin(), rules.rend(), [&](const CMP_Rule& each) {
-      return each.alias == response.alias && each.isForResidents == isResident && !each.HandledByGoogleCMP();
+      return each.alias == response.alias && each.isForResidents == isResident &&
+             !each.HandledByGoogleCMP();
     });
     if (rule != rules.rend() && Covers(*rule, code)) return response;
   }

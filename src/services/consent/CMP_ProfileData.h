@@ -17,7 +17,9 @@ struct CMP_ProfileData {
   void AddResponseToList(const CMP_Response& response, bool isCurrent);
   bool SetResponseAsCurrent(const CMP_Response& response);  // answers whether it was appended
 
-  bool IsCurrentResponseSet() const { return currentResponseIndex >= 0 && currentResponseIndex < std::ssize(responses); }
+  bool IsCurrentResponseSet() const {
+    return currentResponseIndex >= 0 && currentResponseIndex < std::ssize(responses);
+  }
   void ClearCurrentResponse() { currentResponseIndex = -1; }
   bool IsReponseInList(std::string_view alias) const { return IndexOf(alias) >= 0; }
   // These two answer an empty response when there is none.
@@ -31,7 +33,9 @@ struct CMP_ProfileData {
   std::vector<CMP_Rule> CheckIfRulesNotPresent(std::vector<CMP_Rule> rules) const;
   std::vector<CMP_Rule> FillAndFilterRulesWithResponses(std::vector<CMP_Rule> rules) const;
   // The first answer to a classic rule of that residency that covers the region.
-  std::optional<CMP_Response> LookForResponseWithRegionApplied(const std::string& code, const std::vector<CMP_Rule>& rules, bool isResident) const;
+  std::optional<CMP_Response> LookForResponseWithRegionApplied(const std::string& code,
+                                                               const std::vector<CMP_Rule>& rules,
+                                                               bool isResident) const;
 
  private:
   int IndexOf(std::string_view alias) const;

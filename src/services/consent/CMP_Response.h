@@ -23,7 +23,8 @@ struct CMP_Response {
 
   // A new answer. It is temporary while the rule names a part of the player's country, and the
   // player's own part is unknown.
-  static CMP_Response CreateResponse(const CMP_Rule& rule, int answer, std::string regionApplied, std::string userRegion, bool forcePermanent);
+  static CMP_Response CreateResponse(const CMP_Rule& rule, int answer, std::string regionApplied,
+                                     std::string userRegion, bool forcePermanent);
   std::string ID() const { return alias + "|" + regionApplied; }
   std::string ToString() const;
 };

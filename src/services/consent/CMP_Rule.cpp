@@ -10,7 +10,8 @@ namespace quillet {
 
 bool CMP_ActionData::operator==(const CMP_ActionData& other) const {
   const auto meaning = [](const CMP_ActionData& a) {
-    return std::tie(a.actionType, a.parameter1, a.parameter2, a.parameter3, a.parameter4, a.parameter5, a.parameter6, a.parameter7);
+    return std::tie(a.actionType, a.parameter1, a.parameter2, a.parameter3, a.parameter4,
+                    a.parameter5, a.parameter6, a.parameter7);
   };
   return meaning(*this) == meaning(other);
 }
@@ -28,7 +29,8 @@ std::optional<CMP_PopUpParameters> CMP_Rule::PopUpData() const {
 const std::vector<CMP_ActionData>* CMP_Rule::GetActionData() const {
   const std::array lists{&button1_actionList, &button2_actionList, &button3_actionList};
   const int answer = Response.response;
-  if (alias.empty() || Response.alias != alias || answer < 1 || answer > std::ssize(lists)) return nullptr;
+  if (alias.empty() || Response.alias != alias || answer < 1 || answer > std::ssize(lists))
+    return nullptr;
   return lists[answer - 1];
 }
 

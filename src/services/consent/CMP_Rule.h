@@ -45,7 +45,7 @@ struct CMP_Rule {
   static constexpr int kGdprType = 1;
 
   std::string alias;
-  bool handledByGoogleCMP = false;       // the consent platform decides
+  bool handledByGoogleCMP = false;  // the consent platform decides
   int googleCMPType = kGdprType;
   std::vector<std::string> regionCodes;  // "EU" stands for its members
   std::optional<CMP_PopUpParameters> popUpData;
@@ -59,7 +59,7 @@ struct CMP_Rule {
 
   bool IsOk() const { return !alias.empty() && popUpData; }
   bool HandledByGoogleCMP() const { return handledByGoogleCMP && !FailedByGoogleCMP; }
-  std::optional<CMP_PopUpParameters> PopUpData() const;  // with this rule's alias
+  std::optional<CMP_PopUpParameters> PopUpData() const;      // with this rule's alias
   const std::vector<CMP_ActionData>* GetActionData() const;  // of Response, or null
   bool IsRegionCodePresent(std::string_view code) const;
   bool RuleNeedsRegionComplete() const;

@@ -16,7 +16,8 @@ struct CMP_UniversalResponse {
 
   std::string ToString() const {
     const auto text = [](bool value) { return value ? "True" : "False"; };
-    return fmt::format("UMP Universal Response: {} consent is {}, eu user is: {}, is new is: {}", alias, text(hasConsent), text(isEUUser), text(isNew));
+    return fmt::format("UMP Universal Response: {} consent is {}, eu user is: {}, is new is: {}",
+                       alias, text(hasConsent), text(isEUUser), text(isNew));
   }
 };
 

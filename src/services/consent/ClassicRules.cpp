@@ -7,7 +7,8 @@
 namespace quillet::OstrelCMP {
 namespace {
 
-std::optional<FilteredRule> FirstMatch(const std::vector<CMP_Rule>& rules, const std::string& code) {
+std::optional<FilteredRule> FirstMatch(const std::vector<CMP_Rule>& rules,
+                                       const std::string& code) {
   const std::vector<FilteredRule> matches = FilterRulesByUserRegion(rules, code);
   if (matches.empty()) return std::nullopt;
   return matches.front();
@@ -15,7 +16,8 @@ std::optional<FilteredRule> FirstMatch(const std::vector<CMP_Rule>& rules, const
 
 // The most exact region that an answer names.
 const std::string& LookUpCode(const CMP_Response& response) {
-  const bool byUser = CMPUtils::DoesCodeHasRegion(response.userRegion) || response.regionApplied.empty();
+  const bool byUser =
+      CMPUtils::DoesCodeHasRegion(response.userRegion) || response.regionApplied.empty();
   return byUser ? response.userRegion : response.regionApplied;
 }
 
@@ -34,7 +36,9 @@ ClassicRules::Decision ClassicRules::ManageRules() {
 
 std::vector<CMP_Rule> ClassicRules::Candidates(bool residents) const {
   std::vector<CMP_Rule> rules = settings_.rules;
-  std::erase_if(rules, [residents](const CMP_Rule& rule) { return rule.HandledByGoogleCMP() || rule.isForResidents != residents; });
+  std::erase_if(rules, [residents](const CMP_Rule& rule) {
+    return rule.HandledByGoogleCMP() || rule.isForResidents != residents;
+  });
   return rules;
 }
 
@@ -72,7 +76,8 @@ RuleCheck ClassicRules::CheckRule(const CMP_Response& response, bool residents) 
     if (own == rules.end()) return {RuleNoLongerPresent};
   }
 
-  for (const std::string& code : {response.userRegion, IsIncomplete(response) ? region_ : response.userRegion}) {
+  for (const std::string& code :
+       {response.userRegion, IsIncomplete(response) ? region_ : response.userRegion}) {
     const std::optional<FilteredRule> best = FirstMatch(rules, code);
     if (best && best->Rule.alias != response.alias) return {BetterRuleFound, best};
   }
@@ -83,7 +88,8 @@ RuleCheck ClassicRules::CheckRule(const CMP_Response& response, bool residents) 
 }
 
 bool ClassicRules::StillLists(const CMP_Rule& rule, const std::string& regionApplied) const {
-  return rule.regionCodes.empty() || rule.IsRegionCodePresent(regionApplied) || rule.CoversAsEUMember(regionApplied) ||
+  return rule.regionCodes.empty() || rule.IsRegionCodePresent(regionApplied) ||
+         rule.CoversAsEUMember(regionApplied) ||
          (rule.alias == settings_.gdprAlias && regionApplied == kEU);
 }
 
@@ -137,7 +143,11 @@ std::optional<FilteredRule> ClassicRules::Residents_CheckCurrentRule() {
     return std::nullopt;
   }
   if (auto ask = finding.better ? finding.better : Residents_LookForNewRule()) return ask;
-  answers_.SetResponseAsCurrent({.alias = CMP_EMPTY_RULE, .regionApplied = finding.region, .userRegion = finding.region, .isPermanent = true, .isNew = true});
+  answers_.SetResponseAsCurrent({.alias = CMP_EMPTY_RULE,
+                                 .regionApplied = finding.region,
+                                 .userRegion = finding.region,
+                                 .isPermanent = true,
+                                 .isNew = true});
   return std::nullopt;
 }
 
@@ -148,7 +158,8 @@ std::optional<FilteredRule> ClassicRules::Residents_LookForNewRule() const {
 void ClassicRules::Residents_MarkAsNA(const std::optional<FilteredRule>& except) {
   for (const CMP_Rule& rule : answers_.CheckIfRulesNotPresent(settings_.rules)) {
     if (!rule.isForResidents || (except && except->Rule.alias == rule.alias)) continue;
-    answers_.AddResponseToList(CMP_Response::CreateResponse(rule, 0, "", region_, false), /*isCurrent=*/false);
+    answers_.AddResponseToList(CMP_Response::CreateResponse(rule, 0, "", region_, false),
+                               /*isCurrent=*/false);
   }
 }
 
@@ -159,7 +170,8 @@ std::optional<FilteredRule> ClassicRules::NonResidents_LookForNewRule() const {
 ClassicRules::Decision ClassicRules::NonResidents_CheckNonResidentResponse() {
   const std::optional<FilteredRule> rule = NonResidents_LookForNewRule();
   if (!rule) return {};
-  const Finding finding = Settle(answers_.GetResponseFromList(rule->Rule.alias), /*residents=*/false);
+  const Finding finding =
+      Settle(answers_.GetResponseFromList(rule->Rule.alias), /*residents=*/false);
   if (finding.valid) return {.nonResidentResponse = finding.valid};
   return {.ask = finding.better ? finding.better : rule, .nonResidentResponse = CMP_Response()};
 }

@@ -12,7 +12,9 @@ constexpr int kCallFailed = -2;
 
 template <class Function>
 auto OnMainThread(Function function) {
-  return [function](auto... arguments) { OstrelDeviceUtils::EnsureMainThread([=] { function(arguments...); }); };
+  return [function](auto... arguments) {
+    OstrelDeviceUtils::EnsureMainThread([=] { function(arguments...); });
+  };
 }
 
 // Consent that cannot be read is no consent.
@@ -22,12 +24,16 @@ OstrelUMPCallback Proxy(GoogleCMP::OnSuccess onSuccess, GoogleCMP::OnError onErr
     FromJson(Json::TryParse(json).value_or(Json()), data);
     onSuccess(log, wasPopUp, data);
   };
-  return {.OnError = OnMainThread(onError), .OnSuccess = OnMainThread(read), .OnReady = [](bool) {}, .OnWaitingForUser = [] {}};
+  return {.OnError = OnMainThread(onError),
+          .OnSuccess = OnMainThread(read),
+          .OnReady = [](bool) {},
+          .OnWaitingForUser = [] {}};
 }
 
 }  // namespace
 
-void GoogleCMP::RunCMPConsent(OnSuccess onSuccess, OnError onError, OnReady onReady, Action onWaiting, int underAgeOfConsent) {
+void GoogleCMP::RunCMPConsent(OnSuccess onSuccess, OnError onError, OnReady onReady,
+                              Action onWaiting, int underAgeOfConsent) {
   Trace::Report("Running Android UMP");
   OstrelUMPCallback proxy = Proxy(
       [onSuccess](const std::string& log, bool wasPopUp, const OstrelUMPData& data) {
@@ -59,7 +65,9 @@ void GoogleCMP::SettingsPrivacyButtonClicked(OnSuccess onSuccess, OnError onErro
 
 bool GoogleCMP::IsGDPR() { return Service<ConsentLibrary>().isGDPR(); }
 
-bool GoogleCMP::IsPrivacySettingsButtonRequired() { return Service<ConsentLibrary>().IsPrivacySettingsButtonEnabled(); }
+bool GoogleCMP::IsPrivacySettingsButtonRequired() {
+  return Service<ConsentLibrary>().IsPrivacySettingsButtonEnabled();
+}
 
 int GoogleCMP::GetMajorWebviewVersion() {
   try {

@@ -13,7 +13,8 @@ namespace quillet {
 // run on the main thread, and each call ends in one success or one error.
 class GoogleCMP {
  public:
-  using OnSuccess = std::function<void(const std::string& log, bool wasPopUp, const OstrelUMPData&)>;
+  using OnSuccess =
+      std::function<void(const std::string& log, bool wasPopUp, const OstrelUMPData&)>;
   using OnError = std::function<void(int code, const std::string& text)>;
   using OnReady = std::function<void(bool wasPopUp)>;
 
@@ -21,7 +22,8 @@ class GoogleCMP {
   static inline PerRun<int> DebugEEA{kNotSet};
   static inline PerRun<int> DebugUnderAgeOfConsent{kNotSet};
 
-  static void RunCMPConsent(OnSuccess onSuccess, OnError onError, OnReady onReady, Action onWaiting, int underAgeOfConsent = kNotSet);
+  static void RunCMPConsent(OnSuccess onSuccess, OnError onError, OnReady onReady, Action onWaiting,
+                            int underAgeOfConsent = kNotSet);
   static void SettingsPrivacyButtonClicked(OnSuccess onSuccess, OnError onError);
 
   static bool IsGDPR();

@@ -33,7 +33,8 @@ CMP_UniversalResponse OutcomeOf(const CMP_Response& response) {
 // Shows the rule's popup and waits. A popup that does not open, or is hidden, gives no answer.
 Routine Ask(CMP_Rule rule, std::optional<int>& answer) {
   Object listener;
-  UI::OstrelCMP_PopUp::OnClosed->Add(&listener, [&answer](const std::string&, int given) { answer = given; });
+  UI::OstrelCMP_PopUp::OnClosed->Add(&listener,
+                                     [&answer](const std::string&, int given) { answer = given; });
   UI::OstrelCMP_PopUp::SetParameters(rule.PopUpData());
   PopUp::ShowAdvancedPopUp(OstrelCMPManager::CMP_POPUP_NAME);
   while (PopUp::IsAdvancedPopUpActive(OstrelCMPManager::CMP_POPUP_NAME)) co_await NextFrame();
@@ -55,9 +56,13 @@ const std::string& OstrelCMPManager::CMP_GDPR_ALIAS() { return Settings().gdprAl
 
 const std::string& OstrelCMPManager::CMP_CCPA_ALIAS() { return Settings().ccpaAlias; }
 
-const std::string& OstrelCMPManager::CMP_CALIFORNIA_REGIONCODE() { return Settings().californiaRegionCode; }
+const std::string& OstrelCMPManager::CMP_CALIFORNIA_REGIONCODE() {
+  return Settings().californiaRegionCode;
+}
 
-bool OstrelCMPManager::IsGoogleCMPActiveInRules() { return std::ranges::any_of(Settings().rules, &CMP_Rule::HandledByGoogleCMP); }
+bool OstrelCMPManager::IsGoogleCMPActiveInRules() {
+  return std::ranges::any_of(Settings().rules, &CMP_Rule::HandledByGoogleCMP);
+}
 
 std::string OstrelCMPManager::RegionIsoCode() {
   const RegionData* region = TimeSystem::GetRegionData();
@@ -71,7 +76,9 @@ RegionData::RegionDataType OstrelCMPManager::RegionDataType() {
 
 bool OstrelCMPManager::IsEUUserDevice() { return OstrelDeviceUtils::isEuUser(); }
 
-bool OstrelCMPManager::IsCurrentResponseSet() { return Profile::instance() && profileData().IsCurrentResponseSet(); }
+bool OstrelCMPManager::IsCurrentResponseSet() {
+  return Profile::instance() && profileData().IsCurrentResponseSet();
+}
 
 CMP_Response OstrelCMPManager::CurrentResponse() {
   return IsCurrentResponseSet() ? profileData().GetCurrentResponse() : CMP_Response();
@@ -87,9 +94,12 @@ bool OstrelCMPManager::IsCCPAUser() {
 }
 
 void OstrelCMPManager::InitializeCMP(const OstrelInitParameters& parameters) {
-  const auto finish = [parameters](const std::string& text) { parameters.FireOstrelCallback(OstrelInitStatus::Ready, {}, text); };
+  const auto finish = [parameters](const std::string& text) {
+    parameters.FireOstrelCallback(OstrelInitStatus::Ready, {}, text);
+  };
   AdaptResponseNow();
-  parameters.FireOstrelCallback(OstrelInitStatus::Plugin_Started, {}, IsGoogleCMPActiveInRules() ? "ump" : "classic");
+  parameters.FireOstrelCallback(OstrelInitStatus::Plugin_Started, {},
+                                IsGoogleCMPActiveInRules() ? "ump" : "classic");
   const auto afterPlatform = [=](const PlatformVerdict& verdict) {
     if (verdict.applied) ApplyPlatformVerdict(verdict);
     if (verdict.wasPopUp) parameters.FireOstrelCallback(OstrelInitStatus::User_Finished);
@@ -109,9 +119,13 @@ void OstrelCMPManager::AdaptResponseNow() {
   const CMP_Rule* rule = Settings().GetRule(CMP_GDPR_ALIAS());
   if (!*adaptedGDPRResponse || !rule) return;
   const std::string region = RegionIsoCode();
-  CMP_Response response{.alias = rule->alias, .response = **adaptedGDPRResponse, .userRegion = region, .isPermanent = true};
+  CMP_Response response{.alias = rule->alias,
+                        .response = **adaptedGDPRResponse,
+                        .userRegion = region,
+                        .isPermanent = true};
   Guarded([&] {
-    if (const auto match = FilterOneRule(*rule, region)) response.regionApplied = match->RegionApplied;
+    if (const auto match = FilterOneRule(*rule, region))
+      response.regionApplied = match->RegionApplied;
   });
   profileData().SetResponseAsCurrent(response);
 }
@@ -128,10 +142,12 @@ Routine OstrelCMPManager::ClassicCMPInit(Action callback, OstrelInitParameters p
   callback();
 }
 
-Routine OstrelCMPManager::CheckForPopUpOrFinish(OstrelInitParameters parameters, CMP_Response& outcome) {
+Routine OstrelCMPManager::CheckForPopUpOrFinish(OstrelInitParameters parameters,
+                                                CMP_Response& outcome) {
   std::optional<ClassicRules::Decision> decision = TryToManageRules();
   if (!decision) co_return;
-  parameters.FireOstrelCallback(OstrelInitStatus::Plugin_Finished, {}, decision->ask ? "Classic PopUp" : "Classic No PopUp");
+  parameters.FireOstrelCallback(OstrelInitStatus::Plugin_Finished, {},
+                                decision->ask ? "Classic PopUp" : "Classic No PopUp");
   std::optional<CMP_Response> answer;
   if (decision->ask) {
     parameters.FireOstrelCallback(OstrelInitStatus::Waiting_For_User);
@@ -166,12 +182,14 @@ Routine OstrelCMPManager::ShowPopUpRoutine(FilteredRule rule, std::optional<CMP_
   co_await Ask(rule.Rule, given);
   if (!given) co_return;
   CMP_Popups_Opened->push_back(rule.Rule.alias);
-  answer = CMP_Response::CreateResponse(rule.Rule, *given, rule.RegionApplied, RegionIsoCode(), /*forcePermanent=*/true);
+  answer = CMP_Response::CreateResponse(rule.Rule, *given, rule.RegionApplied, RegionIsoCode(),
+                                        /*forcePermanent=*/true);
   AnnounceAnswer(*answer);
 }
 
 void OstrelCMPManager::AnnounceAnswer(const CMP_Response& response) {
-  GEvent_CMP_RuleUpdated{.Response = &response, .IsGDPR = response.alias == CMP_GDPR_ALIAS()}.FireEvent();
+  GEvent_CMP_RuleUpdated{.Response = &response, .IsGDPR = response.alias == CMP_GDPR_ALIAS()}
+      .FireEvent();
 }
 
 void OstrelCMPManager::ApplyRule(const CMP_Response& response) {
@@ -185,7 +203,8 @@ void OstrelCMPManager::ApplyRule(const CMP_Response& response) {
     rule.Response = response;
     RulesApplied = CMP_ActionManager::GetActionObjects({rule}, actions);
   } else {
-    actions = CMP_ActionManager::GetActionObjects(Settings().default_actionList, {.alias = "default", .response = CMP_Response::kConsent});
+    actions = CMP_ActionManager::GetActionObjects(
+        Settings().default_actionList, {.alias = "default", .response = CMP_Response::kConsent});
   }
   for (const auto& action : actions) action->DoAction();
   Publish(OutcomeOf(response), /*byPlatform=*/false);
@@ -193,7 +212,8 @@ void OstrelCMPManager::ApplyRule(const CMP_Response& response) {
 
 void OstrelCMPManager::Publish(CMP_UniversalResponse outcome, bool byPlatform) {
   universalResponse = outcome;
-  if (outcome.isNew) GEvent_CMP_UniversalUpdate{.IsUMP = byPlatform, .Response = &outcome}.FireEvent();
+  if (outcome.isNew)
+    GEvent_CMP_UniversalUpdate{.IsUMP = byPlatform, .Response = &outcome}.FireEvent();
 }
 
 void OstrelCMPManager::ApplyPlatformVerdict(const PlatformVerdict& verdict) {
@@ -216,14 +236,18 @@ void OstrelCMPManager::AddGDPRfromUMPIntoClassic(const OstrelUMPData& data) {
   if (!rule) return;
   const std::string region = RegionIsoCode();
   const std::optional<FilteredRule> match = FilterOneRule(*rule, region);
-  const int answer = data.CanShowPersonalizedAds_Google() ? CMP_Response::kConsent : CMP_Response::kRefusal;
-  const auto response = CMP_Response::CreateResponse(*rule, answer, match ? match->RegionApplied : region, region, false);
+  const int answer =
+      data.CanShowPersonalizedAds_Google() ? CMP_Response::kConsent : CMP_Response::kRefusal;
+  const auto response = CMP_Response::CreateResponse(
+      *rule, answer, match ? match->RegionApplied : region, region, false);
   profileData().SetResponseAsCurrent(response);
-  Trace::LogFormat("CMP: Added UMP GDPR response into Classic Response{}:\n{}", match ? "" : "(2)", response.ToString());
+  Trace::LogFormat("CMP: Added UMP GDPR response into Classic Response{}:\n{}", match ? "" : "(2)",
+                   response.ToString());
 }
 
 bool OstrelCMPManager::IsOnDemandPopUpAvalaible() {
-  return !RulesApplied->empty() || (HandledByGoogleCMP() && GoogleCMP::IsPrivacySettingsButtonRequired());
+  return !RulesApplied->empty() ||
+         (HandledByGoogleCMP() && GoogleCMP::IsPrivacySettingsButtonRequired());
 }
 
 void OstrelCMPManager::OnDemandRuleUpdate(std::function<void(const CMP_Response&)> callback) {

@@ -31,7 +31,9 @@ class OstrelCMPManager {
   static void AdaptFromOld();
 
   // Null until there is one.
-  static const CMP_UniversalResponse* UniversalResponse() { return *universalResponse ? &**universalResponse : nullptr; }
+  static const CMP_UniversalResponse* UniversalResponse() {
+    return *universalResponse ? &**universalResponse : nullptr;
+  }
   static const OstrelUMPData* UmpConsentData() { return *_consentData ? &**_consentData : nullptr; }
   static bool HandledByGoogleCMP() { return UmpConsentData() != nullptr; }
   static CMP_Response CurrentResponse();  // empty when none is set
@@ -74,9 +76,15 @@ class OstrelCMPManager {
 struct CMPInitializer : Module<CMPInitializer> {
   static constexpr auto Name = "CMP";
   CMPInitializer()
-      : Module({.ScriptingSymbol = "OST_CMP", .isRequiredOstrel = true, .Initialization = InitType::Initialize_SDK, .version = "1.3.2",
-                .Dependencies = {"PopUps", kDataLoadModule, "TimeSystem", "Remote Config", "Device Utils", "Ostrel Splash"}}) {}
-  void Initialize(const OstrelInitParameters& parameters) override { OstrelCMPManager::InitializeCMP(parameters); }
+      : Module({.ScriptingSymbol = "OST_CMP",
+                .isRequiredOstrel = true,
+                .Initialization = InitType::Initialize_SDK,
+                .version = "1.3.2",
+                .Dependencies = {"PopUps", kDataLoadModule, "TimeSystem", "Remote Config",
+                                 "Device Utils", "Ostrel Splash"}}) {}
+  void Initialize(const OstrelInitParameters& parameters) override {
+    OstrelCMPManager::InitializeCMP(parameters);
+  }
 };
 
 }  // namespace quillet::OstrelCMP

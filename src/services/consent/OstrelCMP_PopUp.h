@@ -30,7 +30,9 @@ class OstrelCMP_PopUp : public AdvancedPopUp {
   Ref<LayoutElement> ButtonPanelLE;
 
   // Before it is shown. Without content it hides again at once.
-  static void SetParameters(std::optional<CMP_PopUpParameters> content) { parameters = std::move(content); }
+  static void SetParameters(std::optional<CMP_PopUpParameters> content) {
+    parameters = std::move(content);
+  }
 
   void OnButtonClick(int answer) { SetResponse(answer); }
   void BackgroundClick();

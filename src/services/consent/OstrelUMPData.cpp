@@ -9,11 +9,16 @@ constexpr int kAdVendor = 755;
 
 }  // namespace
 
-bool OstrelUMPData::CanShowPersonalizedAds_Google() const { return CanShowAds(kAdVendor, {1, 3, 4}, {2, 7, 9, 10}); }
+bool OstrelUMPData::CanShowPersonalizedAds_Google() const {
+  return CanShowAds(kAdVendor, {1, 3, 4}, {2, 7, 9, 10});
+}
 
-bool OstrelUMPData::CanShowNonPersonalizedAds_Google() const { return CanShowAds(kAdVendor, {1}, {2, 7, 9, 10}); }
+bool OstrelUMPData::CanShowNonPersonalizedAds_Google() const {
+  return CanShowAds(kAdVendor, {1}, {2, 7, 9, 10});
+}
 
-bool OstrelUMPData::CanShowAds(int vendor, const Purposes& consentPurposes, const Purposes& interestPurposes) const {
+bool OstrelUMPData::CanShowAds(int vendor, const Purposes& consentPurposes,
+                               const Purposes& interestPurposes) const {
   return hasConsentFor(vendor, consentPurposes) && hasConsentOrLIFor(vendor, interestPurposes);
 }
 
@@ -23,13 +28,17 @@ bool OstrelUMPData::hasAttribute(const std::string& flags, int position) const {
 }
 
 bool OstrelUMPData::hasConsentFor(int vendor, const Purposes& purposes) const {
-  const auto granted = [this](int purpose) { return hasAttribute(IABTCF_PurposeConsents, purpose); };
+  const auto granted = [this](int purpose) {
+    return hasAttribute(IABTCF_PurposeConsents, purpose);
+  };
   return hasAttribute(IABTCF_VendorConsents, vendor) && std::ranges::all_of(purposes, granted);
 }
 
 bool OstrelUMPData::hasConsentOrLIFor(int vendor, const Purposes& purposes) const {
   return std::ranges::any_of(purposes, [this, vendor](int purpose) {
-    return hasConsentFor(vendor, {purpose}) || (hasAttribute(IABTCF_PurposeLegitimateInterests, purpose) && hasAttribute(IABTCF_VendorLegitimateInterests, vendor));
+    return hasConsentFor(vendor, {purpose}) ||
+           (hasAttribute(IABTCF_PurposeLegitimateInterests, purpose) &&
+            hasAttribute(IABTCF_VendorLegitimateInterests, vendor));
   });
 }
 
@@ -38,7 +47,8 @@ std::string OstrelUMPData::ToString() const {
   const auto addLine = [&text](const char* label, const std::string& flags) {
     if (!flags.empty()) text += fmt::format("{}{}\n", label, flags);
   };
-  if (IABTCF_VendorConsents.size() >= kAdVendor) addLine("GoogleVendor: ", IABTCF_VendorConsents.substr(kAdVendor - 1, 1));
+  if (IABTCF_VendorConsents.size() >= kAdVendor)
+    addLine("GoogleVendor: ", IABTCF_VendorConsents.substr(kAdVendor - 1, 1));
   addLine("Purposes: ", IABTCF_PurposeConsents);
   addLine("VendorLI: ", IABTCF_VendorLegitimateInterests);
   addLine("PurposesLI: ", IABTCF_PurposeLegitimateInterests);

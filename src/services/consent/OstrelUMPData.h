@@ -17,13 +17,15 @@ struct OstrelUMPData {
   std::string IABTCF_VendorConsents;
   std::string IABTCF_VendorLegitimateInterests;
   std::string IABTCF_PurposeLegitimateInterests;
-  QUILLET_RECORD(OstrelUMPData, (), consentOverride, IABTCF_PurposeConsents, IABTCF_VendorConsents, IABTCF_VendorLegitimateInterests, IABTCF_PurposeLegitimateInterests);
+  QUILLET_RECORD(OstrelUMPData, (), consentOverride, IABTCF_PurposeConsents, IABTCF_VendorConsents,
+                 IABTCF_VendorLegitimateInterests, IABTCF_PurposeLegitimateInterests);
 
   bool CanShowPersonalizedAds_Google() const;
   bool CanShowNonPersonalizedAds_Google() const;
   bool HasTrackingConsent() const { return hasAttribute(IABTCF_PurposeConsents, 1); }
   // All of the first purposes need consent, and one of the others consent or a legitimate interest.
-  bool CanShowAds(int vendor, const Purposes& consentPurposes, const Purposes& interestPurposes) const;
+  bool CanShowAds(int vendor, const Purposes& consentPurposes,
+                  const Purposes& interestPurposes) const;
   std::string ToString() const;
 
  private:

@@ -12,7 +12,8 @@ namespace {
 using Callback = std::function<void(const PlatformVerdict&)>;
 
 void ReportWebviewVersion() {
-  const std::string text = fmt::format("CMP: Webview Major Version is: {}", GoogleCMP::GetMajorWebviewVersion());
+  const std::string text =
+      fmt::format("CMP: Webview Major Version is: {}", GoogleCMP::GetMajorWebviewVersion());
   Trace::Report(text);
   Trace::RegisterCrashlyticsCustomKey("webview_version", text);
 }
@@ -25,15 +26,18 @@ PlatformVerdict ReadSuccess(bool wasPopUp, const OstrelUMPData& data) {
   Trace::RegisterCrashlyticsCustomKey("cmp_is_CCPA", "false");
   Trace::RegisterCrashlyticsCustomKey("cmp_ump_status", "Success");
   Trace::RegisterCrashlyticsCustomKey("cmp_status", "UMP");
-  Trace::RegisterCrashlyticsCustomKey("can_show_personalized_ads", text(data.CanShowPersonalizedAds_Google()));
+  Trace::RegisterCrashlyticsCustomKey("can_show_personalized_ads",
+                                      text(data.CanShowPersonalizedAds_Google()));
   if (gdpr && wasPopUp) GEvent_UMP_RuleUpdated{.UMPData = &data}.FireEvent();
   return {.applied = gdpr, .wasPopUp = wasPopUp, .data = data};
 }
 
 // One run of the platform.
-void GoogleCMPBehaviour(Callback callback, const OstrelInitParameters& parameters, bool runForSettings) {
+void GoogleCMPBehaviour(Callback callback, const OstrelInitParameters& parameters,
+                        bool runForSettings) {
   ReportWebviewVersion();
-  const auto reportFinished = [parameters, reported = std::make_shared<bool>()](const std::string& text) {
+  const auto reportFinished = [parameters,
+                               reported = std::make_shared<bool>()](const std::string& text) {
     if (std::exchange(*reported, true)) return;
     parameters.FireOstrelCallback(OstrelInitStatus::Plugin_Finished, {}, text);
   };
@@ -48,24 +52,28 @@ void GoogleCMPBehaviour(Callback callback, const OstrelInitParameters& parameter
   };
   if (runForSettings) return GoogleCMP::SettingsPrivacyButtonClicked(succeeded, failed);
   GoogleCMP::RunCMPConsent(
-      succeeded, failed, [=](bool wasPopUp) { reportFinished(wasPopUp ? "UMP popup" : "UMP no popup"); },
+      succeeded, failed,
+      [=](bool wasPopUp) { reportFinished(wasPopUp ? "UMP popup" : "UMP no popup"); },
       [=] { parameters.FireOstrelCallback(OstrelInitStatus::Waiting_For_User); });
 }
 
 // A rule adds only its type to a run.
-void RunRules(std::vector<int> types, bool wasPopUp, Callback callback, const OstrelInitParameters& parameters, bool runForSettings) {
+void RunRules(std::vector<int> types, bool wasPopUp, Callback callback,
+              const OstrelInitParameters& parameters, bool runForSettings) {
   const auto next = [=](PlatformVerdict verdict) {
     verdict.wasPopUp |= wasPopUp;
     verdict.isEU = verdict.applied && types.front() == CMP_Rule::kGdprType;
     if (verdict.applied || types.size() == 1) return callback(verdict);
-    RunRules({types.begin() + 1, types.end()}, verdict.wasPopUp, callback, parameters, runForSettings);
+    RunRules({types.begin() + 1, types.end()}, verdict.wasPopUp, callback, parameters,
+             runForSettings);
   };
   GoogleCMPBehaviour(next, parameters, runForSettings);
 }
 
 }  // namespace
 
-void PassCMPControlToGoogle(Callback callback, const OstrelInitParameters& parameters, bool runForSettings) {
+void PassCMPControlToGoogle(Callback callback, const OstrelInitParameters& parameters,
+                            bool runForSettings) {
   std::vector<int> types;
   for (const CMP_Rule& rule : RemoteConfigManager::CMP_RCSettings().rules) {
     if (rule.HandledByGoogleCMP()) types.push_back(rule.googleCMPType);

@@ -20,6 +20,7 @@ struct PlatformVerdict {
 
 // Runs the platform once for each such rule, until one applies. Its progress goes to `parameters`,
 // which may be empty. For the settings, it opens the platform's privacy options instead.
-void PassCMPControlToGoogle(std::function<void(const PlatformVerdict&)> callback, const OstrelInitParameters& parameters, bool runForSettings);
+void PassCMPControlToGoogle(std::function<void(const PlatformVerdict&)> callback,
+                            const OstrelInitParameters& parameters, bool runForSettings);
 
 }  // namespace quillet::OstrelCMP

@@ -7,14 +7,18 @@
 namespace quillet::OstrelCMP {
 namespace {
 
-RegionComparison CompareOrReport(const std::string& code, const CMP_Rule& rule, const std::string& ruleCode) {
+RegionComparison CompareOrReport(const std::string& code, const CMP_Rule& rule,
+                                 const std::string& ruleCode) {
   if (!CMPUtils::IsCodeOK(ruleCode)) {
     Trace::LogErrorFormat("CMP: Rule {} contains an invalid Region {}", rule.alias, ruleCode);
   }
   try {
     return CMPUtils::CompareRegion(code, ruleCode);
   } catch (const RegionFormatError& error) {
-    Trace::LogErrorFormat("CMP: failed comparing regions. User Region={}. Rule.Alias={} Rule.RegionCode={}\nMore Info: {}", code, rule.alias, ruleCode, error.what());
+    Trace::LogErrorFormat(
+        "CMP: failed comparing regions. User Region={}. Rule.Alias={} Rule.RegionCode={}\nMore "
+        "Info: {}",
+        code, rule.alias, ruleCode, error.what());
     return RegionComparison::NotEqual;
   }
 }
@@ -27,7 +31,8 @@ bool HoldsByDevice(const CMP_Rule& rule) {
 
 }  // namespace
 
-std::optional<FilteredRule> FilterOneRule(const CMP_Rule& rule, const std::string& code, bool addWhenMissingRegion, bool hasToBeEqual) {
+std::optional<FilteredRule> FilterOneRule(const CMP_Rule& rule, const std::string& code,
+                                          bool addWhenMissingRegion, bool hasToBeEqual) {
   if (!rule.IsOk()) {
     Trace::LogErrorFormat("CMP: Rule {} is not OK", rule.alias);
     return std::nullopt;
@@ -39,7 +44,8 @@ std::optional<FilteredRule> FilterOneRule(const CMP_Rule& rule, const std::strin
   for (const std::string& ruleCode : rule.regionCodes) {
     using enum RegionComparison;
     const RegionComparison comparison = CompareOrReport(code, rule, ruleCode);
-    if (comparison == Equal || (comparison == CountryIsEqual && !hasToBeEqual) || (comparison == CountryIsEqual_MissingRegion && addWhenMissingRegion)) {
+    if (comparison == Equal || (comparison == CountryIsEqual && !hasToBeEqual) ||
+        (comparison == CountryIsEqual_MissingRegion && addWhenMissingRegion)) {
       return FilteredRule{rule, ruleCode};
     }
   }
@@ -47,23 +53,30 @@ std::optional<FilteredRule> FilterOneRule(const CMP_Rule& rule, const std::strin
   return std::nullopt;
 }
 
-std::vector<FilteredRule> FilterRulesByUserRegion(const std::vector<CMP_Rule>& rules, const std::string& code, bool addWhenMissingRegion) {
+std::vector<FilteredRule> FilterRulesByUserRegion(const std::vector<CMP_Rule>& rules,
+                                                  const std::string& code,
+                                                  bool addWhenMissingRegion) {
   const auto matching = [&](bool exact) {
     std::vector<FilteredRule> matches;
     for (const CMP_Rule& rule : rules) {
       if (rule.HandledByGoogleCMP()) continue;
-      if (auto match = FilterOneRule(rule, code, addWhenMissingRegion, exact)) matches.push_back(*match);
+      if (auto match = FilterOneRule(rule, code, addWhenMissingRegion, exact))
+        matches.push_back(*match);
     }
     return matches;
   };
   const std::vector<FilteredRule> loose = matching(false);
-  const bool anyExact = std::ranges::any_of(loose, CMPUtils::DoesCodeHasRegion, &FilteredRule::RegionApplied);
+  const bool anyExact =
+      std::ranges::any_of(loose, CMPUtils::DoesCodeHasRegion, &FilteredRule::RegionApplied);
   return anyExact ? matching(true) : loose;
 }
 
-std::vector<CMP_Rule> FilterRulesByUserRegion_NoRegion(const std::vector<CMP_Rule>& rules, const std::string& code, bool addWhenMissingRegion) {
+std::vector<CMP_Rule> FilterRulesByUserRegion_NoRegion(const std::vector<CMP_Rule>& rules,
+                                                       const std::string& code,
+                                                       bool addWhenMissingRegion) {
   std::vector<CMP_Rule> matches;
-  for (const FilteredRule& match : FilterRulesByUserRegion(rules, code, addWhenMissingRegion)) matches.push_back(match.Rule);
+  for (const FilteredRule& match : FilterRulesByUserRegion(rules, code, addWhenMissingRegion))
+    matches.push_back(match.Rule);
   return matches;
 }
 

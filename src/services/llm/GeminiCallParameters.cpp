@@ -6,7 +6,8 @@
 
 namespace quillet {
 
-GeminiCallParameters::GeminiCallParameters(std::string prompt, quillet::ThinkingLevel thinkingLevel, std::optional<int> pre3ThinkingBudget)
+GeminiCallParameters::GeminiCallParameters(std::string prompt, quillet::ThinkingLevel thinkingLevel,
+                                           std::optional<int> pre3ThinkingBudget)
     : EndpointUrl(Default_EndpointUrl->value_or(GenerateEndpointURLFromModel("gemini-2.5-flash"))),
       Prompt(std::move(prompt)),
       ThinkingLevel(thinkingLevel),
@@ -19,8 +20,10 @@ std::string GeminiCallParameters::GenerateEndpointURLFromModel(const std::string
   return *baseAddress + fmt::format(MODEL_URL_TEMPLATE, model);
 }
 
-GeminiCallParameters& GeminiCallParameters::withCustomQueryParameter(const std::string& name, std::string value) {
-  const auto known = std::ranges::find_if(QueryParameters, [&name](const auto& entry) { return entry.first == name; });
+GeminiCallParameters& GeminiCallParameters::withCustomQueryParameter(const std::string& name,
+                                                                     std::string value) {
+  const auto known = std::ranges::find_if(
+      QueryParameters, [&name](const auto& entry) { return entry.first == name; });
   if (known != QueryParameters.end()) return With(known->second, std::move(value));
   QueryParameters.emplace_back(name, std::move(value));
   return *this;

@@ -19,7 +19,8 @@ struct GeminiCallParameters {
 
   static constexpr char DEFAULT_KEY_QUERY_KEY[] = "key";
   static constexpr int DEFAULT_TIMEOUT = 30;
-  static constexpr char MODEL_URL_TEMPLATE[] = "/v1beta/models/{0}:generateContent";  // after the base address
+  static constexpr char MODEL_URL_TEMPLATE[] =
+      "/v1beta/models/{0}:generateContent";  // after the base address
 
   std::string EndpointUrl;
   std::string Prompt;
@@ -31,23 +32,35 @@ struct GeminiCallParameters {
 
   GeminiCallParameters() = default;
   // With the default endpoint, key and time-out.
-  explicit GeminiCallParameters(std::string prompt, quillet::ThinkingLevel thinkingLevel = ThinkingLevel::None, std::optional<int> pre3ThinkingBudget = {});
+  explicit GeminiCallParameters(std::string prompt,
+                                quillet::ThinkingLevel thinkingLevel = ThinkingLevel::None,
+                                std::optional<int> pre3ThinkingBudget = {});
 
   static std::string GenerateEndpointURLFromModel(const std::string& model);
   static void SetBaseAddress(std::string address) { baseAddress = std::move(address); }
-  static void SetDefaultModel(const std::string& model) { SetDefaultEndpointUrl(GenerateEndpointURLFromModel(model)); }
+  static void SetDefaultModel(const std::string& model) {
+    SetDefaultEndpointUrl(GenerateEndpointURLFromModel(model));
+  }
   static void SetDefaultEndpointUrl(std::string url) { Default_EndpointUrl = std::move(url); }
   static void SetDefaultApiKey(std::string key) { Default_ApiKey = std::move(key); }
-  static void SetDefaultApiKeyQueryParameter(std::string name) { Default_ApiKeyQueryParameter = std::move(name); }
+  static void SetDefaultApiKeyQueryParameter(std::string name) {
+    Default_ApiKeyQueryParameter = std::move(name);
+  }
   static void SetTimeoutSeconds(int seconds) { Default_TimeoutSeconds = seconds; }
 
-  auto& withModel(const std::string& model) { return With(EndpointUrl, GenerateEndpointURLFromModel(model)); }
+  auto& withModel(const std::string& model) {
+    return With(EndpointUrl, GenerateEndpointURLFromModel(model));
+  }
   auto& withEndpointURL(std::string url) { return With(EndpointUrl, std::move(url)); }
-  auto& withApiKey(std::string key) { return withCustomQueryParameter(*Default_ApiKeyQueryParameter, std::move(key)); }
+  auto& withApiKey(std::string key) {
+    return withCustomQueryParameter(*Default_ApiKeyQueryParameter, std::move(key));
+  }
   GeminiCallParameters& withCustomQueryParameter(const std::string& name, std::string value);
   auto& withThinkingLevel(quillet::ThinkingLevel level) { return With(ThinkingLevel, level); }
   auto& withPre3ThinkingLevel(int budget) { return With(Pre3ThinkingBudget, budget); }
-  auto& withCustomBodyBuilder(BodyBuilder build) { return With(CustomBuildRequestBody, std::move(build)); }
+  auto& withCustomBodyBuilder(BodyBuilder build) {
+    return With(CustomBuildRequestBody, std::move(build));
+  }
   auto& withPrompt(std::string text) { return With(Prompt, std::move(text)); }
   auto& withTimeout(int seconds) { return With(TimeoutSeconds, seconds); }
 

@@ -35,7 +35,8 @@ struct GeminiResponse {
     int candidatesTokenCount = 0;
     int totalTokenCount = 0;
     std::vector<TokenDetail> promptTokensDetails;
-    QUILLET_RECORD(UsageMetadata, (), promptTokenCount, candidatesTokenCount, totalTokenCount, promptTokensDetails);
+    QUILLET_RECORD(UsageMetadata, (), promptTokenCount, candidatesTokenCount, totalTokenCount,
+                   promptTokensDetails);
   };
 
   std::vector<Candidate> candidates;
@@ -44,7 +45,8 @@ struct GeminiResponse {
   std::string responseId;
   QUILLET_RECORD(GeminiResponse, (), candidates, usageMetadata, modelVersion, responseId);
 
-  static std::optional<GeminiResponse> FromJson(std::string_view text);  // none unless it is an object
+  static std::optional<GeminiResponse> FromJson(
+      std::string_view text);  // none unless it is an object
   // The first candidate's first text, out of its fence. Empty when there is none.
   std::string GetDefaultResponse() const;
 };

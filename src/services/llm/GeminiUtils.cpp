@@ -21,7 +21,8 @@ std::string AsciiLower(std::string_view text) {
 }
 
 bool HasWord(std::string lower, std::string_view word) {
-  std::ranges::replace_if(lower, [](char c) { return (c < 'a' || c > 'z') && kDigits.find(c) == kDigits.npos; }, ' ');
+  std::ranges::replace_if(
+      lower, [](char c) { return (c < 'a' || c > 'z') && kDigits.find(c) == kDigits.npos; }, ' ');
   return std::ranges::count(Strings::Split(lower, " "), word) > 0;
 }
 
@@ -32,20 +33,24 @@ std::optional<GeminiPredictedModel> GetGeminiPredictedModel(std::string_view tex
   const size_t family = lower.find(kFamily);
   if (family == lower.npos) return std::nullopt;
   const size_t variant = family + kFamily.size();
-  const std::string rest = lower.substr(variant, lower.find_first_of("/ \t\r\n?&#", variant) - variant);
+  const std::string rest =
+      lower.substr(variant, lower.find_first_of("/ \t\r\n?&#", variant) - variant);
   if (rest.empty()) return std::nullopt;
 
-  const size_t start = lower.substr(0, family).ends_with(kFolder) ? family - kFolder.size() : family;
-  return GeminiPredictedModel{.Name = std::string(text.substr(start, variant + rest.size() - start)),
-                              .version = Strings::ParseInt(rest.substr(0, rest.find_first_not_of(kDigits))).value_or(0),
-                              .isPro = HasWord(rest, "pro")};
+  const size_t start =
+      lower.substr(0, family).ends_with(kFolder) ? family - kFolder.size() : family;
+  return GeminiPredictedModel{
+      .Name = std::string(text.substr(start, variant + rest.size() - start)),
+      .version = Strings::ParseInt(rest.substr(0, rest.find_first_not_of(kDigits))).value_or(0),
+      .isPro = HasWord(rest, "pro")};
 }
 
 std::string RemoveJsonNotations(std::string_view text) {
   constexpr size_t kShortestFenced = 10;
   const std::string_view trimmed = Strings::Trim(text);
   if (trimmed.empty() || text.size() < kShortestFenced) return std::string(text);
-  return std::string(Strings::Trim(TextRemoveFromEnd(TextRemoveFromStart(trimmed, "```json"), "```")));
+  return std::string(
+      Strings::Trim(TextRemoveFromEnd(TextRemoveFromStart(trimmed, "```json"), "```")));
 }
 
 std::string_view TextRemoveFromStart(std::string_view text, std::string_view prefix) {

@@ -29,7 +29,8 @@ Json ThinkingConfig(const GeminiCallParameters& parameters) {
   if (!model) return nullptr;
   const bool takesLevels = model->version >= kFirstVersionWithLevels;
   if (const auto budget = parameters.Pre3ThinkingBudget; budget && !takesLevels) {
-    return Json::Object({{"thinkingBudget", model->isPro ? std::max(*budget, kLeastProBudget) : *budget}});
+    return Json::Object(
+        {{"thinkingBudget", model->isPro ? std::max(*budget, kLeastProBudget) : *budget}});
   }
   if (parameters.ThinkingLevel == ThinkingLevel::None) return nullptr;
   const Thinking thinking = ThinkingAt(parameters.ThinkingLevel);
@@ -40,7 +41,8 @@ Json ThinkingConfig(const GeminiCallParameters& parameters) {
 std::string Escaped(std::string_view text) {
   std::string escaped;
   for (const unsigned char c : text) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~';
     escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
   }
   return escaped;
@@ -62,8 +64,10 @@ void OstrelGeminiManager::CallPrompt(GeminiCallParameters parameters, Callback c
   }
 }
 
-void OstrelGeminiManager::CallPromptInternal(GeminiCallParameters parameters, const Callback& callback) {
-  if (parameters.QueryParameters.empty()) throw std::invalid_argument("Query Parameters are empty, ensure key");
+void OstrelGeminiManager::CallPromptInternal(GeminiCallParameters parameters,
+                                             const Callback& callback) {
+  if (parameters.QueryParameters.empty())
+    throw std::invalid_argument("Query Parameters are empty, ensure key");
   if (Strings::Trim(parameters.EndpointUrl).empty()) parameters.withModel("gemini-3-flash-preview");
 
   HttpRequest request{.url = BuildUrl(parameters),
@@ -72,7 +76,8 @@ void OstrelGeminiManager::CallPromptInternal(GeminiCallParameters parameters, co
                       .body = BuildRequestBody(parameters),
                       .timeoutSeconds = static_cast<double>(parameters.TimeoutSeconds)};
   Trace::LogWarning("[GEMINI] Body is: " + request.body);
-  Service<Http>().Send(std::move(request), [parameters, callback, sent = DateTime::UtcNow()](const HttpResponse& response) {
+  Service<Http>().Send(std::move(request), [parameters, callback, sent = DateTime::UtcNow()](
+                                               const HttpResponse& response) {
     callback({.Success = response.Succeeded(),
               .StatusCode = response.status,
               .ResponseText = GeminiUtils::RemoveJsonNotations(response.body),
@@ -84,7 +89,8 @@ void OstrelGeminiManager::CallPromptInternal(GeminiCallParameters parameters, co
 
 std::string OstrelGeminiManager::BuildUrl(const GeminiCallParameters& parameters) {
   std::string url = parameters.EndpointUrl.substr(0, parameters.EndpointUrl.find('#'));
-  if (!url.starts_with("https://") && !url.starts_with("http://")) throw std::invalid_argument("The endpoint is no web address");
+  if (!url.starts_with("https://") && !url.starts_with("http://"))
+    throw std::invalid_argument("The endpoint is no web address");
   for (const auto& [name, value] : parameters.QueryParameters) {
     if (name.empty()) continue;
     if (!url.ends_with('?')) url += Strings::Contains(url, "?") ? '&' : '?';

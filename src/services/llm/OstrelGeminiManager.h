@@ -34,7 +34,10 @@ class OstrelGeminiManager {
 
 struct OstrelGeminiInitializer : Module<OstrelGeminiInitializer> {
   static constexpr auto Name = "OstrelGemini";
-  OstrelGeminiInitializer() : Module({.ScriptingSymbol = "OST_GEMINI", .Initialization = InitType::Initialize_SDK, .version = "1.0"}) {}
+  OstrelGeminiInitializer()
+      : Module({.ScriptingSymbol = "OST_GEMINI",
+                .Initialization = InitType::Initialize_SDK,
+                .version = "1.0"}) {}
 };
 
 }  // namespace quillet

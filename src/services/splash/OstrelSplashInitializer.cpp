@@ -10,8 +10,10 @@ namespace quillet {
 namespace {
 
 void OfferMoreGames(OstrelSplashMoreGames& button, const OstrelSplashRC& settings) {
-  button.SetMoreGames(true, settings.startMoreGamesAnim, settings.playStoreLink, settings.playStoreBackUpLink);
-  OstrelSplashVideoPlay::VideoEnded->AddWhileEnabled(&button, [&button, end = settings.endSplashAnim] { button.EndAnimation(end); });
+  button.SetMoreGames(true, settings.startMoreGamesAnim, settings.playStoreLink,
+                      settings.playStoreBackUpLink);
+  OstrelSplashVideoPlay::VideoEnded->AddWhileEnabled(
+      &button, [&button, end = settings.endSplashAnim] { button.EndAnimation(end); });
 }
 
 }  // namespace
@@ -28,10 +30,11 @@ void OstrelSplashInitializer::LoadOstrelSplash(Action callback) {
 
   const Ref moreGames = video->node().Get<OstrelSplashMoreGames>();
   if (moreGames && settings.splashMode == SplashNMoreGames) OfferMoreGames(*moreGames, settings);
-  video->StartSplash(settings.endSplashAnim, "splash1", [callback](bool isError, const std::string& error) {
-    if (isError) Trace::LogWarning("Ostrel Splash: skipping Splash, error ocurred: " + error);
-    callback();
-  });
+  video->StartSplash(
+      settings.endSplashAnim, "splash1", [callback](bool isError, const std::string& error) {
+        if (isError) Trace::LogWarning("Ostrel Splash: skipping Splash, error ocurred: " + error);
+        callback();
+      });
 }
 
 }  // namespace quillet

@@ -11,7 +11,8 @@ constexpr float kSecondsToLeaveApp = 1;
 
 }  // namespace
 
-void OstrelSplashMoreGames::SetMoreGames(bool active, OstrelSplashStartMoreGamesAnimConfig config, std::string link, std::string backUp) {
+void OstrelSplashMoreGames::SetMoreGames(bool active, OstrelSplashStartMoreGamesAnimConfig config,
+                                         std::string link, std::string backUp) {
   mainLink = std::move(link);
   backUpLink = std::move(backUp);
   MoreGamesGO->SetActive(false);
@@ -25,7 +26,8 @@ Routine OstrelSplashMoreGames::Appear(OstrelSplashStartMoreGamesAnimConfig confi
 }
 
 Routine OstrelSplashMoreGames::FadeButton(float to, float time) {
-  return animateAlphaSetFunc(1 - to, to, time, [this](float alpha) { FadeOutGraphics->SetAlpha(alpha); });
+  return animateAlphaSetFunc(1 - to, to, time,
+                             [this](float alpha) { FadeOutGraphics->SetAlpha(alpha); });
 }
 
 void OstrelSplashMoreGames::EndAnimation(OstrelSplashEndAnimationConfig config) {

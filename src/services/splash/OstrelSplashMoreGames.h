@@ -16,7 +16,8 @@ class OstrelSplashMoreGames : public OstrelSplashAnimation {
   Ref<Node> MoreGamesGO;
   Ref<CanvasGroup> FadeOutGraphics;
 
-  void SetMoreGames(bool active, OstrelSplashStartMoreGamesAnimConfig config, std::string link, std::string backUp);
+  void SetMoreGames(bool active, OstrelSplashStartMoreGamesAnimConfig config, std::string link,
+                    std::string backUp);
   // Opens the first link, and the second too unless the app is left within a second.
   void ClickMoreGames();
   void EndAnimation(OstrelSplashEndAnimationConfig config);

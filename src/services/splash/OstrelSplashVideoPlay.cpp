@@ -14,7 +14,8 @@ void OstrelSplashVideoPlay::OnCreated() {
   videoPlayer->loopPointReached.Add(this, &OstrelSplashVideoPlay::EndReached);
 }
 
-void OstrelSplashVideoPlay::StartSplash(OstrelSplashEndAnimationConfig config, std::string path, Finished callback) {
+void OstrelSplashVideoPlay::StartSplash(OstrelSplashEndAnimationConfig config, std::string path,
+                                        Finished callback) {
   AnimConfig = config;
   SetCallback(std::move(callback));
   StartRoutine(PlayClip(std::move(path)));
@@ -25,9 +26,12 @@ void OstrelSplashVideoPlay::SetCallback(Finished callback) {
   errorOcurred = false;
 }
 
-void OstrelSplashVideoPlay::SetClip(std::shared_ptr<VideoClip> clip) { videoPlayer->SetClip(std::move(clip)); }
+void OstrelSplashVideoPlay::SetClip(std::shared_ptr<VideoClip> clip) {
+  videoPlayer->SetClip(std::move(clip));
+}
 
-void OstrelSplashVideoPlay::SetClip(const std::string& url, Action OnPrepared, std::function<void(const std::string&)> OnError) {
+void OstrelSplashVideoPlay::SetClip(const std::string& url, Action OnPrepared,
+                                    std::function<void(const std::string&)> OnError) {
   videoPlayer->prepareCompleted.RemoveAll(this);
   videoPlayer->errorReceived.RemoveAll(this);
   videoPlayer->prepareCompleted.Add(this, std::move(OnPrepared));
@@ -80,7 +84,10 @@ void OstrelSplashVideoPlay::SetVideoPlayerAlpha(float alpha) {
 
 void OstrelSplashVideoPlay::OnError(const std::string& text) {
   errorOcurred = true;
-  Trace::LogError_NoReport(fmt::format("Ostrel Splash Error Ocurred: {}.\nApp is resuming normally. Probably there will be no Splash Screen for this user", text));
+  Trace::LogError_NoReport(
+      fmt::format("Ostrel Splash Error Ocurred: {}.\nApp is resuming normally. Probably there will "
+                  "be no Splash Screen for this user",
+                  text));
   StartRoutine(AnimFinished(text));
 }
 

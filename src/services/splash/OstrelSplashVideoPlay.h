@@ -31,7 +31,8 @@ class OstrelSplashVideoPlay : public OstrelSplashAnimation {
   void StartSplash(OstrelSplashEndAnimationConfig config, std::string path, Finished callback);
   void SetCallback(Finished callback);
   void SetClip(std::shared_ptr<VideoClip> clip);
-  void SetClip(const std::string& url, Action OnPrepared, std::function<void(const std::string&)> OnError);
+  void SetClip(const std::string& url, Action OnPrepared,
+               std::function<void(const std::string&)> OnError);
   void SetVideoPlayerAlpha(float alpha);
 
   void OnCreated() override;

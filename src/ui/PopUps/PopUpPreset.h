@@ -4,10 +4,16 @@
 #include <string>
 
 #include "platform/ui/Sprite.h"
+#include "ui/PopUps/SmallPopupResponseEnum.h"
 
 namespace quillet {
 
 enum class PopUpResponse { Ok, Yes, No, ClickOutside };
+
+inline SmallPopupResponseEnum AsChoice(PopUpResponse response) {
+  if (response == PopUpResponse::ClickOutside) return SmallPopupResponseEnum::Cancel;
+  return response == PopUpResponse::No ? SmallPopupResponseEnum::No : SmallPopupResponseEnum::Yes;
+}
 
 enum class PopUpType { YesNoPanel, OkPanel };
 BOOST_DESCRIBE_ENUM(PopUpType, YesNoPanel, OkPanel)

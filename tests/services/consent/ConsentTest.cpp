@@ -1,0 +1,203 @@
+#include "platform/engine/Service.h"
+#include "platform/services/ConsentLibrary.h"
+#include "services/consent/GoogleCMP.h"
+#include "services/consent/OstrelCMPManager.h"
+#include "support/FlowTest.h"
+#include "support/LoopbackServer.h"
+
+namespace quillet::OstrelCMP {
+namespace {
+
+class ConsentTest : public FlowTest {
+ protected:
+  void Answer(const char* button, const char* shot = nullptr) {
+    ASSERT_TRUE(WaitForPopUp("CMPPopUp"));
+    Wait(0.5);
+    if (shot) Shot(shot);
+    Tap(button);
+    ASSERT_TRUE(WaitUntil([] { return !IsOpen("CMPPopUp"); }));
+    Frames(2);
+  }
+
+  // Whether the game gets to its level with no question asked.
+  bool StartsUnasked() {
+    return WaitForScene("Game") && OstrelCMPManager::CMP_Popups_Opened->empty();
+  }
+  static const CMP_UniversalResponse& Outcome() { return *OstrelCMPManager::UniversalResponse(); }
+
+  void LocateIn(const char* country, const char* region) {
+    server.Answer(
+        200,
+        Json::Object({{"status", "success"}, {"countryCode", country}, {"region", region}}).Dump(),
+        {{"Date", "Tue, 15 Jan 2030 12:00:00 GMT"}});
+    SetRemote("TIME_REGION_CONFIG",
+              Json::Object({{"endpointURL", server.Url()}, {"isURLIpApi", true}}));
+  }
+
+  void UsePlatform() {
+    SetRemote("CMP", Json::Parse(R"({"rules": [
+        {"alias": "GDPR", "handledByGoogleCMP": true, "regionCodes": ["EU"], "popUpData": {}}]})"));
+  }
+
+  LoopbackServer server;
+};
+
+TEST_F(ConsentTest, InTheEUARefusalComesBeforeTheAdsAndHoldsUntilItIsChanged) {
+  options.settings.country = "ES";
+  options.settings.language = "de";
+  Start();
+  ASSERT_TRUE(WaitForPopUp("CMPPopUp"));
+  Wait(3);
+  driver->Back();
+  driver->Tap(Vec2{5, 5});
+  EXPECT_TRUE(
+      std::ranges::none_of(journal, [](const Json& line) { return line["service"] == "ads"; }));
+  Answer("Answer2", "consent");
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_TRUE(Outcome().isNew && Outcome().isEUUser && !Outcome().hasConsent);
+
+  for (int restart = 0; restart < 3; ++restart) {
+    Restart();
+    ASSERT_TRUE(StartsUnasked());
+    EXPECT_EQ(Outcome().ToString(),
+              "UMP Universal Response: GDPR consent is False, eu user is: True, is new is: False");
+  }
+
+  driver->Resize({1280, 720});
+  ASSERT_TRUE(OstrelCMPManager::IsOnDemandPopUpAvalaible());
+  int changedTo = 0;
+  OstrelCMPManager::OnDemandRuleUpdate(
+      [&](const CMP_Response& given) { changedTo = given.response; });
+  Answer("Answer1", "consent-wide");
+  EXPECT_EQ(changedTo, 1);
+  Restart();
+  ASSERT_TRUE(StartsUnasked());
+  EXPECT_TRUE(Outcome().hasConsent);
+}
+
+TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {
+  options.settings.country = "US";
+  Start();
+  ASSERT_TRUE(StartsUnasked());
+  EXPECT_EQ(Outcome().alias, "EmptyRule");
+  EXPECT_FALSE(OstrelCMPManager::IsOnDemandPopUpAvalaible());
+
+  LocateIn("US", "CA");
+  Restart();
+  Answer("Answer2");
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_TRUE(Outcome().isCCPAUser && OstrelCMPManager::IsCCPAUser());
+  EXPECT_EQ(Calls("social", "data_processing").back().Dump(),
+            R"({"options":["LDU"],"country":1,"state":1000})");
+}
+
+TEST_F(ConsentTest, AMalformedRegionGivesNoConsentAndStartsTheGame) {
+  LocateIn("-", "CA");
+  Start();
+  ASSERT_TRUE(StartsUnasked());
+  EXPECT_FALSE(Outcome().hasConsent);
+  EXPECT_THAT(ReportedErrors(),
+              testing::Contains(testing::StartsWith("CMP Failed when Managing Rules")));
+}
+
+TEST_F(ConsentTest, TheOtherWaysOutGiveTheAnswersThatTheRuleNames) {
+  options.settings.country = "FR";
+  SetRemote("CMP", Json::Parse(R"({"rules": [{"alias": "GDPR", "regionCodes": ["EU"], "popUpData": {
+      "options": 3, "string_title": "<CMP_TITLE>", "string_txt": "<CMP_GDPR_TEXT>", "fontSize_txt": 76,
+      "otherButton_closeButton": 2, "otherButton_androidBack": 3, "otherButton_backgroundClick": 1}}]})"));
+  Start();
+  Answer("Close", "consent-full");
+  EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, 2);
+
+  const std::pair<Action, int> ways[] = {{[this] { driver->Back(); }, 3},
+                                         {[this] {
+                                            driver->Tap(Vec2{2, 2});
+                                          },
+                                          1}};
+  for (const auto& [leave, answer] : ways) {
+    OstrelCMPManager::OnDemandRuleUpdate({});
+    Wait(0.5);
+    leave();
+    Wait(0.5);
+    EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, answer);
+  }
+}
+
+TEST_F(ConsentTest, APopUpThatCannotOpenIsNoAnswer) {
+  options.settings.country = "FR";
+  resourceFolder.Write("settings/AdvancedPopUpSettings.json", R"({"AdvancedPopUp": {}})");
+  Start();
+  ASSERT_TRUE(StartsUnasked());
+  EXPECT_FALSE(Outcome().hasConsent);
+}
+
+TEST_F(ConsentTest, TheAnswerOfAnOldProfileIsTakenOver) {
+  options.settings.country = "ES";
+  StartFrom(2, [](Profile& profile) {
+    profile.VersionCode = 11;
+    profile.GDPRAnswer = OstrelGDPR::GDPRAnswerEnum::AnswerYes;
+  });
+  ASSERT_TRUE(StartsUnasked());
+  EXPECT_TRUE(Outcome().hasConsent);
+}
+
+TEST_F(ConsentTest, ThePlatformAsksOnceAndAWithdrawalReachesTheClassicAnswer) {
+  options.settings.country = "ES";
+  UsePlatform();
+  Start();
+  Tap("Button0");
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_EQ(Outcome().alias, "UMP_Response_GDPR");
+  EXPECT_TRUE(Outcome().hasConsent && Outcome().isNew);
+
+  Restart();
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_TRUE(Outcome().hasConsent && !Outcome().isNew);
+  EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, 1);
+
+  OstrelCMPManager::OnDemandRuleUpdate({});
+  Tap("Button1");
+  Wait(0.5);
+  EXPECT_FALSE(Outcome().hasConsent);
+  EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, 2);
+
+  GoogleCMP::Debug_ResetConsent();
+  Restart();
+  EXPECT_TRUE(WaitForPopUp("ConsentForm"));
+}
+
+TEST_F(ConsentTest, WithoutThePlatformsVerdictTheClassicRulesDecide) {
+  options.settings.country = "US";
+  UsePlatform();
+  for (const bool broken : {false, true}) {
+    if (broken) prepare = [] { ProvideService<ConsentLibrary>(nullptr); };
+    Start();
+    ASSERT_TRUE(StartsUnasked());
+    EXPECT_EQ(Outcome().alias, "EmptyRule");
+  }
+}
+
+TEST_F(ConsentTest, TheCookieNoticeIsShownInTheEUUntilItIsClosed) {
+  SetRemote("CMP", Json::Object());
+  const auto noticeShown = [this] {
+    ReachLevel();
+    Tap("Home");
+    EXPECT_TRUE(WaitUntil([] { return CanTap("Play"); }));
+    return CanTap("CloseCookies");
+  };
+  StartFrom(2);
+  EXPECT_FALSE(noticeShown());
+  Settings().country = "IT";
+  Tap("Play");
+  EXPECT_TRUE(noticeShown());
+  Shot("cookies");
+  driver->Resize({1280, 720});
+  Wait(0.5);
+  Shot("cookies-wide");
+  Tap("CookiesInfo");
+  Tap("Play");
+  EXPECT_FALSE(noticeShown());
+}
+
+}  // namespace
+}  // namespace quillet::OstrelCMP
