@@ -6,6 +6,7 @@
 
 #include "foundation/Corvel/OstrelInitializer.h"
 #include "game/level/CheckList.h"
+#include "platform/engine/PerRun.h"
 #include "services/RateCheck/RateCheckAppFocusHelper.h"
 
 namespace quillet {

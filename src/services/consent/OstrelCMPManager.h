@@ -7,6 +7,7 @@
 
 #include "foundation/Corvel/OstrelInitializer.h"
 #include "foundation/time/RegionData.h"
+#include "platform/engine/PerRun.h"
 #include "services/consent/CMP_Response.h"
 #include "services/consent/CMP_UniversalResponse.h"
 #include "services/consent/OstrelUMPData.h"
