@@ -68,11 +68,11 @@ TEST_F(RateCheckTest, TheReviewIsLoadedALevelAheadAndThenRestsForAWeek) {
 
   WinLevel();
   ASSERT_TRUE(Asks("InAppReview"));
-  EXPECT_TRUE(InAppRateManager::OutForReview);
+  EXPECT_TRUE(*InAppRateManager::OutForReview);
   Tap("Button0");
   Wait(0.2);
   EXPECT_THAT(seen, testing::ElementsAre(true));
-  EXPECT_FALSE(InAppRateManager::OutForReview);
+  EXPECT_FALSE(*InAppRateManager::OutForReview);
 
   WinLevel();
   EXPECT_FALSE(Asks("InAppReview"));

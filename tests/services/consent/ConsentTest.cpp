@@ -1,5 +1,6 @@
 #include "platform/engine/Service.h"
 #include "platform/services/ConsentLibrary.h"
+#include "services/consent/CMP_Actions.h"
 #include "services/consent/GoogleCMP.h"
 #include "services/consent/OstrelCMPManager.h"
 #include "support/FlowTest.h"
@@ -87,6 +88,7 @@ TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {
   Answer("Answer2");
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_TRUE(Outcome().isCCPAUser && OstrelCMPManager::IsCCPAUser());
+  Actions::CMP_Action_MaxCCPAConsent::CheckMetaLDU();
   EXPECT_EQ(Calls("social", "data_processing").back().Dump(),
             R"({"options":["LDU"],"country":1,"state":1000})");
 }
