@@ -12,7 +12,8 @@ class LocalDeviceLibrary : public DeviceLibrary {
   int GetSDKLevel() override;
   bool IsXiaomiOrMIUI() override { return false; }
   bool CheckIsEmulator() override { return false; }
-  bool CanLaunch(const std::string& /*package*/) override { return false; }
+  // The host's dialogs stand in for the store and its services.
+  bool CanLaunch(const std::string& /*package*/) override { return true; }
   bool CanReadExternalStorage() override { return false; }
 
   void Toast(const std::string& text) override;

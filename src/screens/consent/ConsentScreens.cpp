@@ -63,7 +63,7 @@ Node& BuildConsentPopUp(Node& parent) {
 
 Node& BuildCookieNotice(Node& parent) {
   Node& root = parent.AddChild("Cookies").At(kBottom, {0, 104}).Sized({1000, 168});
-  kit::PlaceInLandscape(root, kBottomLeft, {350, 84}, 0.64f);
+  kit::PlaceInLandscape(root, kTop, {0, -100}, 0.85f);
   auto& cookies = root.Add<Cookies>();
   Node& card = kit::Card(root, {}).Stretch().Hidden();
   cookies.CookiesGO = card;

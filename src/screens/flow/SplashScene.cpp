@@ -33,7 +33,10 @@ void BuildSplashScene(Node& scene) {
   loader.Add<ResolutionChecker>();
   BuildBackground(scene);
 
-  // The same landscape as the scene's own, which stays as the backdrop of the consent popup.
+  // For the consent popup: a new player's own landscape comes only with the first level.
+  Node& backdrop = kit::ScreenCanvas(scene, "Backdrop", Layer::kBackground - 1);
+  kit::Picture(backdrop, "backgrounds/forest_dawn").Stretch()->SetFit(Image::Fit::kCover);
+
   Node& splash = kit::ScreenCanvas(scene, "SplashCanvas", Layer::kSplash);
   BuildBackgroundMirror(splash);
   kit::Fader(splash);

@@ -158,6 +158,7 @@ TEST_F(ConsentTest, ThePlatformAsksOnceAndAWithdrawalReachesTheClassicAnswer) {
   EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, 1);
 
   OstrelCMPManager::OnDemandRuleUpdate({});
+  Wait(0.5);
   Tap("Button1");
   Wait(0.5);
   EXPECT_FALSE(Outcome().hasConsent);
