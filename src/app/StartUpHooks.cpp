@@ -11,6 +11,7 @@
 #include "foundation/utils/ImageDictionary.h"
 #include "game/GameFlow/GameFlowModules.h"
 #include "game/ScriptableBBDD/LevelDataModules.h"
+#include "menus/levelmap/LevelsMenuManager.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/Quests/QuestManager.h"
@@ -66,6 +67,7 @@ void RunStartUpHooks() {
   StreakInitializer::AttachToInitialization();
 
   // Menus
+  LevelsMenuInitializer::AttachToInitialization();
 
   // Outside services
   OstrelSplashInitializer::AttachToInitialization();

@@ -11,6 +11,7 @@
 #include "screens/level/HiddenWords.h"
 #include "screens/level/LevelScene.h"
 #include "screens/progress/ProgressScreens.h"
+#include "screens/map/MapScene.h"
 #include "screens/rewards/RewardScreens.h"
 
 namespace quillet {
@@ -22,6 +23,7 @@ void RegisterScenes() {
   Scenes::Register(GameFlow::kLoadingScene, BuildLoadingScene);
   Scenes::Register(GameFlow::kMenuScene, BuildMenuScene);
   Scenes::Register(GameFlow::kGameScene, [](Node& scene) { BuildLevelScene(scene); });
+  Scenes::Register(GameFlow::kLevelsMenuScene, BuildPagedMapScene);
 }
 
 void RegisterTemplates() {

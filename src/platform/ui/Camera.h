@@ -17,4 +17,16 @@ class Camera : public Component {
   static Vec2 ViewportToWorld(Vec2 fraction);
 };
 
+// While one of these runs, the view follows its node and its size instead of standing still.
+// Canvases that fill the screen go along.
+class MovingCamera : public Camera {
+ public:
+  float OrthographicSize() const { return size_; }
+  void SetOrthographicSize(float size);
+  void OnEnabled() override;
+
+ private:
+  float size_ = kOrthographicSize;
+};
+
 }  // namespace quillet

@@ -11,7 +11,18 @@ constexpr float kReferenceShortSide = 1080;
 constexpr float kReferenceLongSide = 1920;
 
 PerRun<std::vector<Ref<Canvas>>> enabledCanvases;
-PerRun<Vec2> fittedScreen;
+
+struct View {
+  Vec2 screen;
+  Vec2 worldOrigin;
+  float pixelsPerUnit = 0;
+  bool operator==(const View&) const = default;
+
+  static View Now() {
+    return {Screen::Size(), Camera::WorldToScreen().origin, Camera::PixelsPerUnit()};
+  }
+};
+PerRun<View> fittedView;
 
 }  // namespace
 
@@ -50,16 +61,16 @@ Canvas* Canvas::RootOf(const Node& node) {
 void Canvas::FitToScreen() {
   if (space_ == Space::kWorld || RootOf(node()) != this) return;
   // The screen may be back at the size of the last FitAll before the next one looks.
-  if (*fittedScreen != Screen::Size()) fittedScreen = Vec2{};
+  if (*fittedView != View::Now()) fittedView = View{};
   const float scale = ScaleFactor();
   const bool overlay = space_ == Space::kOverlay;
   node().SetScale(overlay ? scale : scale / Camera::PixelsPerUnit());
   node().At(kBottomLeft).Sized(Screen::Size() / scale);
-  node().SetWorldPosition(overlay ? Screen::Size() / 2 : Vec2{});
+  node().SetWorldPosition(overlay ? Screen::Size() / 2 : Camera::ViewportToWorld(kCentre));
 }
 
 void Canvas::FitAll() {
-  if (std::exchange(*fittedScreen, Screen::Size()) == Screen::Size()) return;
+  if (std::exchange(*fittedView, View::Now()) == View::Now()) return;
   for (Ref<Canvas> canvas : std::vector(*enabledCanvases)) {
     if (canvas) canvas->FitToScreen();
   }

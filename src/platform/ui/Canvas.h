@@ -28,6 +28,7 @@ class Canvas : public Component {
   Space GetSpace() const { return space_; }
   // While that camera is switched off, the canvas is neither drawn nor hit.
   void SetCamera(Ref<Camera> camera);
+  Camera* GetCamera() const { return camera_; }
   bool Shown() const { return Running() && (!camera_ || camera_->Running()); }
 
   Scaling GetScaling() const { return scaling_; }

@@ -20,6 +20,7 @@ class Polyline : public Graphic {
   void SetBrush(const Sprite* disc) { Change(brush_, disc); }
   void SetWidth(float width) { Change(width_, width); }
   // Takes the points in pairs, each a line of its own.
+  bool IsLineList() const { return lineList_; }
   void SetLineList(bool pairs) { Change(lineList_, pairs); }
   // Above 0, the line is dotted. The offset moves the dots along it.
   void SetDotSpacing(float spacing) { Change(dotSpacing_, spacing); }

@@ -12,6 +12,8 @@ struct Layer {
     kTutorial = 30,
     kTutorialTarget = 35,
     kTutorialHand = 40,
+    kMapOverlay = 60,  // above a page that is being turned
+    kMapPopUp = 70,
     kWin = 100,
     kLevelUp = 110,
     kPrizeWheel = 120,

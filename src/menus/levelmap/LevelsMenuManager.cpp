@@ -1,0 +1,128 @@
+#include "menus/levelmap/LevelsMenuManager.h"
+
+#include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/ScriptableBBDD/DBReader.h"
+#include "menus/levelmap/PopUpPanel_MenuLevel.h"
+#include "menus/levelmap/TileButtonSlate.h"
+#include "meta/Quests/Quest.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace quillet {
+namespace {
+
+const GameBehaviour& Rules() { return GameBehaviour::Current(); }
+const Quest* MapQuest() { return Profile::instance()->Quests._CurrentLevelsQuest.get(); }
+
+// Whether the level at that position of an open tile may be played before it has been beaten.
+bool IsReached(const TileState& tile, const std::vector<int>& levels, size_t position) {
+  const auto beaten = [&](size_t at) {
+    return tile.LevelsState_Dictionary.at(levels[at]).State == LevelStateEnum::Beated;
+  };
+  switch (Rules().UnlockLevelMode) {
+    case UnlockLevelModeEnum::NextLevel:
+    case UnlockLevelModeEnum::NextLevelForced:
+      return position == 0 || beaten(position - 1);
+    case UnlockLevelModeEnum::AllLevels:
+      return true;
+    case UnlockLevelModeEnum::AfterFirst:
+      return position == 0 || beaten(0);
+  }
+  return false;
+}
+
+}  // namespace
+
+void LevelsMenuManager_Template::OnCreated() {
+  SingletonNonPersistant::OnCreated();
+  GameFlow::i()->FireOnMenuLevelsSceneLoaded();
+  if (Rules().UseMapQuests) {
+    currentStars =
+        Profile::instance()->GetHistory_DistinctLevelsCompleted(Rules().LevelWonThreshold);
+  }
+  GenerateLevelsDictionary();
+}
+
+void LevelsMenuManager_Template::OnEnabled() {
+  GameFlow::i()->OnAndroidBackButtonPress.AddWhileEnabled(this, [this](bool popUpOpen) {
+    if (!popUpOpen) BackToMenu();
+  });
+}
+
+void LevelsMenuManager_Template::OnStart() {
+  OnStartLevelsMenu_1_Orientation.Fire();
+  OnStartLevelsMenu_2_TilesStart.Fire(TileState_Dictionary);
+  OnStartLevelsMenu_3_Quests.Fire(MapQuest(), currentStars);
+  OnStartLevelsMenu_4_ScrollManagerShouldStartNow.Fire();
+  OnStartLevelsMenu_5_InitialPage.Fire();
+}
+
+void LevelsMenuManager_Template::RegisterThisTile(int index, TileButtonSlate& slate) {
+  TileButtonSlate_Dictionary.try_emplace(index, slate);
+}
+
+void LevelsMenuManager_Template::GenerateLevelsDictionary() {
+  TileState_Dictionary.clear();
+  for (int number = 1; number <= DBReader::GetMaxTile(); ++number) {
+    const bool open = IsOpen(number);
+    if (open) lastTileUnlocked = number;
+    TileState_Dictionary[number] = GenerateTile(number, open);
+  }
+  PostGenerateDictionary(TileState_Dictionary);
+  for (auto& [number, tile] : TileState_Dictionary) {
+    PostGenerateTileState(tile);
+    for (auto& [id, level] : tile.LevelsState_Dictionary) PostGenerateLevelState(level, tile);
+  }
+}
+
+bool LevelsMenuManager_Template::IsOpen(int tile) const {
+  if (tile == 1) return true;
+  if (Rules().UseMapQuests && MapQuest() && MapQuest()->TileToPlaceAfter < tile) return false;
+  const TileState& before = TileState_Dictionary.at(tile - 1);
+  if (Rules().UnlockTileMode == UnlockTileModeEnum::AllStars) return before.AllLevelsCompleted();
+  return std::ssize(before.CompletedLevels()) >= Rules().xStars;
+}
+
+TileState LevelsMenuManager_Template::GenerateTile(int number, bool open) const {
+  const bool everythingOpen = Rules().UseMenuLevels_Debug;
+  const std::vector<int> levels = DBReader::GetLevelsAtTile(number);
+  TileState tile{number, open ? TileStateEnum::Unlocked : TileStateEnum::Locked};
+  for (size_t position = 0; position < levels.size(); ++position) {
+    LevelState level = open ? GetSingleLevelState(levels[position]) : LevelState{levels[position]};
+    const bool reached =
+        open && level.State == LevelStateEnum::Locked && IsReached(tile, levels, position);
+    if (reached || everythingOpen) level.State = LevelStateEnum::Unlocked;
+    tile.LevelsState_Dictionary[level.Level_ID] = level;
+  }
+  if (tile.AllLevelsCompleted()) tile.State = TileStateEnum::Beated;
+  if (everythingOpen) tile.State = TileStateEnum::Unlocked;
+  return tile;
+}
+
+LevelState LevelsMenuManager_Template::GetSingleLevelState(int levelIndex) const {
+  LevelState level{levelIndex};
+  for (const LevelProfile& played : Profile::instance()->LevelHistory()) {
+    if (played.Parameters.ID != levelIndex || played.LevelAborted) continue;
+    level.Beated = std::max(level.Beated, played.Beated);
+    if (played.IsWon(Rules().LevelWonThreshold)) level.State = LevelStateEnum::Beated;
+  }
+  return level;
+}
+
+void LevelsMenuManager_Template::TileClickedListener(int Tile, const std::vector<int>& Levels) {
+  const auto found = TileState_Dictionary.find(Tile);
+  if (found == TileState_Dictionary.end() || !PopUpPanel_MenuLevel::i()) return;
+  const TileState& tile = found->second;
+  if (!TileButtonSlate::MayEnter(tile)) return TileLockedClicked(Tile);
+  PopUpPanel_MenuLevel::i()->ActivatePopUp(Tile, Levels, tile.LevelsState_Dictionary,
+                                           Rules().UnlockLevelMode);
+}
+
+void LevelsMenuManager::BackToMenu() {
+  GameFlow& flow = *GameFlow::i();
+  flow.ChangeScene(flow.menuSceneName(), Rules().MenuLevelsToMenu_LoadingScreen);
+}
+
+void LevelsMenuManager::LoadQuestUIScene() { PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP); }
+
+}  // namespace quillet

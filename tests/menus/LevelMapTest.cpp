@@ -1,0 +1,146 @@
+#include "game/ScriptableBBDD/MapCatalogue.h"
+#include "menus/levelmap/LevelsMenuManager.h"
+#include "menus/levelmap/LevelsMenuScrollManager.h"
+#include "menus/levelmap/PopUpPanel_MenuLevel.h"
+#include "platform/engine/Service.h"
+#include "screens/map/MapScene.h"
+#include "support/FlowTest.h"
+
+namespace quillet {
+namespace {
+
+// Twelve tiles of three levels each, which makes three pages.
+struct TwelveTiles : MapCatalogue {
+  int MaxTile() const override { return 12; }
+  std::vector<int> LevelsAtTile(int tile) const override {
+    return {3 * tile - 2, 3 * tile - 1, 3 * tile};
+  }
+  std::optional<IntVector> RelativeLevelAndTile(int id) const override {
+    return IntVector{(id - 1) % 3 + 1, (id + 2) / 3};
+  }
+};
+
+class LevelMapTest : public FlowTest {
+ protected:
+  LevelMapTest() {
+    prepare = [] { ProvideService<MapCatalogue>(std::make_shared<TwelveTiles>()); };
+  }
+  void OpenMap(int level, const Scenes::Builder& form = BuildPagedMapScene) {
+    StartAtLevel(level);
+    Scenes::Register(GameFlow::kLevelsMenuScene, form);
+    Flow().ChangeScene(GameFlow::kLevelsMenuScene, LoadingMode::Sync);
+    Wait(1);
+  }
+  void Swipe(Vec2 from, Vec2 to) {
+    driver->Press(from);
+    for (float t : {0.25f, 0.5f, 0.75f, 1.f}) driver->Move(Lerp(from, to, t));
+    driver->Release();
+  }
+  static LevelsMenuScrollManager_Template& Pages() { return *LevelsMenuScrollManager::i(); }
+  // The first three tiles: a letter for each level's state.
+  static std::string States() {
+    std::string states;
+    for (int tile = 1; tile <= 3; ++tile) {
+      for (const auto& [id, level] :
+           LevelsMenuManager::i()->TileState_Dictionary.at(tile).LevelsState_Dictionary) {
+        states += "LUB"[static_cast<int>(level.State)];
+      }
+    }
+    return states;
+  }
+};
+
+TEST_F(LevelMapTest, TheRulesDecideWhatFourBeatenLevelsOpen) {
+  OpenMap(5);
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({})", "BBBBULLLL"},
+      {R"({"UnlockLevelMode": "AfterFirst"})", "BBBBUULLL"},
+      {R"({"UnlockTileMode": "XStars", "xStars": 1})", "BBBBULULL"},
+      {R"({"UnlockTileMode": "XStars", "UnlockLevelMode": "AllLevels"})", "BBBBUUUUU"},
+      {R"({"UseMenuLevels_Debug": true})", "UUUUUUUUU"}};
+  for (const auto& [rules, states] : cases) {
+    const auto behaviour = std::make_shared<GameBehaviour>();
+    ParseRecord(rules, *behaviour);
+    GameBehaviour::SetCurrent(behaviour);
+    LevelsMenuManager::i()->GenerateLevelsDictionary();
+    EXPECT_EQ(States(), states) << rules;
+  }
+}
+
+TEST_F(LevelMapTest, OpensWhereThePlayerIsTurnsPagesAndStartsAPickedLevel) {
+  OpenMap(20);
+  EXPECT_EQ(Pages().CurrentPageIndex(), 1);
+  EXPECT_FALSE(CanTap("Tile8"));
+  Shot("map");
+
+  Tap("NextPage");
+  Wait(1);
+  EXPECT_FALSE(CanTap("NextPage"));
+  Swipe({100, 500}, {400, 500});
+  Swipe({100, 500}, {400, 500});
+  Wait(1);
+  EXPECT_EQ(Pages().CurrentPageIndex(), 1);
+
+  driver->Resize({1920, 1080});
+  Wait(1);
+  Shot("map-wide");
+  Tap("Tile7");
+  Wait(3);
+  Shot("map-levels");
+  EXPECT_EQ(PopUpPanel_MenuLevel::i()->SelectedIndex(), 1);
+  Swipe({100, 500}, {400, 500});
+  Tap("Close");
+  Wait(1);
+  EXPECT_EQ(Pages().CurrentPageIndex(), 1);
+
+  Tap("Tile6");
+  Tap("Level3");
+  Tap("Play");
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_EQ(ReachLevel(), 18);
+}
+
+TEST_F(LevelMapTest, TheFreeMapGlidesZoomsAndStaysOnItsPages) {
+  OpenMap(5, BuildFreeScrollMapScene);
+  MapCamera& camera = *FindComponent<MapCamera>();
+  Swipe({60, 900}, {60, 300});
+  const float released = camera.node().WorldPosition().y;
+  Wait(2);
+  EXPECT_LT(camera.node().WorldPosition().y, released - 2);
+  Shot("map-free");
+  for (int i = 0; i < 6; ++i) {
+    Swipe({60, 900}, {400, 100});
+    Wait(1);
+  }
+  EXPECT_LT(Distance(camera.node().WorldPosition(), {0, -20}), 0.05f);
+  EXPECT_EQ(Pages().CurrentPageIndex(), 2);
+
+  driver->Press({60, 500}, 0);
+  driver->Press({60, 560}, 1);
+  driver->Move({60, 1000}, 1);
+  driver->Release(1);
+  driver->Release(0);
+  EXPECT_FLOAT_EQ(camera.CameraSize(), 2.5f);
+
+  Pages().GoTo_Animated(0, kMaxZoom);
+  Swipe({60, 900}, {60, 300});
+  Wait(3);
+  EXPECT_NEAR(camera.CameraSize(), 5, 0.01f);
+  EXPECT_LT(camera.node().WorldPosition().Length(), 0.05f);
+
+  driver->Back();
+  ASSERT_TRUE(WaitForScene("Menu"));
+  EXPECT_EQ(Camera::ViewportToWorld(kCentre), Vec2{});
+}
+
+TEST_F(LevelMapTest, TheShippedMapIsEmptyAndHasAWayOut) {
+  prepare = nullptr;
+  OpenMap(5);
+  EXPECT_THAT(Texts(), testing::Contains("There is nothing on the map yet."));
+  EXPECT_THAT(ReportedErrors(), testing::IsEmpty());
+  Tap("Home");
+  EXPECT_TRUE(WaitForScene("Menu"));
+}
+
+}  // namespace
+}  // namespace quillet
