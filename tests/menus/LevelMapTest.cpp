@@ -2,6 +2,7 @@
 #include "menus/levelmap/LevelsMenuManager.h"
 #include "menus/levelmap/LevelsMenuScrollManager.h"
 #include "menus/levelmap/PopUpPanel_MenuLevel.h"
+#include "meta/Quests/Quest.h"
 #include "platform/engine/Service.h"
 #include "screens/map/MapScene.h"
 #include "support/FlowTest.h"
@@ -131,6 +132,25 @@ TEST_F(LevelMapTest, TheFreeMapGlidesZoomsAndStaysOnItsPages) {
   driver->Back();
   ASSERT_TRUE(WaitForScene("Menu"));
   EXPECT_EQ(Camera::ViewportToWorld(kCentre), Vec2{});
+}
+
+TEST_F(LevelMapTest, AQuestOnThePathShowsItsStarsAndBarsTheTilesBehindIt) {
+  struct WithQuests : TwelveTiles {
+    std::shared_ptr<Quest> QuestBetween(int tile, int) const override {
+      return tile == 1 || tile == 3 ? std::make_shared<Quest>() : nullptr;
+    }
+  };
+  prepare = [] { ProvideService<MapCatalogue>(std::make_shared<WithQuests>()); };
+  SetBehaviour("UseMapQuests", true);
+  StartAtLevel(5);
+  auto& quest = Profile::instance()->Quests._CurrentLevelsQuest;
+  quest = std::make_shared<Quest>();
+  quest->_TileToPlaceAfter = 1;
+  Flow().ChangeScene(GameFlow::kLevelsMenuScene, LoadingMode::Sync);
+  Wait(1);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"Stars: \n4", "Locked"}));
+  EXPECT_FALSE(CanTap("Tile2"));
+  Shot("map-quest");
 }
 
 TEST_F(LevelMapTest, TheShippedMapIsEmptyAndHasAWayOut) {

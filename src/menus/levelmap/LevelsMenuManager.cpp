@@ -12,7 +12,7 @@ namespace quillet {
 namespace {
 
 const GameBehaviour& Rules() { return GameBehaviour::Current(); }
-const Quest* MapQuest() { return Profile::instance()->Quests._CurrentLevelsQuest.get(); }
+Quest* MapQuest() { return Profile::instance()->Quests._CurrentLevelsQuest.get(); }
 
 // Whether the level at that position of an open tile may be played before it has been beaten.
 bool IsReached(const TileState& tile, const std::vector<int>& levels, size_t position) {
@@ -77,7 +77,7 @@ void LevelsMenuManager_Template::GenerateLevelsDictionary() {
 
 bool LevelsMenuManager_Template::IsOpen(int tile) const {
   if (tile == 1) return true;
-  if (Rules().UseMapQuests && MapQuest() && MapQuest()->TileToPlaceAfter < tile) return false;
+  if (Rules().UseMapQuests && MapQuest() && MapQuest()->_TileToPlaceAfter < tile) return false;
   const TileState& before = TileState_Dictionary.at(tile - 1);
   if (Rules().UnlockTileMode == UnlockTileModeEnum::AllStars) return before.AllLevelsCompleted();
   return std::ssize(before.CompletedLevels()) >= Rules().xStars;

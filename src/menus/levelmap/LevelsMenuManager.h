@@ -18,7 +18,7 @@ class LevelsMenuManager_Template : public SingletonNonPersistant<LevelsMenuManag
  public:
   Signal<> OnStartLevelsMenu_1_Orientation;
   Signal<const TileStates&> OnStartLevelsMenu_2_TilesStart;
-  Signal<const Quest* /*the current map quest, if any*/, int /*stars*/> OnStartLevelsMenu_3_Quests;
+  Signal<Quest* /*the current map quest, if any*/, int /*stars*/> OnStartLevelsMenu_3_Quests;
   Signal<> OnStartLevelsMenu_4_ScrollManagerShouldStartNow;
   Signal<> OnStartLevelsMenu_5_InitialPage;
 

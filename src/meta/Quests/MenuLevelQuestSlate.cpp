@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "menus/levelmap/LevelsMenuManager.h"
 #include "meta/Quests/Quest.h"
 #include "meta/Quests/QuestCondition.h"
 #include "platform/ui/Image.h"
@@ -27,8 +28,18 @@ std::string LabelOf(MenuLevelQuestState tile, int stars, Quest& quest) {
 
 }  // namespace
 
+void MenuLevelQuestSlate_Template::OnEnabled() {
+  if (LevelsMenuManager_Template* map = LevelsMenuManager::i()) {
+    map->OnStartLevelsMenu_3_Quests.AddWhileEnabled(this,
+                                                    &MenuLevelQuestSlate_Template::InitializeTile);
+  }
+}
+
 void MenuLevelQuestSlate_Template::InitializeTile(Quest* currentLevelsQuest,
                                                   int numberOfCompletedLevels) {
+  if (LevelsMenuManager_Template* map = LevelsMenuManager::i()) {
+    OnTileClicked.Add(map, [map](int tile, const auto&) { map->QuestClickerListener(tile); });
+  }
   InitializeTileState({TileNumber, StateOf(TileNumber, currentLevelsQuest)},
                       numberOfCompletedLevels, currentLevelsQuest);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "menus/levelmap/TileButtonSlate.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
 
@@ -21,7 +22,7 @@ struct MenuLevelQuestState_Template {
 using MenuLevelQuestState = MenuLevelQuestState_Template;
 
 // A marker on the level map that shows how one tile stands to the current quest of the level path.
-class MenuLevelQuestSlate_Template : public Component {
+class MenuLevelQuestSlate_Template : public Component, public IIsATile {
  public:
   Ref<Text> LevelText;
   Ref<Image> TileImage;
@@ -31,13 +32,12 @@ class MenuLevelQuestSlate_Template : public Component {
   int TileNumber = 0;
   Signal<int /*tile*/, const std::vector<int>& /*levels*/> OnTileClicked;
 
-  int myTileNumber() const { return TileNumber; }
+  int myTileNumber() const override { return TileNumber; }
   // Without a quest the marker is hidden.
   void InitializeTile(Quest* currentLevelsQuest, int numberOfCompletedLevels);
-  // TODO(LevelsMenuManager): derive from IIsATile; in OnEnabled, AddWhileEnabled InitializeTile to
-  // OnStartLevelsMenu_3_Quests; in InitializeTile, bind QuestClickerListener to OnTileClicked
 
  protected:
+  void OnEnabled() override;
   virtual void InitializeTileState(MenuLevelQuestState levelState, int numberOfCompletedLevels,
                                    Quest* CurrentQuest) = 0;
 };

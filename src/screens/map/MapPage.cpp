@@ -4,6 +4,7 @@
 #include "menus/levelmap/LevelsMenuScrollManager.h"
 #include "menus/levelmap/MapLine.h"
 #include "menus/levelmap/TileButtonSlate.h"
+#include "meta/Quests/MenuLevelQuestSlate.h"
 #include "platform/ui/Polyline.h"
 #include "screens/kit/Kit.h"
 
@@ -69,6 +70,19 @@ TileButtonSlate& AddTile(Node& parent, int number) {
   return tile;
 }
 
+MenuLevelQuestSlate& AddQuestMarker(Node& parent, int afterTile) {
+  Node& root = parent.AddChild("Quest").Sized({150, 150});
+  auto& marker = root.Add<MenuLevelQuestSlate>();
+  marker.TileNumber = afterTile;
+  marker.TileImage = kit::Picture(root, "map/quest_hidden").Stretch();
+  marker.LevelText =
+      kit::Label(root, "", 40, kWhite).At(kBottom, {0, 50}).Sized({240, 100}).Shadowed();
+  marker.TileCompletedImg = Sprites::Find("map/quest_done");
+  marker.TileUncompletedImg = Sprites::Find("map/quest_open");
+  marker.TileHiddenImg = Sprites::Find("map/quest_hidden");
+  return marker;
+}
+
 void AddTiles(Node& page, int firstTile, Axis path) {
   auto& panel = page.AddChild("Tiles").Stretch().Add<TileButtonsPanel>();
   auto& range = panel.node().Add<TileButtonsPanel_EditorHelper>();
@@ -78,8 +92,11 @@ void AddTiles(Node& page, int firstTile, Axis path) {
     TileButtonSlate& tile = AddTile(panel.node(), firstTile + place);
     tile.node().At(PathAt(TurnOf(static_cast<float>(place)), path));
     panel.TileList.emplace_back(tile);
-    // TODO(MenuLevelQuestSlate): a quest tile at TurnOf(place + 0.5) where the database has a quest
-    // between this tile and the next
+    if (DBReader::GetQuestBetween(tile.TileNumber, tile.TileNumber + 1)) {
+      MenuLevelQuestSlate& quest = AddQuestMarker(panel.node(), tile.TileNumber);
+      quest.node().At(PathAt(TurnOf(static_cast<float>(place) + 0.5f), path));
+      panel.TileList.emplace_back(quest);
+    }
   }
 }
 
