@@ -6,6 +6,7 @@
 #include "services/splash/Canvas_Template.h"
 #include "services/splash/OstrelSplashMoreGames.h"
 #include "services/splash/OstrelSplashVideoPlay.h"
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/toolkit/ResolutionChecker.h"
 
 namespace quillet {
@@ -31,11 +32,10 @@ void BuildSplashScene(Node& scene) {
   Node& loader = scene.AddChild("OstrelController");
   loader.Add<OstrelController>();
   loader.Add<ResolutionChecker>();
-  BuildBackground(scene);
 
-  // For the consent popup: a new player's own landscape comes only with the first level.
-  Node& backdrop = kit::ScreenCanvas(scene, "Backdrop", Layer::kBackground - 1);
-  kit::Picture(backdrop, "backgrounds/forest_dawn").Stretch()->SetFit(Image::Fit::kCover);
+  // The backdrop of the consent popup, until the player's own landscape is known.
+  const Ref landscape = BuildBackground(scene).Get<BackgroundCanvas>();
+  landscape->background->SetSprite(Sprites::Find("backgrounds/forest_dawn"));
 
   Node& splash = kit::ScreenCanvas(scene, "SplashCanvas", Layer::kSplash);
   BuildBackgroundMirror(splash);
