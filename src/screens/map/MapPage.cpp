@@ -76,7 +76,7 @@ MenuLevelQuestSlate& AddQuestMarker(Node& parent, int afterTile) {
   marker.TileNumber = afterTile;
   marker.TileImage = kit::Picture(root, "map/quest_hidden").Stretch();
   marker.LevelText =
-      kit::Label(root, "", 40, kWhite).At(kBottom, {0, 50}).Sized({240, 100}).Shadowed();
+      kit::Label(root, "", 40, kWhite).At(kCentre, {0, -125}).Sized({240, 100}).Shadowed();
   marker.TileCompletedImg = Sprites::Find("map/quest_done");
   marker.TileUncompletedImg = Sprites::Find("map/quest_open");
   marker.TileHiddenImg = Sprites::Find("map/quest_hidden");
