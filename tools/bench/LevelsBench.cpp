@@ -1,8 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
+#include "bench/Meter.h"
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/ScriptableBBDD/ScriptableBBDD.h"
 #include "game/generator/CrosserManager.h"
@@ -21,8 +19,6 @@ void LoadDatabase() {
   Resources::SetFolders(FindAssetFolders());
   BBDDManager::Use(Resources::Load<ScriptableBBDD>(BBDDManager::prefsPathFromResources));
 }
-
-double ProcessorMilliseconds() { return 1000.0 * std::clock() / CLOCKS_PER_SEC; }
 
 // The first level of a run also reads its language's files.
 void LoadLanguage(benchmark::State& state, const char* language) {
@@ -53,10 +49,7 @@ void GenerateEveryLevel(benchmark::State& state) {
       times.push_back(ProcessorMilliseconds() - start);
     }
   }
-  std::ranges::sort(times);
-  state.counters["median_ms"] = times[times.size() / 2];
-  state.counters["p99_ms"] = times[times.size() * 99 / 100];
-  state.counters["worst_ms"] = times.back();
+  ReportSpread(state, times);
 }
 BENCHMARK(GenerateEveryLevel)->Unit(benchmark::kMillisecond);
 

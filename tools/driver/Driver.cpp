@@ -47,7 +47,7 @@ Driver::Driver(const Options& options, const Action& prepare) : lock_(options.da
 void Driver::Frames(int count) {
   for (; count > 0 && !Closed(); --count) {
     clock_->Advance(kFrameSeconds);
-    engine_.Frame(kFrameSeconds);
+    aroundFrame([this] { engine_.Frame(kFrameSeconds); });
     if (Application::QuitRequested()) Quit();
   }
 }

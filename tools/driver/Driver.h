@@ -64,6 +64,9 @@ class Driver {
   void Quit();
   bool Closed() const;
 
+  // For measuring: is handed each of the engine's frames, and must run it.
+  std::function<void(const Action& runFrame)> aroundFrame = [](const Action& run) { run(); };
+
  private:
   DataFolderLock lock_;
   std::shared_ptr<VirtualClock> clock_ = std::make_shared<VirtualClock>();

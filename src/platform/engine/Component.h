@@ -90,8 +90,8 @@ constexpr uint8_t OverriddenPhases() {
 }, requires { requires std::same_as<decltype(&T::LateUpdate), Inherited>; }
 };  // namespace quillet
 uint8_t phases = 0;
-  for (int phase = 0; phase < 4; ++phase) phases |= inherited[phase] ? 0 : 1 << phase;
-  return phases;
+for (int phase = 0; phase < 4; ++phase) phases |= inherited[phase] ? 0 : 1 << phase;
+return phases;
 }
 
 }  // namespace quillet

@@ -1,0 +1,129 @@
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "bench/Meter.h"
+#include "driver/Autoplayer.h"
+#include "driver/GameProbe.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/level/LevelSession.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Service.h"
+
+namespace quillet {
+namespace {
+
+constexpr int kFullestLevel = 934;
+
+// The whole game from a given level on, with the cost of each of its frames.
+class MeteredGame {
+ public:
+  struct Frame {
+    double milliseconds;
+    int64_t allocations;
+    bool drawn;
+  };
+
+  explicit MeteredGame(int level)
+      : driver({.dataFolder = folder_.path}, [&] {
+          Autoplayer::SaveVeteran(level);
+          ProvideService<Renderer>(renderer);
+          launch = ProcessorMilliseconds();
+        }) {
+    launch = ProcessorMilliseconds() - launch;
+    driver.aroundFrame = [this](const Action& runFrame) {
+      const int pictures = renderer->pictures;
+      const int64_t allocations = Allocations();
+      const double start = ProcessorMilliseconds();
+      runFrame();
+      frames.push_back({ProcessorMilliseconds() - start, Allocations() - allocations,
+                        renderer->pictures > pictures});
+    };
+    player.ReachLevel();
+    for (double milliseconds : Times()) launch += milliseconds;
+  }
+
+  void Settle() {
+    std::ignore = player.TapThrough(Driver::Playable);
+    driver.Wait(3);
+    frames.clear();
+    renderer->mostDrawCalls = 0;
+  }
+
+  std::vector<double> Times() const {
+    std::vector<double> times;
+    for (const Frame& frame : frames) times.push_back(frame.milliseconds);
+    return times;
+  }
+
+ private:
+  struct Folder {
+    std::string path =
+        std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(getpid()));
+    ~Folder() { std::filesystem::remove_all(path); }
+  } folder_;
+
+ public:
+  const std::shared_ptr<BlindRenderer> renderer = std::make_shared<BlindRenderer>();
+  double launch = 0;  // the work until the level could be played
+  std::vector<Frame> frames;
+  Driver driver;
+  Autoplayer player{driver};
+};
+
+void Launch(benchmark::State& state) {
+  for (auto _ : state) state.SetIterationTime(MeteredGame(state.range()).launch / 1000);
+}
+BENCHMARK(Launch)->Arg(10)->Arg(1000)->Iterations(3)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+// The finger runs to and fro over the longest word.
+void Trace(benchmark::State& state) {
+  MeteredGame game(state.range());
+  game.Settle();
+  const auto& words = GameFlow::i()->CurrentSession->Words();
+  const auto length = [](const WordData& word) { return word.FullWord().size(); };
+  const auto path = GameProbe::WheelPath(std::ranges::max(words, {}, length).FullWord());
+  const auto slide = [&](Vec2 from, Vec2 to) {
+    for (int step = 1; step <= 10; ++step) {
+      game.driver.Move(FlipY(Lerp(from, to, static_cast<float>(step) / 10)));
+    }
+  };
+  game.driver.Press(FlipY(path.front()));
+  for (auto _ : state) {
+    for (size_t i = 1; i < path.size(); ++i) slide(path[i - 1], path[i]);
+    for (size_t i = path.size() - 1; i > 0; --i) slide(path[i], path[i - 1]);
+  }
+  ReportSpread(state, game.Times());
+  state.counters["draw_calls"] = static_cast<double>(game.renderer->mostDrawCalls);
+}
+BENCHMARK(Trace)->Arg(10)->Arg(kFullestLevel)->Arg(1000)->Iterations(20);
+
+void LeftAlone(benchmark::State& state) {
+  MeteredGame game(kFullestLevel);
+  game.Settle();
+  for (auto _ : state) game.driver.Frames();
+  ReportSpread(state, game.Times());
+  for (const MeteredGame::Frame& frame : game.frames) {
+    state.counters["drawn"] += frame.drawn;
+    state.counters["still_but_allocating"] += !frame.drawn && frame.allocations > 0;
+  }
+}
+BENCHMARK(LeftAlone)->Iterations(60 * Driver::kFramesPerSecond);
+
+void TwentyLevels(benchmark::State& state) {
+  MeteredGame game(state.range());
+  game.frames.clear();
+  const double start = ProcessorMilliseconds();
+  for (auto _ : state) {
+    game.player.TraceAllWords();
+    game.player.ReachLevel();
+  }
+  const double played = static_cast<double>(game.frames.size()) / Driver::kFramesPerSecond;
+  state.counters["times_real_time"] = 1000 * played / (ProcessorMilliseconds() - start);
+  ReportSpread(state, game.Times());
+}
+BENCHMARK(TwentyLevels)->Arg(2)->Arg(980)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quillet

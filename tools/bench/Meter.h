@@ -1,0 +1,31 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/Renderer.h"
+
+namespace quillet {
+
+// Of the calling thread, so that a busy machine and waits for the disk count for little.
+double ProcessorMilliseconds();
+int64_t Allocations();
+
+// Wants every picture as a window would, and draws none of them.
+struct BlindRenderer : Renderer {
+  int pictures = 0;
+  size_t mostDrawCalls = 0;
+
+  bool WantsFrames() const override { return true; }
+  void Present(const DrawList& picture) override {
+    ++pictures;
+    mostDrawCalls = std::max(mostDrawCalls, picture.batches.size());
+  }
+  Bitmap Capture(const DrawList&) override { return {}; }
+};
+
+void ReportSpread(benchmark::State& state, std::vector<double> milliseconds);
+
+}  // namespace quillet

@@ -1,0 +1,64 @@
+#include "driver/Autoplayer.h"
+
+#include "foundation/persistence/Profile.h"
+#include "foundation/time/TimeSystem.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/GameFlow/LoadingScreenManager.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelSession.h"
+
+namespace quillet {
+namespace {
+
+// The buttons that lead on without a video, the most fitting first.
+constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin", "No", "Ok", "Close"};
+constexpr int kFramesBetweenTaps = Driver::kFramesPerSecond / 4;
+constexpr int kPatienceFrames = 60 * Driver::kFramesPerSecond;
+
+}  // namespace
+
+void Autoplayer::SaveVeteran(int level, const std::function<void(Profile&)>& adjust) {
+  const auto profile = std::make_shared<Profile>(GameBehaviour::GetVersionCode());
+  profile->NewProfile = false;
+  profile->levelCounter = level;
+  profile->Level1Choice = SmallPopupResponseEnum::Yes;
+  profile->Progression().Starter_Kit_Gotten = true;
+  profile->SetLastGivenGiftTime(TimeSystem::CreateFakeGMTTime());
+  // TODO(TutorialManager): profile->CompleteTutorial for each tutorial's alias
+  for (int id = 1; id < level; ++id) {
+    profile->LevelHistory().emplace_back(1.f, LevelParameters(id, GameFlow::kGameScene, 0), id, 0);
+  }
+  if (adjust) adjust(*profile);
+  profile->Save();
+}
+
+bool Autoplayer::TapThrough(const std::function<bool()>& condition) {
+  for (int frame = 1; !condition(); ++frame) {
+    if (frame > kPatienceFrames) return false;
+    driver_.Frames();
+    if (frame % kFramesBetweenTaps != 0 || condition() || Driver::Popups().empty()) continue;
+    const auto* way = std::ranges::find_if(
+        kWaysOn, [](const char* name) { return Driver::FindButton(name).has_value(); });
+    if (way != std::end(kWaysOn)) driver_.Tap(*way);
+  }
+  return true;
+}
+
+int Autoplayer::ReachLevel() {
+  const auto playing = [] {
+    return GameController::i() && GameController::Initialized && !LoadingScreenManager::isActive();
+  };
+  if (!TapThrough(playing)) throw DriverError("No level began; the scene is " + Driver::Scene());
+  return GameFlow::i()->CurrentSession->Parameters().ID;
+}
+
+void Autoplayer::TraceAllWords() {
+  const std::shared_ptr<LevelSession> session = GameFlow::i()->CurrentSession;
+  for (const WordData& word : session->Words()) {
+    if (word.IsCompleted()) continue;
+    if (!TapThrough(Driver::Playable)) throw DriverError("The wheel takes no trace");
+    driver_.Trace(word.FullWord());
+  }
+}
+
+}  // namespace quillet
