@@ -1,11 +1,14 @@
 #include "driver/Autoplayer.h"
 
+#include <fmt/core.h>
+
 #include "foundation/persistence/Profile.h"
 #include "foundation/time/TimeSystem.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "platform/engine/Strings.h"
 
 namespace quillet {
 namespace {
@@ -14,6 +17,11 @@ namespace {
 constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin", "No", "Ok", "Close"};
 constexpr int kFramesBetweenTaps = Driver::kFramesPerSecond / 4;
 constexpr int kPatienceFrames = 60 * Driver::kFramesPerSecond;
+
+DriverError Stuck(std::string_view what) {
+  return DriverError(fmt::format("{}, in scene {} under [{}]", what, Driver::Scene(),
+                                 Strings::Join(Driver::Popups(), ", ")));
+}
 
 }  // namespace
 
@@ -48,7 +56,7 @@ int Autoplayer::ReachLevel() {
   const auto playing = [] {
     return GameController::i() && GameController::Initialized && !LoadingScreenManager::isActive();
   };
-  if (!TapThrough(playing)) throw DriverError("No level began; the scene is " + Driver::Scene());
+  if (!TapThrough(playing)) throw Stuck("No level began");
   return GameFlow::i()->CurrentSession->Parameters().ID;
 }
 
@@ -56,7 +64,7 @@ void Autoplayer::TraceAllWords() {
   const std::shared_ptr<LevelSession> session = GameFlow::i()->CurrentSession;
   for (const WordData& word : session->Words()) {
     if (word.IsCompleted()) continue;
-    if (!TapThrough(Driver::Playable)) throw DriverError("The wheel takes no trace");
+    if (!TapThrough(Driver::Playable)) throw Stuck("The wheel takes no trace");
     driver_.Trace(word.FullWord());
   }
 }
