@@ -9,10 +9,13 @@
 namespace quillet {
 namespace {
 
-constexpr float kShowSeconds = 1.1f;
+constexpr float kShowSeconds = 1.6f;
+// Until this share of the show has passed, the player watches the last word land.
+constexpr float kLastWord = 0.35f;
 
 // The parts that spring up one after the other.
 struct WinPieces {
+  CanvasGroup& curtain;
   Node& crest;  // holds the next three
   Node& rays;
   Node& star;
@@ -20,7 +23,9 @@ struct WinPieces {
   Node& details;  // the praise, or the streak
   Node& button;
 
-  void Pose(float t) const {
+  void Pose(float progress) const {
+    const float t = ease::Within(progress, kLastWord, 1);
+    curtain.SetAlpha(ease::Within(t, 0, 0.3f));
     const auto arrival = [t](float from, float to) {
       return ease::Spring(ease::Within(t, from, to));
     };
@@ -64,8 +69,9 @@ Animator& AddEntrance(Node& root, const WinPieces& pieces, Node& streak) {
 
 Node& BuildWinPopUp(Node& parent) {
   Node& root = kit::ScreenCanvas(parent, "PopUpWin", Layer::kWin);
-  BuildBackgroundMirror(root);  // hides the board
-  kit::Dimmer(root);
+  auto& curtain = root.AddChild("Curtain").Stretch().Add<CanvasGroup>();
+  BuildBackgroundMirror(curtain.node());  // hides the board
+  kit::Dimmer(curtain.node());
   auto& win = root.Add<PopUpWin>();
   win._fadePopUp = kit::Fader(root);
 
@@ -83,7 +89,7 @@ Node& BuildWinPopUp(Node& parent) {
   Node& button =
       kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
 
-  win._animator = AddEntrance(root, {crest, rays, star, ribbon, details, button},
+  win._animator = AddEntrance(root, {curtain, crest, rays, star, ribbon, details, button},
                               win.streakMarkerPanel->node());
   return root;
 }
