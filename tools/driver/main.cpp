@@ -16,6 +16,7 @@ void Drive(const Options& options) {
   std::signal(SIGTERM, EndInput);
   Driver driver(options, PrintEngineLog);
   for (std::string line; !driver.Closed() && std::getline(std::cin, line);) {
+    if (line == "kill") return;
     std::cout << RunCommand(driver, line).Dump() << std::endl;
   }
   driver.Quit();

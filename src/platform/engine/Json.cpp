@@ -11,7 +11,7 @@
 namespace quillet {
 namespace {
 
-const Json kNull;
+const Json kNull{};
 
 Json Convert(const boost::json::value& value) {
   Json json;

@@ -1,0 +1,100 @@
+#include "trials/Player.h"
+
+#include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/GameFlow/LoadingScreenManager.h"
+#include "game/level/LevelSession.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Strings.h"
+
+namespace quillet::trials {
+namespace {
+
+constexpr double kSecondsPerTurn = 0.25;
+constexpr int kTurnsBeforeGuessing = 24;
+constexpr int kTurnsBeforeGivingUp = 1200;
+constexpr int kOneVideoIn = 8;
+
+// The most fitting first.
+constexpr std::string_view kWaysOn[] = {"Continue", "Claim", "Collect", "TakeCoins",
+                                        "Open",     "Spin",  "GotIt",   "Accept",
+                                        "No",       "Ok",    "Close",   "Play"};
+constexpr std::string_view kVideos[] = {"MultiplyCoins", "WatchVideo"};
+
+}  // namespace
+
+void Player::PlayUntil(const std::function<bool()>& goal) {
+  for (int turn = 0, idle = 0; !goal(); ++turn) {
+    Require(game_.Running(), "The game closed itself");
+    Require(turn < kTurnsBeforeGivingUp, "No way on in the scene {} after {} levels; popups: {}",
+            Driver::Scene(), LevelsWon(), Strings::Join(Driver::Popups(), ", "));
+    if (InLevel()) {
+      game_.Do("trace {}", game_.Pick(WordsLeft()));
+      idle = 0;
+    } else if (++idle > kTurnsBeforeGuessing && game_.Roll(2) == 0) {
+      TryAnything();
+    } else if (!Driver::Popups().empty() || Driver::Scene() != GameFlow::kGameScene) {
+      if (game_.Roll(kOneVideoIn) != 0 || !TapOneOf(kVideos)) TapOneOf(kWaysOn);
+    }
+    game_.Do("wait {}", kSecondsPerTurn);
+  }
+}
+
+void Player::WinLevel() {
+  ReachLevel();
+  PlayUntil([before = LevelsWon()] { return LevelsWon() > before; });
+}
+
+bool Player::InLevel() {
+  return Driver::Playable() && !LoadingScreenManager::isActive() && !WordsLeft().empty();
+}
+
+int Player::LevelsWon() {
+  const Profile* profile = Profile::instance();
+  if (!profile) return 0;
+  return std::ranges::count(profile->LevelHistory(), false, &LevelProfile::LevelAborted);
+}
+
+std::vector<std::string> Player::WordsLeft() {
+  std::vector<std::string> words;
+  if (!GameFlow::i() || !GameFlow::i()->CurrentSession) return words;
+  for (const WordData& word : GameFlow::i()->CurrentSession->Words()) {
+    if (!word.IsCompleted()) words.push_back(word.FullWord());
+  }
+  return words;
+}
+
+std::vector<UiItem> Player::Buttons() {
+  std::vector<UiItem> items = UiItem::ListAll();
+  std::erase_if(items, [](const UiItem& item) { return !item.tappable; });
+  return items;
+}
+
+void Player::Tap(const UiItem& button) {
+  game_.Do("tap {:.0f} {:.0f}", button.rect.Centre().x, button.rect.Centre().y);
+}
+
+bool Player::TapOneOf(std::span<const std::string_view> names) {
+  const std::vector<UiItem> buttons = Buttons();
+  for (std::string_view name : names) {
+    if (std::ranges::count(buttons, name, &UiItem::name) > 0) return game_.Do("tap {}", name);
+  }
+  return false;
+}
+
+// A tutorial may want one word, one button or one cell, and nothing else.
+void Player::TryAnything() {
+  const std::vector<UiItem> buttons = Buttons();
+  const std::vector<std::string> words = WordsLeft();
+  const int choice = game_.Roll(3);
+  if (choice == 0 && !words.empty()) {
+    game_.Do("trace {}", game_.Pick(words));
+  } else if (choice == 1 && !buttons.empty()) {
+    Tap(game_.Pick(buttons));
+  } else {
+    const int x = game_.Roll(static_cast<int>(Screen::Width()));
+    game_.Do("tap {} {}", x, game_.Roll(static_cast<int>(Screen::Height())));
+  }
+}
+
+}  // namespace quillet::trials

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "trials/Playtest.h"
+
+namespace quillet::trials {
+
+// Someone who knows every word and wants to get on. They use the pointer alone, and deal with each
+// popup and ad as it comes. Unlike the Autoplayer they take some videos, find their way out of any
+// screen, and leave every move in the replay script. When they find no way on in a few minutes,
+// that is a Failure.
+class Player {
+ public:
+  explicit Player(Playtest& game) : game_(game) {}
+
+  void PlayUntil(const std::function<bool()>& goal);
+  // Until the wheel of an unfinished level takes a trace.
+  void ReachLevel() { PlayUntil(InLevel); }
+  void WinLevel();
+
+  // Of the running game.
+  static bool InLevel();
+  static int LevelsWon();
+  static std::vector<std::string> WordsLeft();
+  static std::vector<UiItem> Buttons();
+
+  void Tap(const UiItem& button);
+
+ private:
+  bool TapOneOf(std::span<const std::string_view> names);
+  void TryAnything();
+
+  Playtest& game_;
+};
+
+}  // namespace quillet::trials

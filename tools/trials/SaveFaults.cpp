@@ -1,0 +1,236 @@
+// The trials of the save files: power cuts, kills, and a disk that takes no more.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "foundation/persistence/Profile.h"
+#include "platform/desktop/DiskFiles.h"
+#include "platform/engine/Service.h"
+#include "trials/Player.h"
+#include "trials/Trials.h"
+
+namespace quillet::trials {
+namespace {
+
+namespace fs = std::filesystem;
+using Step = DiskFiles::Step;
+using StepListener = std::function<void(Step, const std::string& path)>;
+
+// How far a saved profile had come. Later saves compare as greater.
+struct Progress {
+  int64_t savedAt = 0;
+  int levels = 0;
+
+  static Progress Of(const Profile& profile) {
+    return {profile.Save_Time.Ticks(), static_cast<int>(profile.LevelHistory().size())};
+  }
+  static Progress OnDisk() { return Of(*std::make_shared<Profile>()->Load()); }
+};
+
+void RequireKept(Progress completed, Progress found) {
+  Require(found.savedAt >= completed.savedAt && found.levels >= completed.levels,
+          "A save with {} levels was complete, but an older one with {} was loaded",
+          completed.levels, found.levels);
+}
+
+void RequireEachLevelOnce() {
+  int due = 1;
+  for (const LevelProfile& entry : Profile::instance()->LevelHistory()) {
+    Require(entry.Parameters.ID == due, "The history has level {} in place of {}",
+            entry.Parameters.ID, due);
+    ++due;
+  }
+}
+
+bool EndsProfileSave(Step step, const std::string& path) {
+  return step == Step::kFlushFolder && path.ends_with("/ProfileFile.dat") && Profile::instance();
+}
+
+// From the next start on.
+void ListenToWrites(Playtest& game, const StepListener& listener) {
+  game.prepare = [listener] {
+    dynamic_cast<DiskFiles&>(Service<Files>()).beforeStep = [listener](Step step, auto& path) {
+      if (step != Step::kRead) listener(step, path);
+    };
+  };
+}
+
+// Starts on whatever the data folder holds, and plays on to the level after the next.
+void Recover(Playtest& game, Progress completed) {
+  game.prepare = [completed] { RequireKept(completed, Progress::OnDisk()); };
+  game.Start();
+  Player player(game);
+  player.ReachLevel();
+  Require(Player::LevelsWon() >= completed.levels, "The start lost a level");
+  player.WinLevel();
+  player.ReachLevel();
+  RequireEachLevelOnce();
+}
+
+// Every level pays the same experience, so this tells whether one was paid twice.
+std::pair<int, int> Experience() {
+  return {Profile::instance()->CurrentRank(), Profile::instance()->CurrentExp()};
+}
+
+// The data folder as a power cut would have left it.
+struct Wreck {
+  fs::path folder;
+  Progress completed;
+};
+
+// The file that holds bytes which may not have reached the disk. After the rename that takes a disk
+// that lied about the flush.
+fs::path Unflushed(Step step, const fs::path& path) {
+  if (step == Step::kFlush) return path.filename() += ".new";
+  return step == Step::kFlushFolder && fs::exists(path) ? path.filename() : "";
+}
+
+void KeepWrecks(Playtest& game, const fs::path& unflushed, Progress completed,
+                std::vector<Wreck>& wrecks) {
+  const auto copy = [&] {
+    const fs::path folder = fmt::format("{}/wreck{}", game.Folder(), wrecks.size());
+    fs::copy(game.DataFolder(), folder);
+    wrecks.push_back({folder, completed});
+    return folder;
+  };
+  copy();
+  if (unflushed.empty()) return;
+  const auto size = fs::file_size(game.DataFolder() / unflushed);
+  fs::resize_file(copy() / unflushed, game.Roll(2) ? 0 : size / 2);
+}
+
+void CutPowerDuring(Playtest& game, int level) {
+  std::vector<Wreck> wrecks;
+  Progress completed;
+  bool cutting = level == 1;
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    if (cutting) KeepWrecks(game, Unflushed(step, path), completed, wrecks);
+    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
+  });
+  game.Start();
+
+  Player player(game);
+  std::map<int, std::pair<int, int>> experienceAfter;
+  for (int won = 0; won <= level + 1; ++won) {
+    player.ReachLevel();
+    experienceAfter[won] = Experience();
+    cutting = won + 1 == level;
+    game.Do("pause on");
+    game.Do("pause off");
+    player.WinLevel();
+  }
+
+  for (const Wreck& wreck : wrecks) {
+    game.CutPower();
+    fs::remove_all(game.DataFolder());
+    fs::copy(wreck.folder, game.DataFolder());
+    Recover(game, wreck.completed);
+    Require(Experience() == experienceAfter.at(Player::LevelsWon()),
+            "After {} a level was not paid exactly once", wreck.folder.string());
+  }
+  fmt::print("level {}: {} power cuts\n", level, wrecks.size());
+}
+
+// Tells the pipe of the last completed save before each step of each write.
+[[noreturn]] void PlayUntilKilled(Playtest& game, Progress completed, int pipe) {
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
+    if (write(pipe, &completed, sizeof completed) < 0) _exit(EXIT_FAILURE);
+  });
+  game.Start();
+  while (true) Player(game).WinLevel();
+}
+
+// Answers the last save that was complete by then.
+Progress KillInMidSave(Playtest& game, Progress completed) {
+  constexpr int kMostSteps = 80;
+  constexpr int kMostMicroseconds = 300;
+  int ends[2];
+  Require(pipe(ends) == 0, "Cannot make a pipe");
+  const pid_t child = fork();
+  Require(child >= 0, "Cannot fork");
+  if (child == 0) PlayUntilKilled(game, completed, ends[1]);
+  close(ends[1]);
+
+  for (int steps = game.Roll(kMostSteps); read(ends[0], &completed, sizeof completed) > 0;) {
+    if (steps-- != 0) continue;
+    usleep(game.Roll(kMostMicroseconds));
+    kill(child, SIGKILL);
+  }
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "The game ended before the kill");
+  return completed;
+}
+
+void KillRepeatedly(Playtest& game, int kills) {
+  for (int levels = 0; kills > 0; --kills) {
+    Recover(game, KillInMidSave(game, {.levels = levels}));
+    levels = Player::LevelsWon();
+    game.CutPower();
+  }
+}
+
+// A full disk refuses bytes. One that is read-only refuses to make or remove a file.
+void SpoilDisk(Playtest& game, int firstBadSave, bool readOnly) {
+  int saves = 0;
+  bool mended = false;
+  Progress completed;
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    if (step == Step::kCreate && path.find("/temp_") != std::string::npos) ++saves;
+    const bool refused =
+        readOnly ? step == Step::kCreate || step == Step::kRemove : step == Step::kWrite;
+    if (refused && saves >= firstBadSave && !mended) throw FileError("The disk refuses " + path);
+    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
+  });
+  game.Start();
+  Player player(game);
+  while (saves < firstBadSave) player.WinLevel();
+  player.WinLevel();
+  Require(!game.TakeErrors().empty(), "The failed saves were not reported");
+  RequireKept(completed, Progress::OnDisk());
+
+  mended = true;
+  player.WinLevel();
+  Require(completed.levels == Player::LevelsWon(), "The next good save did not catch up");
+  Recover(game, completed);
+  game.RequireNoErrors();
+}
+
+}  // namespace
+
+Cases PowerCuts(int levels) {
+  Cases cases;
+  for (int level = 1; level <= levels; ++level) {
+    cases.push_back(
+        {fmt::format("level {}", level), [=](Playtest& game) { CutPowerDuring(game, level); }});
+  }
+  return cases;
+}
+
+Cases Kills(int kills) {
+  constexpr int kPlayers = 50;
+  Cases cases;
+  for (int player = 1; player <= kPlayers; ++player) {
+    cases.push_back(
+        {fmt::format("player {}", player), [=](Playtest& game) { KillRepeatedly(game, kills); }});
+  }
+  return cases;
+}
+
+Cases DiskFaults(int saves) {
+  Cases cases;
+  for (int save = 1; save <= saves; ++save) {
+    for (const bool readOnly : {false, true}) {
+      cases.push_back({fmt::format("{} from save {}", readOnly ? "read-only" : "full", save),
+                       [=](Playtest& game) { SpoilDisk(game, save, readOnly); }});
+    }
+  }
+  return cases;
+}
+
+}  // namespace quillet::trials
