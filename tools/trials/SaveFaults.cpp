@@ -102,12 +102,12 @@ void KeepWrecks(Playtest& game, const fs::path& unflushed, Progress completed,
   fs::resize_file(copy() / unflushed, game.Roll(2) ? 0 : size / 2);
 }
 
-void CutPowerDuring(Playtest& game, int level) {
+void CutPowerDuring(Playtest& game, int level, Step fatal) {
   std::vector<Wreck> wrecks;
   Progress completed;
   bool cutting = level == 1;
   ListenToWrites(game, [&](Step step, const std::string& path) {
-    if (cutting) KeepWrecks(game, Unflushed(step, path), completed, wrecks);
+    if (cutting && step == fatal) KeepWrecks(game, Unflushed(step, path), completed, wrecks);
     if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
   });
   game.Start();
@@ -131,7 +131,8 @@ void CutPowerDuring(Playtest& game, int level) {
     Require(Experience() == experienceAfter.at(Player::LevelsWon()),
             "After {} a level was not paid exactly once", wreck.folder.string());
   }
-  fmt::print("level {}: {} power cuts\n", level, wrecks.size());
+  Require(!wrecks.empty(), "That step never came");
+  fmt::print("{} power cuts\n", wrecks.size());
 }
 
 // Tells the pipe of the last completed save before each step of each write.
@@ -204,10 +205,19 @@ void SpoilDisk(Playtest& game, int firstBadSave, bool readOnly) {
 }  // namespace
 
 Cases PowerCuts(int levels) {
+  constexpr std::pair<const char*, Step> kSteps[] = {{"create", Step::kCreate},
+                                                     {"write", Step::kWrite},
+                                                     {"flush", Step::kFlush},
+                                                     {"rename", Step::kRename},
+                                                     {"folder flush", Step::kFlushFolder},
+                                                     {"remove", Step::kRemove}};
   Cases cases;
   for (int level = 1; level <= levels; ++level) {
-    cases.push_back(
-        {fmt::format("level {}", level), [=](Playtest& game) { CutPowerDuring(game, level); }});
+    for (const auto& [name, step] : kSteps) {
+      cases.push_back(
+          {fmt::format("level {}, before {}", level, name),
+           [level, fatal = step](Playtest& game) { CutPowerDuring(game, level, fatal); }});
+    }
   }
   return cases;
 }
