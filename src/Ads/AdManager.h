@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Ads/AdCheck.h"
+#include "Ads/AdsRCSettings.h"
 #include "Ads/Core/AdManager_Template.h"
 #include "platform/engine/DateTime.h"
 
@@ -62,7 +63,7 @@ class AdManager : public AdManager_Template {
   static bool IsInterstitialCheckKey(const std::string& key);
   static bool IsInterstitialCheckKey_All(const std::string& key);  // or a wildcard form of it
   static bool IsInterstitialCheckAnyKey();
-  static std::pair<int, int> GetInterstitialCheckMin(const std::string& key);
+  static AdsRCSettings::Levels GetInterstitialCheckMin(const std::string& key);
   static int ProgressionLevel();
   static std::string CheckTimeToString(CheckTimeResult result);
 

@@ -29,7 +29,7 @@ struct AdsRCSettings : RemoteConfigModel {
   bool IsInitialDynamicAdAppOpen = false;
   int InitialAdTimeout = 8;  // seconds
   bool InterstitialHiTierActive = false;
-  IntCheckSerDic intCheckDic;
+  std::optional<IntCheckSerDic> intCheckDic;
   OstrelAds::Modules::SmartRewardedVideoRCSettings smartVideoRewarded;
   PreloadRCSettings defaultPreloads;
   std::optional<PreloadRCSettings> hiTierInterstitialsPreloads;
@@ -52,6 +52,27 @@ struct AdsRCSettings : RemoteConfigModel {
   const PreloadRCSettings& AppOpenPreloads() const {
     return appOpenPreloads ? *appOpenPreloads : DefaultPreloads();
   }
+
+  // A value of the table. Below 0, `min` turns the transition off and `video` keeps it static.
+  struct Levels {
+    int min = -1;
+    int video = -1;
+    bool operator==(const Levels&) const = default;
+  };
+  struct Needs {
+    bool staticAd = false;
+    bool videoAd = false;
+  };
+
+  // These report a missing table, and whatever in it cannot be read.
+  bool IsInterstitialCheckKey(const std::string& key) const;
+  Levels GetInterstitialCheckMin(const std::string& key) const;
+  std::vector<Levels> AllLevels() const;
+  int GetMinInterstitialCheckMin() const;
+  Needs HasToPreload(int levelID) const;  // for that level or the next
+
+ private:
+  bool ExpectTable() const;
 };
 
 }  // namespace quillet

@@ -26,6 +26,9 @@ struct AdConfig {
                  NoAdsDependant, amazonID, amazonID2, amazonID_ios, amazonID2_ios);
 
   const std::string& Real_AdUnitID() const { return AdUnitID_Android; }
+
+  // Takes the ids and the placement that a remote entry of the same alias and type gives.
+  void Merge(const AdConfig* remote);
 };
 
 }  // namespace quillet

@@ -14,6 +14,14 @@ struct AdKeysRCSettings : RemoteConfigModel {
 
   std::vector<AdConfig> keys;
   QUILLET_RECORD(AdKeysRCSettings, (), keys);
+
+  // The first entry of that alias, or null.
+  const AdConfig* GetKey(std::string_view alias) const {
+    for (const AdConfig& entry : keys) {
+      if (entry.Alias == alias) return &entry;
+    }
+    return nullptr;
+  }
 };
 
 }  // namespace quillet

@@ -142,8 +142,8 @@ class AdManager_Template : public SingletonPersistant<AdManager_Template> {
 
   void AfterGetingID(UnitIDs ids);
   Routine OfflineInitialization(UnitIDs ids);
-  void InitializeSDK(const UnitIDs& ids, bool offline);
-  void AfterMaxInit(bool offline);
+  void InitializeSDK(const UnitIDs& ids);
+  void AfterMaxInit();
   void FinishInitialization();
   static void AssertSDKConfig();
 

@@ -55,7 +55,7 @@ TEST_F(RemoteConfigTest, TheShippedTableFillsEveryRecordWithoutAServer) {
   EXPECT_THAT(ReportedErrors(), IsEmpty());
   EXPECT_THAT(updates, IsEmpty());
   EXPECT_TRUE(*RC::UpToDate);
-  EXPECT_EQ(RC::Ads().intCheckDic.At("GAMEPLAY_GAMEPLAY"), Json("12,20"));
+  EXPECT_EQ(RC::Ads().intCheckDic->At("GAMEPLAY_GAMEPLAY"), Json("12,20"));
   EXPECT_THAT(RC::LEVEL_ORDER_DE_2(), testing::EndsWith(",1000"));
 
   const Json cached = std::make_shared<RemoteConfig_Profile>()->Load()->AsJson();
@@ -144,7 +144,7 @@ TEST_F(RemoteConfigTest, TablesInsideRecordsAreReadFromPlainObjects) {
                 R"({"ADS": {"intCheckDic": 3, "defaultPreloads": {"cooldown": 9}}, "NEW_VERSION": 7,
       "LOCALIZATION": {"localizationData": {"Key": "EN", "<A>": "a", "<B>": 1}}})");
   Launch();
-  EXPECT_EQ(RC::Ads().intCheckDic.Count(), 0);
+  EXPECT_EQ(RC::Ads().intCheckDic->Count(), 0);
   EXPECT_EQ(RC::Ads().HiTierInterstitialsPreloads().cooldown, 9);
   EXPECT_THAT(RC::LocalizationRCSettings().extraKeysDic.Keys(), ElementsAre("Key", "<A>"));
   EXPECT_EQ(RC::NEW_VERSION(), 7);

@@ -22,10 +22,10 @@ class Ad_Video_AppOpen : public Ad_Video {
   bool Show() override;
 
  private:
+  void LoadTheAd() override;
   void Hear(const AdReport& report) override;
 
   bool playAfterloadLocal = false;
-  void LoadTheAd() override;
 };
 
 }  // namespace quillet
