@@ -12,7 +12,7 @@ struct AdInitializer : Module<AdInitializer> {
                 .isRequiredOstrel = true,
                 .Initialization = InitType::Initialize_SDK,
                 .version = version,
-                .Dependencies = {"CMP", kDataLoadModule}}) {}
+                .Dependencies = {"CMP"}}) {}
 
   // A start-up hook: registers the ad modules, and what waits for them.
   static void AttachAdModules();

@@ -1,5 +1,6 @@
 #include "app/StartUpHooks.h"
 
+#include "Ads/AdInitializer.h"
 #include "DovrinLocalization/LocalizationInitializer.h"
 #include "foundation/Corvel/BasicModules.h"
 #include "foundation/RemoteConfig/RemoteConfigInitializer.h"
@@ -76,6 +77,10 @@ void RunStartUpHooks() {
   OstrelGeminiInitializer::AttachToInitialization();
 
   // Advertising
+  AdInitializer::AttachToInitialization();
+  AdMaxInitializer::AttachToInitialization();
+  AppMaximizedInitializer::AttachToInitialization();
+  AdInitializer::AttachAdModules();
 
   // The game starts last.
   GameFlowInitializer_StartGame::AttachToInitialization();

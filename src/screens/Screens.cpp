@@ -8,10 +8,11 @@
 #include "screens/consent/ConsentScreens.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/host/HostLooks.h"
+#include "screens/host/HouseAdLooks.h"
 #include "screens/level/HiddenWords.h"
 #include "screens/level/LevelScene.h"
-#include "screens/progress/ProgressScreens.h"
 #include "screens/map/MapScene.h"
+#include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/RewardScreens.h"
 
 namespace quillet {
@@ -41,6 +42,7 @@ void RegisterScreens() {
   RegisterScenes();
   RegisterTemplates();
   Service<HostOverlay>().looks = HostLooks();
+  HouseAds::looks = HouseAdLooks();
 }
 
 }  // namespace quillet

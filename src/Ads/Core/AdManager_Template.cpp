@@ -11,6 +11,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Service.h"
 #include "platform/services/HeaderBidding.h"
+#include "services/consent/CMP_Actions.h"
+#include "services/consent/OstrelCMPManager.h"
 
 namespace quillet {
 
@@ -41,9 +43,9 @@ int AdManager_Template::NEW_VERSION() { return RemoteConfigManager::NEW_VERSION(
 bool AdManager_Template::NoAds() { return i() && i()->No_Ads_Profile(); }
 
 NoAdsSettings AdManager_Template::GetNoAds() {
-  // TODO(CMP_Action_NoAds): .BlockedByCMP = CMP_Action_NoAds::NoAds
   return {.ProfileNoAds = NoAds(),
-          .BlockedByVersion = GameFlowSettings::VersionCode() == NEW_VERSION()};
+          .BlockedByVersion = GameFlowSettings::VersionCode() == NEW_VERSION(),
+          .BlockedByCMP = OstrelCMP::Actions::CMP_Action_NoAds::NoAds};
 }
 
 void AdManager_Template::SendInfoToUser(const std::string& info) {
@@ -70,7 +72,7 @@ void AdManager_Template::Initialize(std::shared_ptr<AdSettings> mySettings,
 }
 
 void AdManager_Template::AfterGetingID(UnitIDs ids) {
-  // TODO(CMP_Action_MaxCCPAConsent): CMP_Action_MaxCCPAConsent::CheckMetaLDU();
+  OstrelCMP::Actions::CMP_Action_MaxCCPAConsent::CheckMetaLDU();
   const bool offline = !DeviceContext::HasInternet();
   AdModulesManager::CreateContext(*adModuleSettings, offline);
   if (!offline) return InitializeSDK(ids);
@@ -135,8 +137,10 @@ void AdManager_Template::AmazonSetUp() {
     HeaderBidding& sdk = Service<HeaderBidding>();
     sdk.Initialize(AdSettings_AmazonExtras::Required().AmazonAppID_Android);
     sdk.UseGeoLocation(false);
-    // TODO(OstrelCMPManager): for an EU user with a CurrentResponse, sdk.SetExplicitConsent(its
-    // answer == 1);
+    using Consent = OstrelCMP::OstrelCMPManager;
+    if (Consent::IsEUUser() && Consent::IsCurrentResponseSet()) {
+      sdk.SetExplicitConsent(Consent::CurrentResponse().response == CMP_Response::kConsent);
+    }
     sdk.UseMediationAsAdServer();
     IsAmazonSetUp = true;
   } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "game/GameFlow/GameFlow_Template.h"
 
+#include "Ads/AdManager.h"
 #include "Ads/AdsRCSettings.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/Corvel/OstrelInitParameters.h"
@@ -69,10 +70,11 @@ Routine GameFlow_Template::StartSequence(StatusCallback callback) {
   if (profile_->NewProfile) {
     GEvent_GF_NewUser{.lang = Localization::SelectedCode()}.FireEvent("GE: New User Registered");
   }
-  const bool hasAd = false;  // TODO(AdManager): AdManager::HasInitialDynamicAd()
+  AdManager* ads = AdManager::i();
+  const bool hasAd = ads && ads->HasInitialDynamicAd();
   if (hasAd) callback(OstrelInitStatus::Waiting_For_User);
   LoadingScreenManager::InitialAdFinished = !hasAd;
-  // TODO(AdManager): ShowInitialDynamicAd([] { LoadingScreenManager::InitialAdFinished = true; });
+  if (ads) ads->ShowInitialDynamicAd([] { LoadingScreenManager::InitialAdFinished = true; });
   if (hasAd) {
     while (!LoadingScreenManager::InitialAdFinished) co_await NextFrame();
     callback(OstrelInitStatus::User_Finished);

@@ -1,5 +1,6 @@
 #include "game/GameFlow/LoadingScreenManager.h"
 
+#include "Ads/AdManager.h"
 #include "DovrinLocalization/Localization.h"
 #include "DovrinLocalization/LocalizationText.h"
 #include "game/level/GameController.h"
@@ -97,9 +98,9 @@ Routine LoadingScreenManager::WaitForOthers() {
 
 // The ad layer ends the wait at once when it has no ad to show.
 void LoadingScreenManager::ShowInitialAd() {
+  if (!AdManager::i()) return;
   _waitInt = true;
-  _waitInt = false;  // TODO(AdManager): in place of this line, ShowInitialDynamicAd([] { _waitInt =
-                     // false; });
+  AdManager::i()->ShowInitialDynamicAd([] { _waitInt = false; });
   if (!_waitInt) return;
   wasAd = true;
   GameController::SkipEnterAnim = true;

@@ -1,5 +1,6 @@
 #include "game/level/GameController.h"
 
+#include "Ads/AdManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/events/DataEvents.h"
 #include "foundation/events/LetterEvents.h"
@@ -64,16 +65,17 @@ Action GameController::Once(Action action) {
 }
 
 Routine GameController::StartAfterAds() {
-  const bool afterSplash = true;  // TODO(AdManager): CURRENT_SCENE == "SPLASH"
+  const bool afterSplash = *AdManager::CURRENT_SCENE == AdManager::ADCHECK_SPLASH;
   const bool adShown =
-      false;  // TODO(AdManager): AdCheck_SetScene("GAMEPLAY", /*show=*/!afterSplash).Shown
+      AdManager::AdCheck_SetScene(AdManager::ADCHECK_GAMEPLAY, /*showAfterLoad=*/!afterSplash)
+          .Shown;
   if (afterSplash && LoadingScreenManager::WaitInterstitial()) {
     co_await Until([] {
       return !LoadingScreenManager::WaitInterstitial() && !LoadingScreenManager::WaitingOthers;
     });
   } else if (adShown) {
     SkipEnterAnim = true;
-    // TODO(AdManager): while (AdManager::MinimizedForAd) co_await NextFrame();
+    while (AdManager::MinimizedForAd) co_await NextFrame();
   }
   StartMe();
 }
@@ -96,7 +98,7 @@ void GameController::GameStart(const GCCheckParameters& parameters) {
   if (isLevelFinished) return;  // a tutorial can outlast its level
   PlayerBlocker->SetActive(false);
   Initialized = true;
-  // TODO(AdManager): AdManager::Banner_Show(false);
+  AdManager::Banner_Show(false);
   parameters.Report(true);
   currentSession()->IsGameSceneStarted = true;
 }

@@ -1,6 +1,7 @@
 // From the last word to the next level: the hidden words' coins, the win popup and, after a rise
 // in rank, the level-up popup and the prize wheel.
 
+#include "Ads/AdManager.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
@@ -33,9 +34,9 @@ void GameController::LevelFinished() {
   Initialized = false;
   LastIDLevel = currentSession()->Parameters().ID;
   isNewRank = CreditExperience(profile());
-  // TODO(AdManager): AdCheck_PreCheck("GAMEPLAY", the steps without Show: mask 79);
+  AdManager::AdCheck_PreCheck(AdManager::ADCHECK_GAMEPLAY);
   ++profile().levelCounter;
-  // TODO(AdManager): AdManager::Banner_Hide();
+  AdManager::Banner_Hide();
   // TODO(Analytics): Analytics_Template::LaunchCustomEvent("Game_End");
 
   const int hiddenWords = static_cast<int>(profile().HiddenSet.size());  // before they are paid

@@ -1,5 +1,6 @@
 #include "game/level/PopUpWin.h"
 
+#include "Ads/AdManager.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
@@ -39,7 +40,7 @@ bool PopUpWin::isStreak() {
 
 void PopUpWin::InitializePopUp() {
   clickable_ = false;
-  // TODO(AdManager): AdManager::Banner_Hide();
+  AdManager::Banner_Hide();
   const bool streak = isStreak();
   winTextGO->SetActive(!streak);
   streakMarkerPanel->node().SetActive(streak);

@@ -1,5 +1,6 @@
 #include "meta/Quests/QuestUIManager.h"
 
+#include "Ads/AdManager.h"
 #include "meta/Quests/QuestManager.h"
 #include "platform/ui/ScrollView.h"
 #include "ui/toolkit/FadeCanvas.h"
@@ -100,7 +101,7 @@ void QuestUIManager_Template::BackToMenuScene() {
 void QuestUIManager::InitializePopUp() {
   _Clickable = false;
   QuestManager::LastQuestButtonClickedByPlayer = nullptr;
-  // TODO(AdManager): AdManager::Banner_Hide();
+  AdManager::Banner_Hide();
   if (_fadePopUp) _fadePopUp->FadeTo(0, 1, _timeToFade, [this] { _Clickable = true; });
   AnimPanel->StartEnterAnimation();
   Initialize();
@@ -115,7 +116,7 @@ void QuestUIManager::BringSceneBack() {
   if (FadeCanvas* scene = FadeCanvas::i()) scene->FadeTo(0, 1, _timeToFade);
   StartRoutine(After(Seconds(_timeToFade), [this] {
     node().SetActive(false);
-    // TODO(AdManager): AdManager::Banner_Show();
+    AdManager::Banner_Show();
   }));
 }
 

@@ -1,5 +1,6 @@
 #include "meta/rewards/ChestPopUp.h"
 
+#include "Ads/AdManager.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/trace/Trace.h"
@@ -82,7 +83,8 @@ bool ChestPopUp::init() {
 
 void ChestPopUp::HoldBackKeyAndBanner() {
   if (request_->handleAndroidBack) GameFlow::i()->NoAndroidBack = mutesBackKey_ = true;
-  // TODO(AdManager): bannerWasShown |= AdManager::Banner_Shown(); AdManager::Banner_Hide();
+  bannerWasShown |= AdManager::Banner_Shown();
+  AdManager::Banner_Hide();
 }
 
 void ChestPopUp::ShowTitle() {
@@ -178,7 +180,7 @@ void ChestPopUp::ClosePopUp() {
 void ChestPopUp::FinishClosing() {
   node().SetActive(false);
   if (std::exchange(mutesBackKey_, false)) GameFlow::i()->NoAndroidBack = false;
-  // TODO(AdManager): if (std::exchange(bannerWasShown, false)) AdManager::Banner_Show(false);
+  if (std::exchange(bannerWasShown, false)) AdManager::Banner_Show(false);
   GEvent_ChestPopUp_Closed{}.FireEvent("ChestPopUp: Closed");
   OnClose->Fire();
   UIHint::ForceUpdateAllInstance();

@@ -4,10 +4,12 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/HostOverlay.h"
+#include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Journal.h"
 #include "platform/desktop/LocalCloud.h"
 #include "platform/desktop/LocalConsentLibrary.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
+#include "platform/desktop/LocalHeaderBidding.h"
 #include "platform/desktop/LocalInAppReview.h"
 #include "platform/desktop/LocalSocialNetwork.h"
 #include "platform/desktop/OpenAlDevice.h"
@@ -37,6 +39,8 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<SocialNetwork, LocalSocialNetwork>();
   Provide<Cloud, LocalCloud>();
   Provide<CrashReporting, LocalCrashReporting>();
+  Provide<AdMediation, HouseAds>();
+  Provide<HeaderBidding, LocalHeaderBidding>();
   Provide<Http, CurlHttp>(/*holdsFrames=*/!setUp.reachesOutside);
   Provide<RemoteConfigService, WebRemoteConfig>();
   if (setUp.reachesOutside) Provide<SoundDevice, OpenAlDevice>();

@@ -1,5 +1,6 @@
 #include "services/RateCheck/RateCheckManager.h"
 
+#include "Ads/AdManager.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/device/DeviceContext.h"
 #include "foundation/device/OstrelAndroidUtils.h"
@@ -20,11 +21,10 @@ namespace {
 // Marks this level as asked on, and hides the banner. Answers what brings that back, once.
 Action BeginAsking() {
   GameFlow::i()->CurrentSession->RatePopUpOnThisLevel = true;
-  const auto hidden =
-      std::make_shared<bool>(false);  // TODO(AdManager): Banner_Shown(), then Banner_Hide()
+  const auto hidden = std::make_shared<bool>(AdManager::Banner_Shown());
+  AdManager::Banner_Hide();
   return [hidden] {
-    if (std::exchange(*hidden, false)) {
-    }  // TODO(AdManager): Banner_Show()
+    if (std::exchange(*hidden, false)) AdManager::Banner_Show();
   };
 }
 

@@ -66,7 +66,7 @@ void CMP_Action_TrowAnalytic::doAction() {
 
 void CMP_Action_MaxGDPRConsent::doAction() {
   const std::optional<bool> consent = ParseConsent(ActionData.parameter1);
-  if (auto* ads = FindService<AdMediation>(); ads && consent) ads->SetHasUserConsent(*consent);
+  if (consent) Service<AdMediation>().SetHasUserConsent(*consent);
 }
 
 std::vector<MetaLDUOptions> MetaLDUOptions::FromString(std::string text) {
@@ -83,7 +83,7 @@ void CMP_Action_MaxCCPAConsent::doAction() {
   const std::optional<bool> consent = ParseConsent(ActionData.parameter1);
   if (!consent) return;
   LDUOptions = MetaLDUOptions::FromString(ActionData.parameter2);
-  if (auto* ads = FindService<AdMediation>()) ads->SetDoNotSell(!*consent);
+  Service<AdMediation>().SetDoNotSell(!*consent);
   IsCCPAConsent = *consent;
 }
 

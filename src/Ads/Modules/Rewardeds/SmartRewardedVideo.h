@@ -57,15 +57,14 @@ class SmartRewardedVideo {
   struct Source;
 
   static Source& SourceOf(RewardType type);
-  static Routine Initialize();
+  static void Initialize();
   static void RegisterListeners(Source& source);
   static void StartPreloads();
-  static void ResolveInstances();
-  static void EndEaseIn();
+  static void EndEaseInIfOver();
   static RewardType CalculateCurrentType();
   static void ResolveSelectedType();
   static void Load(RewardType type);
-  static void Reload(Source& source, int cooldown, const char* logType);
+  static void Reload(Source& source, int cooldown);
   static Routine WaitAndInternet(int seconds, RewardType type);
 
   static void OnUnitLoaded(Source& source);

@@ -1,5 +1,6 @@
 #include "game/level/hidden/NewHiddenWordsPopUp.h"
 
+#include "Ads/AdManager.h"
 #include "foundation/persistence/Profile.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
@@ -27,7 +28,7 @@ void NewHiddenWordsPopUp::ClosePopUp() {
 }
 
 void NewHiddenWordsPopUp::ANIMATOR_CLOSEPOPUP() {
-  // TODO(AdManager): AdManager::Banner_Show(false);
+  AdManager::Banner_Show(false);
   node().SetActive(false);
 }
 

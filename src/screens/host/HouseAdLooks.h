@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/desktop/HouseAds.h"
+
+namespace quillet {
+
+// The desktop's ads, each for a feature of the game itself.
+HouseAds::Looks HouseAdLooks();
+
+}  // namespace quillet
