@@ -14,7 +14,7 @@ std::string FlagNames(CheckStepParameters flags) {
     const auto flag = static_cast<CheckStepParameters>(bit);
     if (HasFlag(flags, flag)) names.push_back(EnumName(flag));
   }
-  return names.empty() ? EnumName(flags) : Join(names, ", ");
+  return names.empty() ? EnumName(flags) : Strings::Join(names, ", ");
 }
 
 }  // namespace

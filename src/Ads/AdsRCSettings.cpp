@@ -13,7 +13,7 @@ namespace {
 constexpr std::string_view kSeparators = ",;|/.";  // the first of these that a text has splits it
 
 int ParseLevel(std::string_view text, const std::string& key, std::string_view what) {
-  if (const std::optional<int> level = ParseInt(text)) return *level;
+  if (const std::optional<int> level = Strings::ParseInt(text)) return *level;
   Trace::LogErrorFormat("INTERSTITIAL_CHECKS key {} ERROR => {} is not a number", key, what);
   return -1;
 }
@@ -30,7 +30,7 @@ std::optional<AdsRCSettings::Levels> _deserializeKey(const Json& cand, const std
   const std::string& text = cand.AsString();
   const size_t separator = kSeparators.find_first_of(text);
   if (separator == std::string_view::npos) return {{ParseLevel(text, key, "it"), -1}};
-  const std::vector<std::string> parts = Split(text, kSeparators.substr(separator, 1));
+  const std::vector<std::string> parts = Strings::Split(text, kSeparators.substr(separator, 1));
   return {{ParseLevel(parts[0], key, "value before the separator"),
            ParseLevel(parts[1], key, "value after the separator")}};
 }

@@ -49,10 +49,10 @@ void AddPausePanel(Node& scene, Text& levelTitle) {
 
 }  // namespace
 
-void BuildLevelAds(Node& scene, const LevelFrame& frame, Text& levelTitle) {
+void BuildLevelAds(Node& scene, const LevelFrame& frame) {
   AddBannerSpace(frame);
   AddReturnSpinner(scene);
-  AddPausePanel(scene, levelTitle);
+  AddPausePanel(scene, *frame.header.Find("LevelTitle")->Get<Text>());
 }
 
 }  // namespace quillet

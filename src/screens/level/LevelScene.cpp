@@ -6,6 +6,7 @@
 #include "screens/level/Bees.h"
 #include "screens/level/HiddenWords.h"
 #include "screens/level/HintButtons.h"
+#include "screens/level/LevelAds.h"
 #include "screens/level/LevelFrame.h"
 #include "screens/level/LevelHeader.h"
 #include "screens/level/Wheel.h"
@@ -29,6 +30,7 @@ void BuildLevelScene(Node& scene, BoardForm form) {
   BuildHintButtons(frame);
   BuildBees(frame);
   BuildHiddenWordsButton(frame, BuildLevelHeader(frame, controller));
+  BuildLevelAds(scene, frame);
 }
 
 }  // namespace quillet
