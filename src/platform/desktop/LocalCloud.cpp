@@ -17,6 +17,11 @@ void LocalCloud::CheckAndFixDependencies(std::function<void(int status)> answer)
   PostToMainThread([answer = std::move(answer)] { answer(kAvailable); });
 }
 
+void LocalCloudAnalytics::LogEvent(const std::string& name, const Json& parameters) {
+  Service<Journal>().Record("analytics", "event",
+                            Json::Object({{"name", name}, {"parameters", parameters}}));
+}
+
 void LocalCrashReporting::Log(const std::string& line) {
   RecordCrash("log", Json::Object({{"line", line}}));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services/Cloud.h"
+#include "platform/services/CloudAnalytics.h"
 #include "platform/services/CrashReporting.h"
 
 namespace quillet {
@@ -19,6 +20,12 @@ class LocalCrashReporting : public CrashReporting {
   void RecordException(const std::string& message, const std::string& stack) override;
   void SetCustomKey(const std::string& key, const std::string& value) override;
   void SetUserId(const std::string& id) override;
+};
+
+// Writes each event to the journal.
+class LocalCloudAnalytics : public CloudAnalytics {
+ public:
+  void LogEvent(const std::string& name, const Json& parameters) override;
 };
 
 }  // namespace quillet

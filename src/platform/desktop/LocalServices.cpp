@@ -38,6 +38,7 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<InAppReview, LocalInAppReview>();
   Provide<SocialNetwork, LocalSocialNetwork>();
   Provide<Cloud, LocalCloud>();
+  Provide<CloudAnalytics, LocalCloudAnalytics>();
   Provide<CrashReporting, LocalCrashReporting>();
   Provide<AdMediation, HouseAds>();
   Provide<HeaderBidding, LocalHeaderBidding>();

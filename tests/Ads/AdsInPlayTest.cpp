@@ -1,0 +1,202 @@
+
+#include "Ads/AdsTest.h"
+#include "Ads/Core/AdPreloaderBase.h"
+#include "Ads/Core/AdSettings.h"
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
+#include "driver/UiItem.h"
+#include "platform/desktop/HouseAds.h"
+#include "platform/engine/Resources.h"
+
+namespace quillet {
+
+namespace {
+
+using AdsInPlayTest = AdsTest;
+using Video = SmartRewardedVideo;
+using Outcome = HostSettings::AdOutcome;
+
+TEST_F(AdsInPlayTest, TheBannerHasASpaceOfItsOwn) {
+  StartAtLevel(8);
+  for (const Vec2 size : {Vec2{540, 1080}, Vec2{1280, 720}}) {
+    driver->Resize(size);
+    Wait(1);
+    EXPECT_TRUE(Shows("Ad"));
+    const float top = size.y - HouseAds::kBannerHeight * Canvas::ReferenceScale();
+    for (const UiItem& item : UiItem::ListAll()) {
+      if (item.tappable) {
+        EXPECT_LE(item.rect.max.y, top) << item.path;
+      }
+    }
+    Shot(size.x > size.y ? "banner-wide" : "banner");
+  }
+  FindAllWords();
+  ASSERT_TRUE(WaitForPopUp("PopUpWin"));
+  EXPECT_FALSE(Shows("Ad"));
+}
+
+TEST_F(AdsInPlayTest, AnInterstitialComesBetweenLevelsAndIsReportedInOrder) {
+  SetAds("", R"({"GAMEPLAY_GAMEPLAY": "2,9"})");
+  StartAtLevel(3);
+  Wait(5);
+  FindAllWords();
+  ASSERT_TRUE(TapThrough([] { return IsOpen("InterstitialAd"); }));
+  Wait(1);
+  EXPECT_FALSE(Driver::Playable());
+  Shot("interstitial");
+  EXPECT_EQ(ReachLevel(), 4);
+  Wait(11);
+
+  Names steps;
+  for (const char* step :
+       {"LoadTry", "Loaded", "ShowTry", "Shown", "Backgame", "LoadTry", "Loaded", "BackgameStay"}) {
+    steps.push_back(std::string("ADS_I_StaticInterstitial_") + step);
+  }
+  EXPECT_EQ(EventsWith("ADS_I_Static"), steps);
+  EXPECT_EQ(EventsWith("ad_impression"), (Names{"ad_impression", "paid_ad_impression"}));
+}
+
+TEST_F(AdsInPlayTest, NoTroubleWithAdsHoldsUpTheGame) {
+  const std::function<void(HostSettings&)> troubles[] = {
+      [](HostSettings& host) { host.online = false; },
+      [](HostSettings& host) { host.adOutcome = Outcome::kNoFill; },
+      [](HostSettings& host) { host.adOutcome = Outcome::kFailShow; },
+      [](HostSettings& host) { host.adLoadSeconds = 500; },
+  };
+  SetAds(R"("THRLVL_INITIAL_INTERSTITIAL": 1)");
+  StartAtLevel(5);
+  for (int level = 5; const auto& trouble : troubles) {
+    trouble(Settings() = {.remoteConfigUrl = Settings().remoteConfigUrl});
+    Restart();
+    ASSERT_EQ(ReachLevel(), level++);
+    Wait(6);
+    FindAllWords();
+    ASSERT_TRUE(WaitForPopUp("PopUpWin"));
+    ASSERT_EQ(ReachLevel(), level);
+    EXPECT_FALSE(AdManager::MinimizedForAd);
+  }
+  EXPECT_FALSE(EventsWith("MaxError_I_InitialInterstitial_NoFill").empty());
+}
+
+TEST_F(AdsInPlayTest, AMissingRecordOrARepeatedAliasIsOnlyReported) {
+  prepare = [] {
+    Resources::Provide<AdSettings_Banner>("BannerConfigs", nullptr);
+    const AdConfig twice{.Alias = "default"};
+    Resources::Provide("RewardedsConfigs", std::make_shared<AdSettings_Rewarded>(AdSettings_Rewarded{{twice, twice}}));
+  };
+  SetRemote("ADKEYS",
+            Json::Parse(R"({"keys": [{"Alias": "Video", "AdUnitID_Android": "other"}]})"));
+  StartAtLevel(8);
+  ASSERT_TRUE(WaitUntil(Video::isLoaded));
+  EXPECT_EQ(AdManager::Banner_LoadAd(), LoadAdResponse::Error);
+  EXPECT_EQ(std::ranges::count(UnitsOf("load"), "other"), 1);
+  EXPECT_EQ(std::ranges::count(ReportedErrors(), "Ads: Rewarded alias default is listed twice"), 1);
+}
+
+TEST_F(AdsInPlayTest, TheStartUpAdComesBeforeTheLevelAndThePreloadsAfterIt) {
+  StartAtLevel(5);
+  for (const std::string kind : {"false", "true"}) {
+    SetAds(R"("THRLVL_INITIAL_INTERSTITIAL": 4, "IsInitialDynamicAdAppOpen": )" + kind);
+    Restart();
+    ASSERT_TRUE(WaitForPopUp(kind == "true" ? "AppOpenAd" : "InterstitialAd"));
+    EXPECT_FALSE(AdPreloaderBase::CanPreloadsBeStarted);
+    ASSERT_EQ(ReachLevel(), 5);
+    EXPECT_TRUE(WaitUntil(Video::isLoaded));
+  }
+  EXPECT_EQ(UnitsOf("show"), (Names{"quillet-initial", "quillet-app-open"}));
+}
+
+TEST_F(AdsInPlayTest, OnlyALongAbsenceBringsTheReturnAd) {
+  SetAds(R"("TIME_WITHOUT_AD": 90)", R"({"PAUSE_GAMEPLAY": 1})");
+  StartAtLevel(8);
+  LeaveFor(30);
+  Wait(5);
+  EXPECT_EQ(UnitsOf("show"), Names{});
+
+  LeaveFor(120);
+  Wait(0.5);
+  Shot("return-spinner");
+  ASSERT_TRUE(WaitForPopUp("AppOpenAd"));
+  Wait(4);
+  EXPECT_EQ(UnitsOf("show"), Names{"quillet-app-open"});
+  EXPECT_TRUE(AdManager::Banner_Shown());
+  EXPECT_FALSE(Shows("Loading..."));
+}
+
+TEST_F(AdsInPlayTest, ThePausePanelClosesAfterItsAdEvenIfThatFails) {
+  SetAds("", R"({"ALL_PAUSE": 1, "PAUSE_ALL": 1})");
+  SetRemote("APP_MAXIMIZED_AD",
+            Json::Parse(R"({"isAppMaximizedAdActive": 0, "isAppMaximizedAppOpen": 0})"));
+  StartAtLevel(8);
+  for (const Outcome outcome : {Outcome::kFill, Outcome::kFailShow}) {
+    Settings().adOutcome = outcome;
+    LeaveFor(1);
+    Wait(1);
+    EXPECT_TRUE(Shows("0/" + std::to_string(Session().Words().size())));
+    Shot("pause");
+    Tap("Resume");
+    ASSERT_TRUE(WaitUntil([] { return AdManager::Banner_Shown(); }));
+    EXPECT_FALSE(CanTap("Resume"));
+  }
+  EXPECT_EQ(std::ranges::count(UnitsOf("show"), "quillet-initial"), 2);
+}
+
+class RewardedVideoTest : public AdsTest {
+ protected:
+  void StartHavingSeen(int videos) {
+    StartAtLevel(5, [videos](Profile& profile) { profile.amountOfRewardedsSeen = videos; });
+    Video::OnRewarded->Add(
+        [this](Video::RewardType type, auto&) { heard.push_back(EnumName(type)); });
+    Video::OnClosed->Add([this] { heard.push_back("closed"); });
+  }
+
+  // Answers what was heard of it.
+  Names Watch(double seconds) {
+    EXPECT_TRUE(WaitUntil(Video::isLoaded, 60));
+    EXPECT_TRUE(Video::Show());
+    Wait(seconds);
+    if (AdManager::MinimizedForAd) Tap("Close");
+    Frames(3);
+    return std::exchange(heard, {});
+  }
+
+  Names heard;
+};
+
+TEST_F(RewardedVideoTest, PaysOnAnyCloseAtFirstAndThenOnlyWhenWatched) {
+  StartHavingSeen(9);
+  EXPECT_EQ(Watch(1), (Names{"EaseIn", "closed"}));
+  EXPECT_EQ(Watch(1), Names{"closed"});
+  EXPECT_EQ(Watch(6), (Names{"Normal", "closed"}));
+  EXPECT_EQ(Player().amountOfRewardedsSeen, 11);
+}
+
+TEST_F(RewardedVideoTest, AFailedStandInDoesNotPayForTheNextInterstitial) {
+  SetAds("");
+  StartHavingSeen(0);
+  Settings().adOutcome = Outcome::kFailShow;
+  EXPECT_EQ(Watch(1), Names{"closed"});
+  Settings().adOutcome = Outcome::kFill;
+  ASSERT_TRUE(WaitUntil(Video::isLoaded, 60));
+  EXPECT_TRUE(AdManager::AdCheck_SetScene("GAMEPLAY").Shown);
+  Wait(6);
+  EXPECT_EQ(heard, Names{});
+}
+
+TEST_F(RewardedVideoTest, AHiTierAdThatLoadsMeanwhileDoesNotTakeTheReward) {
+  SetAds(R"("smartVideoRewarded": {"rewardedHiTierActive": true, "preload": false})");
+  StartHavingSeen(10);
+  Video::LoadAd();
+  ASSERT_TRUE(WaitUntil(Video::isLoaded));
+  ASSERT_TRUE(Video::Show());
+  driver->Resize({1280, 720});
+  Wait(1);
+  Shot("rewarded-wide");
+  Video::LoadHiTierRewarded();
+  Wait(6);
+  EXPECT_EQ(std::exchange(heard, {}), (Names{"Normal", "closed"}));
+  EXPECT_EQ(Watch(6), (Names{"HiTier", "closed"}));
+}
+
+}  // namespace
+
+}  // namespace quillet
