@@ -24,7 +24,7 @@ TEST_F(AdsInPlayTest, TheBannerHasASpaceOfItsOwn) {
     const float top = size.y - HouseAds::kBannerHeight * Canvas::ReferenceScale();
     for (const UiItem& item : UiItem::ListAll()) {
       if (item.tappable) {
-        EXPECT_LE(item.rect.max.y, top) << item.path;
+        EXPECT_LE(item.rect.y + item.rect.height, top) << item.path;
       }
     }
     Shot(size.x > size.y ? "banner-wide" : "banner");

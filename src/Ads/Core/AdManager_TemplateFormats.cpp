@@ -12,6 +12,7 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/PerRun.h"
 #include "platform/services/AdMediation.h"
 
 namespace quillet {
