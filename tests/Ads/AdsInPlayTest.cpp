@@ -6,6 +6,7 @@
 #include "driver/UiItem.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Canvas.h"
 
 namespace quillet {
 
