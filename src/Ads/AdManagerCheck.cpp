@@ -163,7 +163,8 @@ bool AdManager::IsInterstitialCheckKey_All(const std::string& key) {
   const size_t split = key.find('_');
   if (split == 0 || split == std::string::npos) return false;
   const auto isListedWithout = [&key](const std::string& scene) {
-    return !scene.empty() && IsInterstitialCheckKey(Strings::Replace(key, scene, ADCHECK_ALL_SUFFIX));
+    return !scene.empty() &&
+           IsInterstitialCheckKey(Strings::Replace(key, scene, ADCHECK_ALL_SUFFIX));
   };
   return isListedWithout(key.substr(0, split)) || isListedWithout(key.substr(split + 1));
 }

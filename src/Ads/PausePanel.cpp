@@ -30,8 +30,7 @@ constexpr float kLongestLoad = 0.5f;  // seconds, once the player has asked to g
 
 bool PausePanel::CanPause() {
   // TODO(Share_Template): and not while Share_Template::Sharing
-  return !Remote().IsAppMaximizedAdActive() && IsLevelInPlay() &&
-         !InAppRateManager::OutForReview;
+  return !Remote().IsAppMaximizedAdActive() && IsLevelInPlay() && !InAppRateManager::OutForReview;
 }
 
 void PausePanel::OnFocus(bool focused) {

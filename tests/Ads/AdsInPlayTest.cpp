@@ -82,7 +82,8 @@ TEST_F(AdsInPlayTest, AMissingRecordOrARepeatedAliasIsOnlyReported) {
   prepare = [] {
     Resources::Provide<AdSettings_Banner>("BannerConfigs", nullptr);
     const AdConfig twice{.Alias = "default"};
-    Resources::Provide("RewardedsConfigs", std::make_shared<AdSettings_Rewarded>(AdSettings_Rewarded{{twice, twice}}));
+    Resources::Provide("RewardedsConfigs",
+                       std::make_shared<AdSettings_Rewarded>(AdSettings_Rewarded{{twice, twice}}));
   };
   SetRemote("ADKEYS",
             Json::Parse(R"({"keys": [{"Alias": "Video", "AdUnitID_Android": "other"}]})"));
