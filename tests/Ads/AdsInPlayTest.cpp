@@ -30,6 +30,12 @@ TEST_F(AdsInPlayTest, TheBannerHasASpaceOfItsOwn) {
     }
     Shot(size.x > size.y ? "banner-wide" : "banner");
   }
+  Tap("Home");
+  ASSERT_TRUE(WaitForScene("Menu"));
+  Wait(2);
+  Shot("banner-menu");
+  Tap("Play");
+  ASSERT_EQ(ReachLevel(), 8);
   FindAllWords();
   ASSERT_TRUE(WaitForPopUp("PopUpWin"));
   EXPECT_FALSE(Shows("Ad"));

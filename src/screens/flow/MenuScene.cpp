@@ -2,6 +2,7 @@
 #include "game/GameFlow/MenuController.h"
 #include "game/GameFlow/VersionCode.h"
 #include "platform/ui/DropDown.h"
+#include "screens/common/BannerSpace.h"
 #include "screens/consent/ConsentScreens.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
@@ -98,7 +99,9 @@ void BuildMenuScene(Node& scene) {
   auto& menu = scene.AddChild("MenuController").Add<MenuController>();
   Node& canvas = kit::ScreenCanvas(scene, "Menu", Layer::kScene);
   canvas.Add<FadeCanvas>().myCG = canvas.Get<CanvasGroup>();
-  Node& area = kit::SafeArea(canvas);
+  Node& safeArea = kit::SafeArea(canvas);
+  Node& area = safeArea.AddChild("Content").Stretch();
+  FitToBanner(AddBannerSpace(safeArea, area), canvas);
 
   kit::Picture(area, "brand/logo").Sized({900, 400}).At({0.5f, 0.68f}).InLandscape({0.5f, 0.73f});
   AddHeader(area, menu);

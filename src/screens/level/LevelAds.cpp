@@ -1,21 +1,14 @@
 #include "screens/level/LevelAds.h"
 
 #include "Ads/AppMaximizedPausePanel.h"
-#include "Ads/BannerSpace_Changer.h"
 #include "Ads/PausePanel.h"
+#include "screens/common/BannerSpace.h"
 #include "screens/kit/Kit.h"
 #include "screens/level/LevelFrame.h"
 
 namespace quillet {
 
 namespace {
-
-void AddBannerSpace(const LevelFrame& frame) {
-  auto& changer = frame.bannerSpace.Add<BannerSpace_Changer>();
-  changer.resizeWithBanner = true;
-  changer.BannersLE = {frame.bannerSpace.Get<LayoutElement>()};
-  changer.CanvasRT = frame.canvas;
-}
 
 void AddReturnSpinner(Node& scene) {
   auto& panel = scene.AddChild("ReturnAd").Add<AppMaximizedPausePanel>();
@@ -34,7 +27,7 @@ void AddPausePanel(Node& scene, Text& levelTitle) {
   panel.BackgroundPanel->SetFit(Image::Fit::kCover);
   kit::Dimmer(screen, palette::kDusk.WithAlpha(0.35f));
 
-  Node& card = kit::Card(screen, {840, 760});
+  Node& card = kit::Card(screen, {960, 760});
   kit::PopIn(card);
   kit::Ribbon(card, "<PAUSE_TITLE>", palette::kSky).At(kTop);
   panel.levelText = kit::Label(card, "", 76).Sized({700, 100}).At(kTop, {0, -170});
@@ -50,7 +43,7 @@ void AddPausePanel(Node& scene, Text& levelTitle) {
 }  // namespace
 
 void BuildLevelAds(Node& scene, const LevelFrame& frame) {
-  AddBannerSpace(frame);
+  FitToBanner(frame.bannerSpace, frame.canvas);
   AddReturnSpinner(scene);
   AddPausePanel(scene, *frame.header.Find("LevelTitle")->Get<Text>());
 }

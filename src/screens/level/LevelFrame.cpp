@@ -1,5 +1,6 @@
 #include "screens/level/LevelFrame.h"
 
+#include "screens/common/BannerSpace.h"
 #include "screens/kit/Kit.h"
 
 namespace quillet {
@@ -9,14 +10,6 @@ constexpr float kHeaderHeight = 190;
 constexpr float kWheelSize = 680;
 constexpr float kButtonSize = 140;
 constexpr float kButtonsX = 440;
-
-Node& AddBannerSpace(Node& safeArea, Node& content) {
-  Node& space = safeArea.AddChild("BannerSpace").Pivoted(kBottom).Span(kBottomLeft, kBottomRight);
-  space.Add<LayoutElement>();
-  space.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
-  kit::WhenResized(space, [&] { content.Stretch({.bottom = space.Size().y}); });
-  return space;
-}
 
 Node& AddBoard(Node& content) {
   Node& board = content.AddChild("Board");
