@@ -107,7 +107,9 @@ void BuildMenuScene(Node& scene) {
   AddHeader(area, menu);
   AddShortcuts(area, menu);
   AddPlayButton(area, menu);
-  Node& version = kit::Label(area, "", 30, kWhite.WithAlpha(0.7f)).At(kBottom, {0, 40});
+  Node& version = kit::Label(area, "", 30, kWhite.WithAlpha(0.7f))
+                      .At(kBottom, {0, 40})
+                      .InLandscape(kBottomRight, {-120, 40});
   version.Add<VersionCode>();
   BuildCookieNotice(area);
   AddResults(canvas, menu);
