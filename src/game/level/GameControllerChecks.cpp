@@ -12,6 +12,7 @@
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/streak/StreakManager.h"
 #include "services/RateCheck/RateCheckManager.h"
+#include "meta/shop/SpecialOfferManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
 
@@ -99,9 +100,9 @@ void GameController::Level1Choice(GCCheckParameters check) {
 }
 
 void GameController::CheckSpecialOfferPopup(GCCheckParameters check) {
-  // TODO(SpecialOfferPopUp): ShowSpecialOffer(check.LevelID, the "Money" balance, false,
-  // [check](bool shown) { check.Report(shown); })
-  check.Report(false);
+  SpecialOfferManager::ShowSpecialOffer(
+      check.LevelID, CurrencyManager::Owned(CurrencyManager::MONEY), /*isMarketCheck=*/false,
+      [check](bool shown) { check.Report(shown); });
 }
 
 void GameController::Check_StreakPopUp(GCCheckParameters check) {

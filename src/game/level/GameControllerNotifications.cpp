@@ -7,6 +7,7 @@
 #include "game/level/LevelSession.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/rewards/ChestPopUp.h"
+#include "meta/roulette/RoulettePopUp.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "services/Notifications/NotificationRCConfig.h"
 #include "ui/PopUps/PopUp.h"
@@ -67,10 +68,10 @@ void GameController::GiveNotificationHints(Action finished) {
 }
 
 void GameController::OpenNotificationRoulette(Action finished) {
-  [[maybe_unused]] const auto comeBack = [self = Ref(this), finished] {
+  RoulettePopUp::DoOnClose = [self = Ref(this), finished] {
     if (self) self->FadeLevel(1, kRouletteFade, 0, finished);
   };
-  // TODO(RoulettePopUp): DoOnClose = comeBack (run once); ComeFromNotification = true;
+  RoulettePopUp::ComeFromNotification = true;
   FadeLevel(0, kRouletteFade, 0, {});
   PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
 }

@@ -1,6 +1,7 @@
 #include "meta/rewards/ChestPopUp.h"
 
 #include "Ads/AdManager.h"
+#include "Ads/Core/AdManager_Template.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/trace/Trace.h"
@@ -85,6 +86,8 @@ void ChestPopUp::HoldBackKeyAndBanner() {
   if (request_->handleAndroidBack) GameFlow::i()->NoAndroidBack = mutesBackKey_ = true;
   bannerWasShown |= AdManager::Banner_Shown();
   AdManager::Banner_Hide();
+  bannerWasShown |= AdManager_Template::Banner_Shown();
+  AdManager_Template::Banner_Hide();
 }
 
 void ChestPopUp::ShowTitle() {
@@ -181,6 +184,7 @@ void ChestPopUp::FinishClosing() {
   node().SetActive(false);
   if (std::exchange(mutesBackKey_, false)) GameFlow::i()->NoAndroidBack = false;
   if (std::exchange(bannerWasShown, false)) AdManager::Banner_Show(false);
+  if (std::exchange(bannerWasShown, false)) AdManager_Template::Banner_Show(false);
   GEvent_ChestPopUp_Closed{}.FireEvent("ChestPopUp: Closed");
   OnClose->Fire();
   UIHint::ForceUpdateAllInstance();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "foundation/RemoteConfig/RemoteConfigModel.h"
 #include "foundation/utils/IntVector.h"
+#include "meta/rewards/RewardData.h"
 
 namespace quillet {
 
@@ -15,12 +17,21 @@ struct Roulette_Loot {
   std::string reward_string;
   int chances = 0;
   QUILLET_RECORD(Roulette_Loot, (), id, tier, reward_string, chances);
+
+  // The first reward of its text. A text that holds none is reported.
+  std::optional<RewardData> Reward() const;
 };
 
 struct Roulette_Loot_Table {
   int id = 0;
   std::vector<Roulette_Loot> loots;  // in wheel order
   QUILLET_RECORD(Roulette_Loot_Table, (), id, loots);
+
+  int64_t TotalChances() const;
+  // Scales the chances so that they add up to the chance base.
+  void FixChances();
+  // The loot that a draw from 0 to 1 falls on.
+  size_t IndexAt(float draw) const;
 };
 
 struct RouletteProgresionID {
@@ -41,6 +52,8 @@ struct Roulette_Progression_Set {
   std::string language;  // "UN" serves every language that has no set
   std::vector<Roulette_Progression> progression;
   QUILLET_RECORD(Roulette_Progression_Set, (), language, progression);
+
+  int GetRouletteID(int levelID);
 };
 
 struct Roulette_Tier {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/rewards/RewardPanel.h"
 #include "meta/rewards/RewardSlateView.h"
 #include "screens/kit/Kit.h"
 
@@ -12,5 +13,10 @@ inline constexpr Vec2 kSlateSize{250, 290};
 void FillSlate(RewardSlateView& slate, Node& tile);
 // A sweep of light across the image, for its owner to play.
 ShineAnimation ShineOver(Image& image, float seconds = 0.7f);
+// Makes the node spring up while the boolean is true, and shrink away when it is not. `arrived`
+// runs at the end of each entrance. The animator owns the node's scale.
+Animator& Entrance(Node& node, const std::string& boolean, Action arrived = {});
+// A video button above a plain one, 640 by 330 together.
+kit::Widget<RewardPanel> BuildRewardPanel(Node& parent, std::string declineText);
 
 }  // namespace quillet

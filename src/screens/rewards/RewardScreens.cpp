@@ -1,5 +1,6 @@
 #include "screens/rewards/RewardScreens.h"
 
+#include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Resources.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -7,6 +8,10 @@ namespace quillet {
 
 void RegisterRewardPopUps() {
   Resources::RegisterTemplate(PopUp::CHEST_ADV_POPUP, BuildChestPopUp);
+  Resources::RegisterTemplate(PopUp::ROULETTE_ADV_POPUP, BuildPrizeWheelPopUp);
+  Resources::RegisterTemplate(CurrencyAdsPopUp::kName, BuildCoinsForVideoPopUp);
+  Resources::RegisterTemplate(PopUp::MARKET_ADV_POPUP, BuildShop);
+  Resources::RegisterTemplate(PopUp::SPECIAL_OFFER_ADV_POPUP, BuildSpecialOfferPopUp);
 }
 
 }  // namespace quillet

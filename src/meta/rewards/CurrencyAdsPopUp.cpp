@@ -1,0 +1,53 @@
+#include "meta/rewards/CurrencyAdsPopUp.h"
+
+#include "Ads/Core/AdManager_Template.h"
+#include "DovrinLocalization/Localization.h"
+#include "meta/rewards/AdButton.h"
+#include "meta/rewards/ChestPopUp.h"
+#include "meta/rewards/RewardPanel.h"
+#include "platform/ui/Text.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
+#include "ui/toolkit/Template_Animation_UIPanel.h"
+
+namespace quillet {
+
+void CurrencyAdsPopUp::Open(std::string type) {
+  TYPE = std::move(type);
+  PopUp::ShowAdvancedPopUp(kName);
+}
+
+void CurrencyAdsPopUp::InitializePopUp() {
+  closing_ = false;
+  TitleText->SetText(Localization::Translate(*TYPE == MARKET ? "<VIDEO_STORE_TITLE_OFFER>"
+                                                             : "<VIDEO_STORE_TITLE_NOCOINS>"));
+  AdManager_Template::Banner_Hide();
+  // TODO(Analytics): Analytics::FireTotalRewaredViewed(TYPE, the current session's level ID);
+  rewardPanel->Initialize(AdButton::RewardedAmount_Normal(),
+                          std::bind_front(&CurrencyAdsPopUp::OnAnswer, this), TYPE,
+                          ImageDictionary::GetImage("Coins_Button_Reward"));
+  rewardPanel->SetInteractable(false);
+  SoundSystem::Play("PopUp_open");
+  AnimPanel->StartEnterAnimation([this] { rewardPanel->SetInteractable(!closing_); });
+}
+
+void CurrencyAdsPopUp::OnAnswer(int amount, bool watched) {
+  if (watched) {
+    // TODO(Analytics): Analytics::FireRewaredViewed(TYPE, the current session's level ID);
+    ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(amount)}, {.instant = true});
+  }
+  ClosePopUp();
+}
+
+void CurrencyAdsPopUp::ClosePopUp() {
+  if (rewardPanel->IsShowingVideo() || std::exchange(closing_, true)) return;
+  SoundSystem::Play("PopUp_close");
+  rewardPanel->UnSubscribe();
+  rewardPanel->SetInteractable(false);
+  AnimPanel->StartExitAnimation([this] {
+    node().SetActive(false);
+    AdManager_Template::Banner_Show(false);
+  });
+}
+
+}  // namespace quillet

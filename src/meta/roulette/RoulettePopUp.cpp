@@ -1,0 +1,95 @@
+#include "meta/roulette/RoulettePopUp.h"
+
+#include "Ads/Core/AdManager_Template.h"
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/persistence/Profile.h"
+#include "foundation/utils/ImageDictionary.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/level/GameController.h"
+#include "meta/rewards/ChestPopUp.h"
+#include "meta/rewards/RewardPanel.h"
+#include "meta/roulette/Roulette.h"
+#include "platform/ui/Animator.h"
+#include "ui/toolkit/FadePopUp.h"
+
+namespace quillet {
+namespace {
+
+constexpr char kOrigin[] = "Roulette";
+constexpr float kCloseDelay = 0.3f;
+
+}  // namespace
+
+void RoulettePopUp::InitializePopUp() {
+  AdManager_Template::Banner_Hide();
+  GameFlow::i()->NoAndroidBack = true;
+  _Clickable = true;
+  maySpin_ = _roulette->Initialize(GameController::LastIDLevel);
+  if (!maySpin_) return ClosePopUp();
+  SmartRewardedVideo::LoadAd();
+  MainAnimator->SetBool("RewardPanel", false);
+  MainAnimator->SetBool("Open", true);
+  MainAnimator->SetBool("SpinButton", true);
+}
+
+void RoulettePopUp::Spin() {
+  if (!maySpin_) return;
+  MainAnimator->SetBool("Spin", true);
+  _roulette->Spin(
+      std::bind_front(&RoulettePopUp::ShowRewardButtons, this),
+      [this] { MainAnimator->SetBool("SpinButton", false); }, RouletteDirection::Default);
+}
+
+bool RoulettePopUp::ReportsVideos() {
+  return !Profile::instance()->GoldenBoost() && !ComeFromNotification;
+}
+
+void RoulettePopUp::ShowRewardButtons(float /*landing*/, const Roulette_Loot& prize,
+                                      int rouletteID) {
+  maySpin_ = false;
+  MainAnimator->SetBool("SpinButton", false);
+  MainAnimator->SetBool("Spin", false);
+  const RewardData reward = prize.Reward().value();
+  if (reward.Amount == reward.VideoRewarded_Amount) return ClaimReward(reward, false);
+
+  MainAnimator->SetBool("RewardPanel", true);
+  lastRouletteID = rouletteID;
+  if (ReportsVideos()) {
+    // TODO(Analytics): Analytics::FireTotalRewaredViewed(kOrigin, GameController::LastIDLevel,
+    // true, reward.Currency_Key);
+  }
+  RewardPanel->Initialize(reward, std::bind_front(&RoulettePopUp::AfterRewardPanel, this), kOrigin,
+                          ImageDictionary::GetImage(reward.Currency_Key));
+}
+
+void RoulettePopUp::AfterRewardPanel(const RewardData& prize, bool WasRewaded) {
+  MainAnimator->SetBool("RewardPanel", false);
+  if (WasRewaded && ReportsVideos()) {
+    // TODO(Analytics_Template): Analytics_Template::LaunchCustomEvent("Rewardedviewed_Roulette");
+  }
+  ClaimReward(prize, WasRewaded);
+}
+
+void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
+  MainAnimator->SetBool("Open", false);
+  data.Amount = data.VideoRewarded_Amount = WasRewarded ? data.VideoRewarded_Amount : data.Amount;
+  GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &RoulettePopUp::ClosePopUp);
+  ChestPopUp::SetChest_Normal({data}, {.instant = true});
+}
+
+void RoulettePopUp::ClosePopUp() {
+  if (!std::exchange(_Clickable, false)) return;
+  RewardPanel->UnSubscribe();
+  _fadePopUp->WaitFor(kCloseDelay, [this] { FinishClosing(); });
+}
+
+void RoulettePopUp::FinishClosing() {
+  GEvent_PopUpRoulette_Closed{}.FireEvent("RoulettePopUp: Clicked");
+  GameFlow::i()->NoAndroidBack = false;
+  CallOnce(*DoOnClose);
+  node().SetActive(false);
+  ComeFromNotification = false;
+}
+
+}  // namespace quillet

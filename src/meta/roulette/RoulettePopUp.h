@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/PerRun.h"
+#include "ui/PopUps/AdvancedPopUp.h"
+
+namespace quillet {
+
+class Animator;
+class FadePopUp;
+class RewardPanel;
+class Roulette;
+struct RewardData;
+struct Roulette_Loot;
+
+// One spin of the prize wheel: the spin, the choice between the prize and more of it for a video,
+// and the chest, whose closing closes this too.
+class RoulettePopUp : public AdvancedPopUp {
+ public:
+  // For an opener to set. Both last for one opening.
+  static inline PerRun<Action> DoOnClose;
+  static inline PerRun<bool> ComeFromNotification;
+
+  Ref<Roulette> _roulette;
+  Ref<quillet::RewardPanel> RewardPanel;
+  Ref<FadePopUp> _fadePopUp;
+  Ref<Animator> MainAnimator;  // with the booleans "Open", "Spin", "SpinButton" and "RewardPanel"
+
+  void InitializePopUp() override;
+  void Spin();
+  void ClosePopUp() override;
+  bool Clickable() const { return _Clickable; }  // whether it may close
+  void OnEnabled() override { _Clickable = false; }
+
+ private:
+  static bool ReportsVideos();
+  void ShowRewardButtons(float landing, const Roulette_Loot& prize, int rouletteID);
+  void AfterRewardPanel(const RewardData& prize, bool WasRewaded);
+  void ClaimReward(RewardData data, bool WasRewarded);
+  void FinishClosing();
+
+  bool _Clickable = false;
+  bool maySpin_ = false;
+  int lastRouletteID = 0;
+};
+
+}  // namespace quillet

@@ -1,0 +1,34 @@
+#include "meta/shop/NewMarketSlate.h"
+
+#include "foundation/utils/ImageDictionary.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/rewards/RewardSlateView.h"
+#include "platform/ui/Text.h"
+#include "ui/toolkit/TButton.h"
+
+namespace quillet {
+
+void NewMarketSlate::Initialize(Action click, ShopOffer content) {
+  click_ = std::move(click);
+  content_ = std::move(content);
+  UpdateUI();
+}
+
+void NewMarketSlate::Click() {
+  // A copy, because a purchase fills the entries anew.
+  if (const Action click = click_) click();
+}
+
+void NewMarketSlate_Goods::UpdateUI() {
+  for (size_t i = 0; i < slots.size(); ++i) {
+    slots[i].root->SetActive(i < content_.rewards.size());
+    if (i >= content_.rewards.size()) continue;
+    slots[i].picture->SetSprite(ImageDictionary::GetImage(content_.rewards[i].Sprite_Key));
+    slots[i].amount->SetText(RewardSlateView::AmountText(content_.rewards[i]));
+  }
+  badge->SetActive(content_.onSale);
+  priceText->SetText(std::to_string(content_.price));
+  buyButton->SetInteractable(CurrencyManager::Owned(CurrencyManager::MONEY) >= content_.price);
+}
+
+}  // namespace quillet

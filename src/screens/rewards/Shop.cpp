@@ -1,0 +1,138 @@
+#include "meta/rewards/AdButton.h"
+#include "meta/shop/NewMarket.h"
+#include "screens/rewards/CoinCounter.h"
+#include "screens/rewards/RewardLooks.h"
+#include "screens/rewards/RewardScreens.h"
+
+namespace quillet {
+namespace {
+
+constexpr Vec2 kEntrySize{900, 200};
+constexpr int kSlots = 3;
+constexpr float kHeaderY = -106;
+
+kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
+                                 Color color) {
+  return kit::Button(entry, name, std::move(text), color)
+      .Sized({320, 132})
+      .At(kRight, {-190, 4})
+      .WithIcon(icon);
+}
+
+// A picture with its amount on a pill.
+NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
+  Node& slot = entry.AddChild("Goods").At(kLeft, {116.f + 164 * index, 8}).Sized({150, 150});
+  const auto picture = kit::Icon(slot, "", 132).At(kCentre, {-8, 6});
+  Node& pill =
+      kit::Shape(slot, "shape/pill", palette::kInk).At(kBottomRight, {-34, 20}).Sized({96, 54});
+  const auto amount = kit::Label(pill, "", 38, kWhite).Stretch({8, 0, 8, 0});
+  amount->Set(&TextStyle::wraps, false);
+  return {slot, picture, amount};
+}
+
+NewMarketSlate& BuildGoods(Node& parent) {
+  Node& entry = kit::Card(parent, kEntrySize).Named("Entry");
+  auto& goods = entry.Add<NewMarketSlate_Goods>();
+  for (int slot = 0; slot < kSlots; ++slot) goods.slots.push_back(AddSlot(entry, slot));
+  const auto buy = AddEntryButton(entry, "Buy", "", "icon/coin", palette::kLeaf)
+                       .OnClick(goods, &NewMarketSlate::Click);
+  goods.buyButton = buy;
+  goods.priceText = buy.label;
+  goods.badge = kit::Icon(buy, "icon/discount", 84).At(kTopRight, {-14, -10});
+  return goods;
+}
+
+void FillVideoEntry(Node& entry, AdButton& offer) {
+  const NewMarketSlate_Goods::Slot coins = AddSlot(entry, 0);
+  coins.picture->SetSprite(Sprites::Find("icon/coins_medium"));
+  offer.RewardsImage = coins.picture;
+  offer.CoinsText = coins.amount;
+  offer.hiTierGos = {
+      kit::Icon(*coins.root, "icon/star_small", 60).At(kTopLeft, {10, -20}).Hidden()};
+  kit::Label(entry, "<SHOP_FREE_COINS>", 42).At(kLeft, {376, 6}).Sized({310, 130}).Aligned(kLeft);
+  AddEntryButton(entry, "WatchForCoins", "<SHOP_WATCH>", "glyph/video", palette::kSky)
+      .OnClick(offer, &AdButton::DoReward)
+      .label->Set(&TextStyle::size, 44)
+      .Set(&TextStyle::wraps, false);
+
+  const auto loader = kit::Shape(entry, "shape/card", palette::kCream.WithAlpha(0.85f)).Hidden();
+  loader->SetHitTarget(true);
+  offer.Loader = loader;
+  offer.iconLoading = kit::Icon(loader, "glyph/spinner", 110, palette::kInk);
+}
+
+NewMarketSlate& BuildVideoEntry(Node& parent) {
+  Node& entry = kit::Card(parent, kEntrySize).Named("VideoEntry");
+  auto& slate = entry.Add<NewMarketSlate_Rewarded>();
+  auto& offer = entry.Add<AdButton>();
+  offer.ForceActive = true;
+  offer.MainPanel = entry;
+  FillVideoEntry(entry, offer);
+  slate.badge = kit::Icon(entry, "icon/discount", 84).At(kTopRight);
+  return slate;
+}
+
+// One column in portrait, two in landscape.
+Node& AddShelves(Node& area) {
+  const auto view = kit::ScrollList(area, kVertical, 0);
+  kit::WhenTurned(view, [&node = view.node()](bool landscape) {
+    node.Stretch({.top = landscape ? 260.f : 440.f});
+  });
+  Node& shelves = *view->content;
+  shelves.Get<LinearLayout>()->Destroy();
+  auto& grid = shelves.Add<GridLayout>();
+  grid.cellSize = kEntrySize;
+  grid.spacing = {32, 28};
+  grid.padding = {0, 24, 0, 60};
+  grid.alignment = kTop;
+  kit::WhenTurned(shelves, [&grid](bool landscape) {
+    grid.columns = landscape ? 2 : 1;
+    grid.SetLayoutDirty();
+  });
+  return shelves;
+}
+
+void AddHeader(Node& area, NewMarket& shop) {
+  kit::RoundButton(area, "Close", "glyph/back")
+      .At(kTopLeft, {92, kHeaderY})
+      .OnClick(shop, &NewMarket::ClosePopUp);
+  shop.coins = BuildPopUpCoinCounter(area).At(kTopRight, {-196, kHeaderY});
+  kit::Ribbon(area, "<MENU_SHOP>")
+      .Sized({620, 132})
+      .At(kTop, {0, -280})
+      .InLandscape(kTop, {0, kHeaderY});
+  const auto sale = kit::Counter(area, "icon/discount")
+                        .Named("Sale")
+                        .Sized({400, 72})
+                        .At(kTop, {0, -396})
+                        .InLandscape(kTop, {0, -220});
+  sale->Set(&TextStyle::size, 42);
+  shop.DTO_GO = sale;
+  shop.DTO_Text = sale;
+}
+
+}  // namespace
+
+Node& BuildShop(Node& parent) {
+  Node& root = kit::ScreenCanvas(parent, "MarketPopUp", Layer::kShop);
+  root.Add<HitArea>();
+  auto& shop = root.Add<NewMarket>();
+  shop.AndroidBackClosable = true;
+  Node& view = root.AddChild("View").Stretch();
+  shop.myCG = view.Add<CanvasGroup>();
+  kit::Dimmer(view, palette::kDusk.WithAlpha(0.45f));
+  Node& area = kit::SafeArea(view);
+
+  Node& shelves = AddShelves(area);
+  for (auto* pool : {&shop.Pool_Bundles, &shop.Pool_Bees, &shop.Pool_Coins, &shop.Pool_Rewarded}) {
+    pool->original = pool == &shop.Pool_Rewarded ? BuildVideoEntry : BuildGoods;
+    pool->parent = shelves;
+  }
+  auto& freeCoins = shelves.Add<AdButton>();
+  freeCoins.MainPanel = kit::Card(shelves, kEntrySize).Named("FreeCoins").Hidden();
+  FillVideoEntry(*freeCoins.MainPanel, freeCoins);
+  AddHeader(area, shop);
+  return root;
+}
+
+}  // namespace quillet
