@@ -10,7 +10,8 @@ namespace quillet {
 namespace {
 
 // The buttons that lead on without a video, the most fitting first.
-constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin", "No", "Ok", "Close"};
+constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin",
+                                   "Open",     "No",    "Ok",      "Close"};
 
 void SaveVeteran(int level, const std::function<void(Profile&)>& adjust) {
   const auto profile = std::make_shared<Profile>(GameBehaviour::GetVersionCode());

@@ -12,6 +12,7 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "game/level/hints/UIHint.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/rewards/ChestPopUp.h"
@@ -148,7 +149,7 @@ Routine NewMarket::FadeIn() {
 void NewMarket::ClosePopUp() {
   // The back key reaches every open popup, but is meant for the one on top.
   if (fading_ || PopUp::OpenPopUps().back() != PopUp::MARKET_ADV_POPUP) return;
-  // TODO(UIHint): UIHint::ForceUpdateAllInstance();
+  UIHint::ForceUpdateAllInstance();
   if (RemoteConfigManager::GamePlaySettings().NOCOINS_TIENDA == 0) ShowFreeCurrencyPopUp = false;
   if (ShowFreeCurrencyPopUp) CurrencyAdsPopUp::Open(CurrencyAdsPopUp::MARKET);
   fading_ = StartRoutine(FadeOut());

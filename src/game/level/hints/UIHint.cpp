@@ -13,6 +13,7 @@
 #include "game/level/InGameUIController.h"
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/ui/Text.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
@@ -74,8 +75,7 @@ void UIHint::OfferCoins() {
   if (behaviour != 0 && behaviour != 4) return InGameUIController::OpenShop();
   if (!DeviceContext::HasInternet())
     return Toast::ShowToast(Localization::Translate("<NOINTERNET>"));
-  // TODO(CurrencyAdsPopUp): its type = "NoCoinPopUp_Hint";
-  PopUp::ShowAdvancedPopUp("CurrencyAds");
+  CurrencyAdsPopUp::Open(CurrencyAdsPopUp::HINT);
 }
 
 void UIHint::UpdateHintUI() {

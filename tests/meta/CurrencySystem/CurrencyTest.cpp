@@ -1,0 +1,74 @@
+#include "foundation/events/EconomyEvents.h"
+#include "meta/CurrencySystem/CurrencyUI_ManagedOverflow.h"
+#include "meta/rewards/RewardData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "support/RewardTest.h"
+
+namespace quillet {
+namespace {
+
+class CurrencyTest : public RewardTest {
+ protected:
+  static CurrencyManager_Template& Manager() { return *CurrencyManager::i(); }
+  static int Shown() {
+    return std::stoi(CurrencyUI::GetInstance("Money")->CurrencyCoin->GetText());
+  }
+};
+
+TEST_F(CurrencyTest, BalancesAreNeverOverdrawnNorOverflow) {
+  StartWithCoins(120);
+  EXPECT_TRUE(Manager().RemoveCurrency_UpdateUIInstant("Money", CurrencyManager::COST_HINT));
+  EXPECT_EQ(Shown(), 70);
+  EXPECT_FALSE(Manager().RemoveCurrency_UpdateUIAnimate("Money", CurrencyManager::COST_WAND));
+  EXPECT_FALSE(Manager().RemoveCurrency_UpdateUIInstant("Money", "Bees"));
+  EXPECT_TRUE(Manager().RemoveCurrency_UpdateUIAnimate("Money", 70));
+  Wait(1);
+  EXPECT_EQ(Shown(), 0);
+
+  Manager().SetCurrency("Hint", INT32_MAX - 1);
+  Manager().AddCurrency_UpdateUIInstant("Hint", 5);
+  EXPECT_EQ(Owned("Hint"), INT32_MAX);
+  Manager()._AddCurrency("Gems", 5);
+  EXPECT_EQ(Owned("Gems"), -12345);
+  EXPECT_FALSE(Manager().IsCurrencyKey("Gems"));
+}
+
+TEST_F(CurrencyTest, TheCounterWaitsForTheCoinsAndNeverOvershoots) {
+  StartWithCoins(0);
+  driver->Resize({1280, 720});
+  Wait(0.5);
+  bool counted = false;
+  Manager().AddCurrency_UpdateUIAnimate("Money", 100'000,
+                                        {.AnimateParticles = true,
+                                         .Particles_StartPoint = Vec2{},
+                                         .currencyUI_callback = [&] { counted = true; }});
+  Wait(0.5);
+  EXPECT_EQ(Owned("Money"), 100'000);
+  EXPECT_EQ(Shown(), 0);
+  for (int last = 0, frame = 0; !counted && frame < 300; ++frame) {
+    Frames();
+    EXPECT_THAT(Shown(), testing::AllOf(testing::Ge(last), testing::Le(100'000)));
+    last = Shown();
+  }
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(Shown(), 100'000);
+}
+
+TEST_F(CurrencyTest, ADiscountStartsASaleThatEndsOnce) {
+  StartWithCoins(0);
+  int endings = 0;
+  GEvent_IAPS_SaleIsOver::RegisterListener([&] { ++endings; });
+  const Image& saleIcon = *FindComponent<CurrencyUI_ManagedOverflow>()->salesIcon;
+  RewardData::GiveRewardsToPlayer({RewardData::GetDiscountRewards()});
+  driver->MoveClock(23 * 3600);
+  Wait(2);
+  EXPECT_TRUE(saleIcon.Running());
+  driver->MoveClock(3600);
+  Wait(4);
+  EXPECT_FALSE(saleIcon.Running());
+  EXPECT_EQ(endings, 1);
+}
+
+}  // namespace
+}  // namespace quillet

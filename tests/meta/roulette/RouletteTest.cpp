@@ -1,0 +1,137 @@
+#include "meta/roulette/Roulette.h"
+
+#include "meta/roulette/RouletteLootManager.h"
+#include "meta/roulette/RoulettePoolSpawner.h"
+#include "meta/roulette/RoulettePopUp.h"
+#include "platform/ui/Image.h"
+#include "support/PuzzleTest.h"
+#include "support/RewardTest.h"
+
+namespace quillet {
+namespace {
+
+using namespace testing;
+
+std::vector<int> ChancesOf(const Roulette_Loot_Table& table) {
+  std::vector<int> chances;
+  for (const Roulette_Loot& loot : table.loots) chances.push_back(loot.chances);
+  return chances;
+}
+
+class RouletteOddsTest : public PuzzleTest {
+ protected:
+  RouletteOddsTest() {
+    Roulette_Data& data = RemoteConfigManager::Roulette();
+    data.chance_base = 100;
+    data.tables = {
+        {1, {{.reward_string = "5", .chances = 30}, {.reward_string = "1d", .chances = 10}}},
+        {2, {{.reward_string = "1h", .chances = 7}}}};
+    data.progression_sets = {{"UN",
+                              {{.min_level = 20, .roulette_id = 2},
+                               {.roulette_id = 1},
+                               {.min_level = 40, .roulette_id = 9}}}};
+  }
+};
+
+TEST_F(RouletteOddsTest, ChancesAreScaledToTheBase) {
+  const std::pair<std::vector<int>, std::vector<int>> cases[] = {
+      {{1, 1, 1}, {34, 33, 33}},
+      {{2, 2, 3}, {29, 29, 42}},
+      {{0, 0, 0}, {34, 33, 33}},
+      {{0, 33, 34}, {1, 49, 50}},
+      {{-5, INT32_MAX, INT32_MAX}, {0, 50, 50}}};
+  for (const auto& [given, scaled] : cases) {
+    Roulette_Loot_Table table;
+    for (int chances : given) table.loots.push_back({.chances = chances});
+    table.FixChances();
+    EXPECT_EQ(ChancesOf(table), scaled);
+  }
+}
+
+TEST_F(RouletteOddsTest, TheTableFollowsTheLevelAndTheSaleAndTheDrawsItsOdds) {
+  EXPECT_THAT(ChancesOf(*RouletteLootManager::GetLootTable(20, false)), ElementsAre(100, 0));
+  EXPECT_EQ(RouletteLootManager::GetLootTable(21, false)->id, 2);
+  EXPECT_THAT(ChancesOf(*RouletteLootManager::GetLootTable(41, false)), ElementsAre(30, 10));
+  EXPECT_THAT(ReportedErrors(), ElementsAre(EndsWith("does not have the ID: 9")));
+
+  const Roulette_Loot_Table onSale = *RouletteLootManager::GetLootTable(-1, true);
+  int discounts = 0;
+  for (int draw = 0; draw < 4000; ++draw) discounts += onSale.IndexAt(Random::Value());
+  EXPECT_NEAR(discounts, 1000, 100);
+  EXPECT_EQ(onSale.IndexAt(1), 0u);
+}
+
+class RouletteTest : public RewardTest {
+ protected:
+  void Open() {
+    PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
+    Wait(1);
+  }
+
+  // The prize whose picture stands highest, where the pointer is.
+  static RewardData UnderThePointer() {
+    const auto table = RouletteLootManager::GetLootTable(GameController::LastIDLevel, false);
+    const auto labels = FindComponents<RouletteSlate_Text>();
+    const auto top = std::ranges::max(labels, {}, [](RouletteSlate_Text* label) {
+      return label->RewardImage ? label->RewardImage->node().WorldPosition().y : -100;
+    });
+    EXPECT_NEAR(std::remainder(top->RewardImage->node().WorldRotation(), 360), 0, 0.1);
+    return *table->loots.at(std::lround(top->node().Rotation() / 45)).Reward();
+  }
+};
+
+TEST_F(RouletteTest, TheWheelStopsOnThePrizeThatItPays) {
+  StartWithCoins(0);
+  for (auto direction :
+       {RouletteDirection::Left, RouletteDirection::Right, RouletteDirection::Random}) {
+    const bool video = direction == RouletteDirection::Right;
+    Open();
+    FindComponent<Roulette>()->default_SpinDirection = direction;
+    FindComponent<Roulette>()->InfiniteSpin = direction != RouletteDirection::Random;
+    if (video) Shots("wheel");
+    Tap("Spin");
+    Wait(0.4);
+    if (!video) Tap("Spin");
+    driver->Back();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+    FindComponent<RoulettePopUp>()->Spin();
+    Wait(0.5);
+    if (video) Shots("wheel-won");
+
+    const RewardData prize = UnderThePointer();
+    const int before = Owned(prize.Currency_Key);
+    Tap(video ? "WatchVideo" : "Claim");
+    if (video) WatchVideo();
+    ASSERT_TRUE(WaitUntilClosed("RoulettePopUp"));
+    EXPECT_EQ(Owned(prize.Currency_Key) - before,
+              video ? prize.VideoRewarded_Amount : prize.Amount);
+    EXPECT_FALSE(Flow().NoAndroidBack);
+  }
+}
+
+TEST_F(RouletteTest, ADiscountIsClaimedAtOnce) {
+  SetRemote("ROULETTE_23", Json::Parse(R"({"time_sale_roulette": 2, "tables": [
+      {"loots": [{"tier": 1, "reward_string": "1d5"}]}]})"));
+  StartWithCoins(0);
+  Open();
+  Tap("Spin");
+  ASSERT_TRUE(WaitUntilClosed("RoulettePopUp"));
+  EXPECT_TRUE(Player().Sale().isOnSale());
+}
+
+TEST_F(RouletteTest, BadDataClosesTheWheelByTheUsualSteps) {
+  for (const char* tables :
+       {"[]", R"([{"loots": []}])", R"([{"loots": [{"reward_string": ""}]}])"}) {
+    SetRemote("ROULETTE_23", Json::Object({{"tables", Json::Parse(tables)}}));
+    StartWithCoins(0);
+    bool closed = false;
+    RoulettePopUp::DoOnClose = [&] { closed = true; };
+    Open();
+    EXPECT_TRUE(closed) << tables;
+    EXPECT_FALSE(IsOpen("RoulettePopUp"));
+    EXPECT_FALSE(Flow().NoAndroidBack);
+  }
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,105 @@
+#include "meta/shop/MarketData.h"
+#include "meta/shop/NewMarket.h"
+#include "meta/shop/ShopCatalogue.h"
+#include "meta/shop/SpecialOfferManager.h"
+#include "support/RewardTest.h"
+
+namespace quillet {
+namespace {
+
+using namespace testing;
+
+class ShopTest : public RewardTest {
+ protected:
+  void Open() {
+    Tap("Coins");
+    Wait(1.2);
+  }
+  static size_t Entries() { return FindComponents<NewMarketSlate>().size(); }
+};
+
+TEST_F(ShopTest, SellsWhatIsUnlockedToWhoeverHasTheCoins) {
+  resourceFolder.Write("settings/ShopCatalogue.json", R"({
+      "Bundles": [{"Rewards": "3h", "Price": 130}, {"Rewards": "0;1;0;1", "Price": 500}],
+      "Bees": [{"Rewards": "3b", "Price": 500}]})");
+  StartWithCoins(200);
+  Open();
+  EXPECT_EQ(Entries(), 1u);
+  Tap("Buy");
+  driver->Back();
+  ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
+  Wait(1);
+  EXPECT_EQ(Owned("Money"), 70);
+  EXPECT_EQ(Owned("Hint"), 3);
+  EXPECT_THAT(Texts(), Contains("70"));
+  EXPECT_FALSE(CanTap("Buy"));
+
+  driver->Back();
+  driver->Back();
+  ASSERT_TRUE(WaitUntilPlayable());
+  Player().Progression().Unlock_Hint_Rocket = true;
+  RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL = 5;
+  RemoteConfigManager::GamePlaySettings().NO_COINS_BEHAVIOUR_2 = 3;
+  RemoteConfigManager::GamePlaySettings().NOCOINS_TIENDA = 1;
+  Open();
+  EXPECT_EQ(Entries(), 4u);
+  Tap("Close");
+  ASSERT_TRUE(WaitUntilClosed("MarketPopUp"));
+  EXPECT_TRUE(IsOpen("CurrencyAds"));
+}
+
+TEST_F(ShopTest, ASaleHalvesThePricesUntilItsCountdownEnds) {
+  StartAtLevel(5, [](Profile& profile) {
+    profile.Currency["Money"] = 200;
+    profile.Settings.ChosenLanguage = Language::German;
+    profile.Progression().Unlock_Hint_Bullseye = profile.Progression().Unlock_Hint_Rocket = true;
+  });
+  RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL = 0;
+  Player().Sale().SetSale(IAP_SaleType::Sale50percent, DateTime::Now().AddSeconds(10));
+  Open();
+  Shots("shop");
+  EXPECT_THAT(Texts(), IsSupersetOf<Matcher<std::string>>({Eq("65"), StartsWith("00:00:0")}));
+  Wait(11);
+  EXPECT_THAT(Texts(), AllOf(Contains("130"), Not(Contains(StartsWith("00:00")))));
+}
+
+TEST_F(ShopTest, WithoutACatalogueItSaysSoAndStaysShut) {
+  prepare = [] { Resources::Provide<ShopCatalogue>("ShopCatalogue", nullptr); };
+  StartWithCoins(0);
+  Tap("Coins");
+  EXPECT_FALSE(IsOpen("MarketPopUp"));
+  EXPECT_TRUE(WaitUntilPlayable());
+}
+
+TEST_F(ShopTest, TheSpecialOfferKeepsToItsRules) {
+  StartWithCoins(0);
+  MarketData& rules = RemoteConfigManager::MarketData();
+  rules.THRLVL_SPECIAL_OFFER = 10;
+  rules.SPECIAL_OFFER_LEVEL_FRECUENCY = 5;
+  rules.SPECIAL_OFFER_PLACE = 0;
+  rules.SPECIAL_OFFER_MAX_COINS = 100;
+  std::vector<int> shownAt;
+  for (int level = 9; level <= 22; ++level) {
+    SpecialOfferManager::ShowSpecialOffer(level, level == 20 ? 101 : 100, false, [&](bool shown) {
+      if (shown) shownAt.push_back(level);
+    });
+  }
+  EXPECT_THAT(shownAt, ElementsAre(10, 15, 21));
+  EXPECT_FALSE(SpecialOfferManager::ShowSpecialOffer(30, 0, true, nullptr));
+}
+
+TEST_F(ShopTest, TheSpecialOfferShowsItsRewardsBeforeALevel) {
+  resourceFolder.Write("settings/ShopCatalogue.json", R"({"SpecialOffer": "500;5;0;2;0;90;0;3"})");
+  SetRemote("MARKET_DATA_23", Json::Object({{"SPECIAL_OFFER_MAX_COINS", -1}}));
+  StartFrom(5);
+  ASSERT_TRUE(WaitForPopUp("SpecialOfferPopUp"));
+  driver->Back();
+  Wait(3);
+  Shots("special-offer");
+  EXPECT_THAT(Texts(), IsSupersetOf({"+500", "1:30 hour", "+5", "+2"}));
+  driver->Back();
+  EXPECT_TRUE(WaitUntilPlayable());
+}
+
+}  // namespace
+}  // namespace quillet
