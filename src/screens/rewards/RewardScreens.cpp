@@ -3,6 +3,7 @@
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Resources.h"
 #include "ui/PopUps/PopUp.h"
+#include "services/Notifications/NotificationsPopUp.h"
 
 namespace quillet {
 
@@ -11,6 +12,7 @@ void RegisterRewardPopUps() {
   Resources::RegisterTemplate(PopUp::ROULETTE_ADV_POPUP, BuildPrizeWheelPopUp);
   Resources::RegisterTemplate(CurrencyAdsPopUp::kName, BuildCoinsForVideoPopUp);
   Resources::RegisterTemplate(PopUp::MARKET_ADV_POPUP, BuildShop);
+  Resources::RegisterTemplate(NotificationsPopUp::kName, BuildNotificationRewardPopUp);
   Resources::RegisterTemplate(PopUp::SPECIAL_OFFER_ADV_POPUP, BuildSpecialOfferPopUp);
 }
 

@@ -10,6 +10,7 @@ class RewardButton;
 Node& BuildChestPopUp(Node& parent);
 Node& BuildPrizeWheelPopUp(Node& parent);
 Node& BuildCoinsForVideoPopUp(Node& parent);
+Node& BuildNotificationRewardPopUp(Node& parent);
 Node& BuildShop(Node& parent);
 Node& BuildSpecialOfferPopUp(Node& parent);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/RemoteConfig/RemoteConfigModel.h"
+#include "services/Notifications/NotificationSettings.h"
 
 namespace quillet {
 
@@ -19,6 +20,7 @@ struct NotificationRC_Schedule {
   int hours = 0;
   std::string not_;  // a notification's key or a set's id
 
+  std::string ToString() const { return std::to_string(hours) + " hours | " + not_; }
   Json WriteJson() const { return Json::Object({{"hours", hours}, {"not", not_}}); }
   void ReadJson(const Json& json) {
     FromJson(json["hours"], hours);
@@ -33,10 +35,15 @@ struct NotificationRCConfig : RemoteConfigModel {
 
   int NOTIFICATION_COINS_REWARD = 50;
   int android33SessionsToPermission = 4;  // start-ups before the permission prompt
-  std::vector<NotificationRC_Schedule> schedule;
-  std::vector<NotificationRC_Set> sets;
+  std::optional<std::vector<NotificationRC_Schedule>> schedule;
+  std::optional<std::vector<NotificationRC_Set>> sets;
   QUILLET_RECORD(NotificationRCConfig, (), NOTIFICATION_COINS_REWARD, android33SessionsToPermission,
                  schedule, sets);
+
+  // A template for each entry of the schedule, in the order of their ids. A set deals its keys at
+  // random, and repeats none before it has dealt them all.
+  std::vector<NotificationParameters> ResolveNotifications(const NotificacionIDDictionary& dictionary) const;
+  void SetDefaultSets();
 };
 
 }  // namespace quillet
