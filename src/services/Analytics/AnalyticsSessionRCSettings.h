@@ -14,6 +14,11 @@ struct AnalyticsSessionRCSettings : RemoteConfigModel {
   std::string sessionTime = "5,10,15,20";  // minutes of play
   std::string sessionAmount = "3,5,7,10";  // starts of the app
   QUILLET_RECORD(AnalyticsSessionRCSettings, (), sessionTime, sessionAmount);
+
+  std::vector<int> SessionTime() const { return parseArray(sessionTime); }
+  std::vector<int> SessionAmount() const { return parseArray(sessionAmount); }
+  // A piece that is no number, or is negative, is reported. Those after it read as 0.
+  static std::vector<int> parseArray(const std::string& s);
 };
 
 }  // namespace quillet
