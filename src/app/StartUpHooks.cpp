@@ -17,7 +17,12 @@
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/Quests/QuestManager.h"
 #include "meta/streak/StreakManager.h"
+#include "services/Analytics/Analytics.h"
+#include "services/Notifications/NotificationController.h"
 #include "services/RateCheck/RateCheckManager.h"
+#include "services/attribution/AdjustOstrelManager.h"
+#include "services/attribution/FB_Controller.h"
+#include "services/attribution/UserValueManager.h"
 #include "services/consent/OstrelCMPManager.h"
 #include "services/llm/OstrelGeminiManager.h"
 #include "services/splash/OstrelSplashInitializer.h"
@@ -71,8 +76,14 @@ void RunStartUpHooks() {
   LevelsMenuInitializer::AttachToInitialization();
 
   // Outside services
+  AnalyticsInitialize::AttachToInitialization();
+  AnalyticsSessionInitialize::AttachToInitialization();
+  UserValue::UserValueInitializer::AttachToInitialization();
+  FBInitializer::AttachToInitialization();
   OstrelSplashInitializer::AttachToInitialization();
   OstrelCMP::CMPInitializer::AttachToInitialization();
+  AdjustSdk::ostrelwrapper::AdjustInitializer::AttachToInitialization();
+  NotificationInitializer::AttachToInitialization();
   RateCheckInitializer::AttachToInitialization();
   OstrelGeminiInitializer::AttachToInitialization();
 

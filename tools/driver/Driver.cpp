@@ -7,6 +7,7 @@
 #include "app/StartGame.h"
 #include "driver/GameProbe.h"
 #include "platform/desktop/AssetFolders.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/LocalServices.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -124,8 +125,11 @@ void Driver::SetFocused(bool focused) { Service<HostOverlay>().SetFocused(focuse
 void Driver::SetPaused(bool paused) { Service<HostOverlay>().SetMinimised(paused); }
 
 void Driver::ClickNotification(int id) {
-  // TODO(LocalNotifications): click the pending one, and return; also called before StartGame.
-  throw DriverError(fmt::format("No notification {} is due", id));
+  if (!DesktopNotifications::Provided().Click(id)) {
+    throw DriverError(fmt::format("No notification {} is due", id));
+  }
+  Service<HostOverlay>().SetMinimised(false);
+  Service<HostOverlay>().SetFocused(true);
 }
 
 int Driver::Shot(const std::string& file) {

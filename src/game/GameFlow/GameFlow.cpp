@@ -1,6 +1,7 @@
 #include "game/GameFlow/GameFlow.h"
 
 #include "foundation/persistence/Profile.h"
+#include "services/Analytics/Analytics_Template.h"
 #include "services/consent/OstrelCMPManager.h"
 
 namespace quillet {
@@ -12,7 +13,7 @@ constexpr int kConsentManagerVersion = 12;
 }  // namespace
 
 void GameFlow::GoToGame(int /*level_id*/) {
-  // TODO(Analytics): Analytics_Template::LaunchCustomEvent("Game_Init");
+  Analytics_Template::LaunchCustomEvent("Game_Init");
   GameFlow_Template::GoToGame(kNextLevel);
 }
 

@@ -10,9 +10,10 @@
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/rewards/ChestPopUp.h"
-#include "meta/streak/StreakManager.h"
-#include "services/RateCheck/RateCheckManager.h"
 #include "meta/shop/SpecialOfferManager.h"
+#include "meta/streak/StreakManager.h"
+#include "services/Notifications/NotificationController.h"
+#include "services/RateCheck/RateCheckManager.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
 
@@ -141,10 +142,10 @@ bool GameController::StartingBees(bool Force, int freeBees) {
 }
 
 void GameController::CheckNotifications(GCCheckParameters check) {
-  // TODO(NotificationController): when IsStartNotificationClickedDisposed, in place of the next
-  // line: NotificatinActionFinished->AddWhileEnabled(this, Once([check] { check.Report(false); }));
-  // FireNotificationStart();
-  check.Report(false);
+  if (!NotificationController::IsStartNotificationClickedDisposed()) return check.Report(false);
+  NotificationController::NotificatinActionFinished->AddWhileEnabled(
+      this, [check] { check.Report(false); });
+  NotificationController::FireNotificationStart();
 }
 
 }  // namespace quillet

@@ -9,6 +9,7 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "meta/progression/ProgressionManager.h"
+#include "services/Analytics/Analytics_Template.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace quillet {
@@ -38,6 +39,8 @@ void GameController::LevelFinished() {
   ++profile().levelCounter;
   AdManager::Banner_Hide();
   // TODO(Analytics): Analytics_Template::LaunchCustomEvent("Game_End");
+  // TODO(AdManager): AdManager::Banner_Hide();
+  Analytics_Template::LaunchCustomEvent("Game_End");
 
   const int hiddenWords = static_cast<int>(profile().HiddenSet.size());  // before they are paid
   GameController_Template::LevelFinished();

@@ -10,6 +10,7 @@
 #include "meta/roulette/RoulettePopUp.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "services/Notifications/NotificationRCConfig.h"
+#include "services/Notifications/NotificationsPopUp.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace quillet {
@@ -49,7 +50,7 @@ void GameController::GiveNotificationCoins(Action finished) {
 void GameController::OpenNotificationDailyGift(std::string type, Action finished) {
   const auto comeBack = Once([this, finished] { FadeLevel(1, kGiftFade, kGiftWait, finished); });
   FadeLevel(0, kGiftFade, kGiftWait, [this, type, comeBack] {
-    // TODO(NotificationsPopUp): TYPE = type;
+    NotificationsPopUp::TYPE = type;
     PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
     DailyGiftPanelUI::OnClosePopUp->AddWhileEnabled(this, comeBack);
   });

@@ -10,6 +10,7 @@
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "services/Analytics/Analytics_Template.h"
 
 namespace quillet {
 namespace {
@@ -76,7 +77,7 @@ void LevelSession::SetHint(const std::string& HintType, LetterData letter, int i
   const std::vector<const WordData*> words = WordsThrough(letter);
   if (words.empty()) return;
   WriteBack(letter.SetHinted());
-  // TODO(Analytics_Template): Analytics_Template::LaunchCustomEvent("Hint");
+  Analytics_Template::LaunchCustomEvent("Hint");
 
   const auto shown = [session = shared_from_this(), words, maxIndex](int animationIndex) {
     if (animationIndex >= 0 && animationIndex != maxIndex) return;

@@ -4,13 +4,12 @@
 #include "DovrinLocalization/Localization.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/device/Toast.h"
-#include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
-#include "game/level/LevelSession.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "meta/rewards/VideoNotices.h"
 #include "platform/ui/Text.h"
+#include "services/Analytics/Analytics.h"
 
 namespace quillet {
 namespace {
@@ -20,11 +19,9 @@ using Video = SmartRewardedVideo;
 constexpr int kFirstLevel = 3;
 constexpr float kSpinnerDegreesPerSecond = 50;
 
-int LevelID() { return GameFlow::i()->CurrentSession->Parameters().ID; }
-
 bool IsOffered() {
   const int behaviour = RemoteConfigManager::GamePlaySettings().NO_COINS_BEHAVIOUR_2;
-  return (behaviour == 2 || behaviour == 4) && LevelID() >= kFirstLevel;
+  return (behaviour == 2 || behaviour == 4) && CurrentLevelID() >= kFirstLevel;
 }
 
 void SayNoVideo() { Toast::ShowToast(Localization::Translate("<NOINTERNET>")); }
@@ -133,8 +130,8 @@ void AdButton::OnVideoClosed() {
 
 void AdButton::Pay(RewardType type, const AdMetadata&) {
   Video::OnRewarded->RemoveAll(this);
-  // TODO(Analytics): Analytics::FireTotalRewaredViewed(CurrencyAdsPopUp::HINT, LevelID());
-  // TODO(Analytics): Analytics::FireRewaredViewed(CurrencyAdsPopUp::HINT, LevelID());
+  Analytics::FireTotalRewaredViewed(CurrencyAdsPopUp::HINT, CurrentLevelID());
+  Analytics::FireRewaredViewed(CurrencyAdsPopUp::HINT, CurrentLevelID());
   ChestPopUp::OnClose->Add(this, [this] {
     ChestPopUp::OnClose->RemoveAll(this);
     ShowSelectedTier();

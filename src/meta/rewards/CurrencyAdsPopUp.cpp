@@ -5,7 +5,9 @@
 #include "meta/rewards/AdButton.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/RewardPanel.h"
+#include "meta/rewards/VideoNotices.h"
 #include "platform/ui/Text.h"
+#include "services/Analytics/Analytics.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/Template_Animation_UIPanel.h"
@@ -22,7 +24,7 @@ void CurrencyAdsPopUp::InitializePopUp() {
   TitleText->SetText(Localization::Translate(*TYPE == MARKET ? "<VIDEO_STORE_TITLE_OFFER>"
                                                              : "<VIDEO_STORE_TITLE_NOCOINS>"));
   AdManager_Template::Banner_Hide();
-  // TODO(Analytics): Analytics::FireTotalRewaredViewed(TYPE, the current session's level ID);
+  Analytics::FireTotalRewaredViewed(TYPE, CurrentLevelID());
   rewardPanel->Initialize(AdButton::RewardedAmount_Normal(),
                           std::bind_front(&CurrencyAdsPopUp::OnAnswer, this), TYPE,
                           ImageDictionary::GetImage("Coins_Button_Reward"));
@@ -33,7 +35,7 @@ void CurrencyAdsPopUp::InitializePopUp() {
 
 void CurrencyAdsPopUp::OnAnswer(int amount, bool watched) {
   if (watched) {
-    // TODO(Analytics): Analytics::FireRewaredViewed(TYPE, the current session's level ID);
+    Analytics::FireRewaredViewed(TYPE, CurrentLevelID());
     ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(amount)}, {.instant = true});
   }
   ClosePopUp();

@@ -11,6 +11,7 @@
 #include "meta/rewards/RewardPanel.h"
 #include "meta/roulette/Roulette.h"
 #include "platform/ui/Animator.h"
+#include "services/Analytics/Analytics.h"
 #include "ui/toolkit/FadePopUp.h"
 
 namespace quillet {
@@ -56,8 +57,8 @@ void RoulettePopUp::ShowRewardButtons(float /*landing*/, const Roulette_Loot& pr
   MainAnimator->SetBool("RewardPanel", true);
   lastRouletteID = rouletteID;
   if (ReportsVideos()) {
-    // TODO(Analytics): Analytics::FireTotalRewaredViewed(kOrigin, GameController::LastIDLevel,
-    // true, reward.Currency_Key);
+    Analytics::FireTotalRewaredViewed(kOrigin, GameController::LastIDLevel, /*isRoulette=*/true,
+                                      reward.Currency_Key);
   }
   RewardPanel->Initialize(reward, std::bind_front(&RoulettePopUp::AfterRewardPanel, this), kOrigin,
                           ImageDictionary::GetImage(reward.Currency_Key));
@@ -65,9 +66,7 @@ void RoulettePopUp::ShowRewardButtons(float /*landing*/, const Roulette_Loot& pr
 
 void RoulettePopUp::AfterRewardPanel(const RewardData& prize, bool WasRewaded) {
   MainAnimator->SetBool("RewardPanel", false);
-  if (WasRewaded && ReportsVideos()) {
-    // TODO(Analytics_Template): Analytics_Template::LaunchCustomEvent("Rewardedviewed_Roulette");
-  }
+  if (WasRewaded && ReportsVideos()) Analytics::LaunchCustomEvent("Rewardedviewed_Roulette");
   ClaimReward(prize, WasRewaded);
 }
 

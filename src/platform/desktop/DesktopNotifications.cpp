@@ -24,11 +24,12 @@ void Record(std::string_view call, Json args = Json::Object()) {
 }
 
 Json Describe(const LocalNotification& notification) {
-  return Json::Object({{"id", notification.Id},
-                       {"title", notification.Title},
-                       {"body", notification.Body},
-                       {"data", notification.Data},
-                       {"due", notification.DeliveryTime.ToUniversal().Format("yyyy-MM-ddTHH:mm:ssZ")}});
+  return Json::Object(
+      {{"id", notification.Id},
+       {"title", notification.Title},
+       {"body", notification.Body},
+       {"data", notification.Data},
+       {"due", notification.DeliveryTime.ToUniversal().Format("yyyy-MM-ddTHH:mm:ssZ")}});
 }
 
 bool IsDue(const LocalNotification& notification) {
@@ -69,8 +70,10 @@ void DesktopNotifications::RequestPermission(std::function<void(PermissionStatus
   if (refusals_ >= kMostRefusals) {
     return PostToMainThread(std::bind_front(answer, PermissionStatus::DeniedDontAskAgain));
   }
-  const HostDialog prompt{"NotificationPermission", "<HOST_PERMISSION_TITLE>",
-                          "<HOST_PERMISSION_TEXT>", {"<HOST_ALLOW>", "<HOST_DONT_ALLOW>"}};
+  const HostDialog prompt{"NotificationPermission",
+                          "<HOST_PERMISSION_TITLE>",
+                          "<HOST_PERMISSION_TEXT>",
+                          {"<HOST_ALLOW>", "<HOST_DONT_ALLOW>"}};
   Service<HostOverlay>().ShowDialog(prompt, [this, answer](int choice) {
     granted_ = choice == 0;
     refusals_ += choice == 1;
@@ -124,7 +127,8 @@ void DesktopNotifications::Poll() {
 void DesktopNotifications::Display(Entry& entry) {
   entry.displayed = true;
   Record("display", Json::Object({{"id", entry.Id}}));
-  if (bus_ && channel_->Importance > 0) bus_->Show(entry.Id, channel_->Name, entry.Title, entry.Body);
+  if (bus_ && channel_->Importance > 0)
+    bus_->Show(entry.Id, channel_->Name, entry.Title, entry.Body);
 }
 
 bool DesktopNotifications::Click(int id) {
@@ -144,11 +148,12 @@ void DesktopNotifications::Load() {
     granted_ = stored["granted"].AsBool();
     FromJson(stored["refusals"], refusals_);
     for (const Json& pending : stored["pending"].Items()) {
-      entries_.push_back({{.Id = static_cast<int>(pending["id"].AsInt()),
-                           .Title = pending["title"].AsString(),
-                           .Body = pending["body"].AsString(),
-                           .Data = pending["data"].AsString(),
-                           .DeliveryTime = DateTime::Parse(pending["due"].AsString()).value_or(DateTime())}});
+      entries_.push_back(
+          {{.Id = static_cast<int>(pending["id"].AsInt()),
+            .Title = pending["title"].AsString(),
+            .Body = pending["body"].AsString(),
+            .Data = pending["data"].AsString(),
+            .DeliveryTime = DateTime::Parse(pending["due"].AsString()).value_or(DateTime())}});
     }
   } catch (const std::runtime_error& error) {
     Log::Warning(std::string("The pending notifications are lost: ") + error.what());
@@ -158,7 +163,8 @@ void DesktopNotifications::Load() {
 void DesktopNotifications::Save() const {
   Json pending = Json::Array();
   for (const Entry& entry : entries_) pending.Push(Describe(entry));
-  const Json stored = Json::Object({{"granted", granted_}, {"refusals", refusals_}, {"pending", pending}});
+  const Json stored =
+      Json::Object({{"granted", granted_}, {"refusals", refusals_}, {"pending", pending}});
   try {
     Service<Files>().Write(ListPath(), stored.Dump());
   } catch (const FileError& error) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/WindowEvents.h"
 #include "platform/engine/Application.h"
@@ -93,6 +94,10 @@ void DesktopWindow::Attach() {
   WindowEvents::FitScreenTo(window_.get());
   if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
   Guarded([this] { SetIcon(); });
+  DesktopNotifications::Provided().onClicked.Add([window = window_.get()] {
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
+  });
 }
 
 void DesktopWindow::Run(Engine& engine) {

@@ -9,9 +9,13 @@ namespace quillet {
 // Writes each call to the journal, without the app's token.
 class LocalAttribution : public Attribution {
  public:
-  void Start(const std::string&, const Options& options) override { Record("start", ToJson(options)); }
+  void Start(const std::string&, const Options& options) override {
+    Record("start", ToJson(options));
+  }
   void EndFirstSessionDelay() override { Record("end_delay"); }
-  void TrackThirdPartySharing(const Sharing& sharing) override { Record("sharing", ToJson(sharing)); }
+  void TrackThirdPartySharing(const Sharing& sharing) override {
+    Record("sharing", ToJson(sharing));
+  }
   void TrackAdRevenue(const AdRevenue& revenue) override { Record("ad_revenue", ToJson(revenue)); }
   void SetPaused(bool paused) override { Record(paused ? "pause" : "resume"); }
 

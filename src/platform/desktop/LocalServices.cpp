@@ -2,10 +2,12 @@
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Journal.h"
+#include "platform/desktop/LocalAttribution.h"
 #include "platform/desktop/LocalCloud.h"
 #include "platform/desktop/LocalConsentLibrary.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
@@ -37,6 +39,8 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<ConsentLibrary, LocalConsentLibrary>();
   Provide<InAppReview, LocalInAppReview>();
   Provide<SocialNetwork, LocalSocialNetwork>();
+  Provide<Attribution, LocalAttribution>();
+  Provide<LocalNotifications, DesktopNotifications>(setUp.reachesOutside);
   Provide<Cloud, LocalCloud>();
   Provide<CloudAnalytics, LocalCloudAnalytics>();
   Provide<CrashReporting, LocalCrashReporting>();

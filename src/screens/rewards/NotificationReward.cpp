@@ -16,7 +16,9 @@ Node& BuildNotificationRewardPopUp(Node& parent) {
   popUp.coinTransform = kit::Icon(card, "icon/gift", 300).At(kTop, {0, -270});
   popUp.titleText = kit::Ribbon(card, "", palette::kLeaf).At(kTop, {0, -4}).Sized({600, 128});
   popUp.rewardText = kit::Label(card, "", 96).At(kTop, {0, -500}).Sized({700, 130});
-  kit::Button(card, "Claim", "<CLAIM>").At(kBottom, {0, 130}).OnClick(popUp, &NotificationsPopUp::ClaimReward);
+  kit::Button(card, "Claim", "<CLAIM>")
+      .At(kBottom, {0, 130})
+      .OnClick(popUp, &NotificationsPopUp::ClaimReward);
   kit::CloseButton(card).At(kTopRight, {-34, -30}).OnClick(popUp, &NotificationsPopUp::ClosePopUp);
   return root;
 }

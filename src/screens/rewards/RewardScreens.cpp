@@ -2,8 +2,8 @@
 
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Resources.h"
-#include "ui/PopUps/PopUp.h"
 #include "services/Notifications/NotificationsPopUp.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 

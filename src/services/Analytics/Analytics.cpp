@@ -44,7 +44,8 @@ void ReportChoice(const std::string& question, SmallPopupResponseEnum choice) {
 }
 
 void ReportConsent(const GEvent_CMP_RuleUpdated& rule) {
-  if (!rule.IsGDPR || !rule.Response || !rule.Response->isNew || rule.Response->response < 1) return;
+  if (!rule.IsGDPR || !rule.Response || !rule.Response->isNew || rule.Response->response < 1)
+    return;
   Analytics::LaunchCustomEvent(fmt::format("GDPR_CMP_BUTTON{}", rule.Response->response));
 }
 
@@ -68,16 +69,20 @@ void ReportInterstitial(const Check& check) {
 
 }  // namespace
 
-void Analytics::FireRewaredViewed(std::string origin, int levelId, bool isRoulette, std::string currencyId) {
+void Analytics::FireRewaredViewed(std::string origin, int levelId, bool isRoulette,
+                                  std::string currencyId) {
   FireViewed<GEvent_RewardedViewed>(origin, levelId, isRoulette, currencyId, "GE: Rewarded viewed");
 }
 
-void Analytics::FireTotalRewaredViewed(std::string origin, int levelId, bool isRoulette, std::string currencyId) {
-  FireViewed<GEvent_TotalRewardedViewed>(origin, levelId, isRoulette, currencyId, "GE: Total rewarded viewed");
+void Analytics::FireTotalRewaredViewed(std::string origin, int levelId, bool isRoulette,
+                                       std::string currencyId) {
+  FireViewed<GEvent_TotalRewardedViewed>(origin, levelId, isRoulette, currencyId,
+                                         "GE: Total rewarded viewed");
 }
 
-void Analytics::LaunchEventSpecial(SingleAnaltticConfig_SpecialGrouping& config, std::optional<int> amount,
-                                   std::string amountToGroupBy, bool swapSpecialGrouping) {
+void Analytics::LaunchEventSpecial(SingleAnaltticConfig_SpecialGrouping& config,
+                                   std::optional<int> amount, std::string amountToGroupBy,
+                                   bool swapSpecialGrouping) {
   if (!config.Use) return;
   LaunchEvent_(config, {.amount = amount, .group = amountToGroupBy, .swap = swapSpecialGrouping});
 }
@@ -100,10 +105,14 @@ void Analytics::ListenForNamedEvents() {
   GEvent_CMP_RuleUpdated::RegisterWhileEnabled(this, ReportConsent);
   GEvent_UMP_RuleUpdated::RegisterWhileEnabled(this, ReportPlatformConsent);
   InAppRateManager::OnReview->AddWhileEnabled(this, ReportReview);
-  GEvent_Game_Rate::RegisterWhileEnabled(this, [](const GEvent_Game_Rate& answer) { ReportChoice("Rate", answer.Choice); });
-  GEvent_Game_Level1Choice::RegisterWhileEnabled(this, [](const GEvent_Game_Level1Choice& answer) { ReportChoice("Info_Init", answer.Choice); });
+  GEvent_Game_Rate::RegisterWhileEnabled(
+      this, [](const GEvent_Game_Rate& answer) { ReportChoice("Rate", answer.Choice); });
+  GEvent_Game_Level1Choice::RegisterWhileEnabled(this, [](const GEvent_Game_Level1Choice& answer) {
+    ReportChoice("Info_Init", answer.Choice);
+  });
   GEvent_Ads_AdOnIntCheck::RegisterWhileEnabled(this, ReportInterstitial<GEvent_Ads_AdOnIntCheck>);
-  GEvent_Ads_AppMaximizedAd::RegisterWhileEnabled(this, ReportInterstitial<GEvent_Ads_AppMaximizedAd>);
+  GEvent_Ads_AppMaximizedAd::RegisterWhileEnabled(this,
+                                                  ReportInterstitial<GEvent_Ads_AppMaximizedAd>);
 }
 
 void Analytics::ListenForConfiguredEvents() {

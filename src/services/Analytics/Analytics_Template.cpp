@@ -39,10 +39,14 @@ void Core::Initialize(std::shared_ptr<AnalyticsSettings> mySettings) {
   }
   GEVent_Not_NotificationClicked::RegisterWhileEnabled(this, &Core::Notifications_Listener);
   GEvent_Day_DailyGiftRecieved::RegisterWhileEnabled(
-      this, [this](const GEvent_Day_DailyGiftRecieved& gift) { LaunchEvent(set->DailyGiftTaken, gift.index); });
-  GEvent_GF_PlayerGoesIntoNewSession::RegisterWhileEnabled(this, &Core::PlayerGoesIntoSession_Listener);
-  GEvent_GF_SceneChange::RegisterWhileEnabled(
-      this, [this](const GEvent_GF_SceneChange& change) { SetScene(change.sceneName, "GameFlow"); });
+      this, [this](const GEvent_Day_DailyGiftRecieved& gift) {
+        LaunchEvent(set->DailyGiftTaken, gift.index);
+      });
+  GEvent_GF_PlayerGoesIntoNewSession::RegisterWhileEnabled(this,
+                                                           &Core::PlayerGoesIntoSession_Listener);
+  GEvent_GF_SceneChange::RegisterWhileEnabled(this, [this](const GEvent_GF_SceneChange& change) {
+    SetScene(change.sceneName, "GameFlow");
+  });
   GEvent_GF_PlayerFinishSession::RegisterWhileEnabled(this, &Core::PlayerFinishesSession_Listener);
 }
 
@@ -55,7 +59,8 @@ void Core::LaunchAnalytic(std::string s, Json parameters) {
 void Core::LaunchEvent_(SingleAnalyticConfig& config, const AnalyticsDetails& details) {
   using enum AnalyticsLocalizeType;
   Json parameters = Json::Object();
-  if (!config.LegacyAnalytic && details.amount) parameters.Set(config.ParameterName, *details.amount);
+  if (!config.LegacyAnalytic && details.amount)
+    parameters.Set(config.ParameterName, *details.amount);
   if (config.Localize == No || config.Localize == Both) {
     LaunchAnalytic(config.NameFor(details, ""), parameters);
   }
@@ -67,7 +72,8 @@ void Core::LaunchEvent_(SingleAnalyticConfig& config, const AnalyticsDetails& de
 void Core::LaunchEvent(SingleAnalyticConfig& config, std::optional<int> amount,
                        std::string extraText, bool swapExtraText) {
   if (!config.Use) return;
-  LaunchEvent_(config, {.amount = amount, .extraText = std::move(extraText), .swap = swapExtraText});
+  LaunchEvent_(config,
+               {.amount = amount, .extraText = std::move(extraText), .swap = swapExtraText});
 }
 
 int Core::LaunchEvent(SingleAnalyticConfig_x& config, std::optional<int> amount, bool UseCounter,
@@ -76,7 +82,9 @@ int Core::LaunchEvent(SingleAnalyticConfig_x& config, std::optional<int> amount,
   int& stored = (*CountDictionary())[config.UniqueID];
   const int count = stored = amount && !UseCounter ? *amount : Saturated(int64_t{stored} + 1);
   if (config.SendsAt(count)) {
-    LaunchEvent_(config, {.amount = UseCounter ? count : amount, .extraText = std::move(extraText), .counted = true});
+    LaunchEvent_(config, {.amount = UseCounter ? count : amount,
+                          .extraText = std::move(extraText),
+                          .counted = true});
   }
   return count;
 }
@@ -109,11 +117,13 @@ void Core::SetScene(const std::string& SceneName, const std::string& ClassName) 
 }
 
 void Core::SetScene_ID(const std::string& SceneName, int level_id, const std::string& ClassName) {
-  SetCurrentScene(fmt::format("{}_{}_{:04}", Localization::SelectedCode(), SceneName, level_id), ClassName);
+  SetCurrentScene(fmt::format("{}_{}_{:04}", Localization::SelectedCode(), SceneName, level_id),
+                  ClassName);
 }
 
 void Core::SetCurrentScene(const std::string& screenName, const std::string& className) {
-  LaunchAnalytic("screen_view", Json::Object({{"screen_name", screenName}, {"screen_class", className}}));
+  LaunchAnalytic("screen_view",
+                 Json::Object({{"screen_name", screenName}, {"screen_class", className}}));
 }
 
 void Core::RegisterMediationAd_Interstitial(Ad_Video& unit) {

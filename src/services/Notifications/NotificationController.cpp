@@ -30,7 +30,9 @@ std::optional<Payload> JsonHashToClass(const std::string& text) {
   }
 }
 
-void FinishAction() { std::exchange(*NotificationController::NotificatinActionFinished, {}).Fire(); }
+void FinishAction() {
+  std::exchange(*NotificationController::NotificatinActionFinished, {}).Fire();
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void NotificationController::ScheduleNotifications() {
       continue;
     }
     const int64_t time = GetDeliveryTime(due.HoursToWait).ToBinary();
-    ScheduleNotification(due, HashClassToJson({due.key, time, due.HoursToWait, due.SpecialBehaviour}));
+    ScheduleNotification(due,
+                         HashClassToJson({due.key, time, due.HoursToWait, due.SpecialBehaviour}));
   }
 }
 
@@ -60,7 +63,8 @@ void NotificationController::Initialize_Notifications(const std::string& payload
 }
 
 void NotificationController::NotificationClicked(const std::string& payload) {
-  if (const auto record = JsonHashToClass(payload)) CheckAndFireNotificationClicked(*record, payload);
+  if (const auto record = JsonHashToClass(payload))
+    CheckAndFireNotificationClicked(*record, payload);
 }
 
 bool NotificationController::CheckAndFireNotificationClicked(const Payload& record,

@@ -72,7 +72,8 @@ void Controller::_NotificationSettingChanged(bool active,
       Profile::instance()->NotificationsAskedForPermisionAtStartUp = true;
       return callback(OSPermissionStatus::Granted);
     }
-    const bool unseen = (DateTime::UtcNow() - askTime).TotalMilliseconds() < kFastestHumanMilliseconds;
+    const bool unseen =
+        (DateTime::UtcNow() - askTime).TotalMilliseconds() < kFastestHumanMilliseconds;
     callback(unseen ? OSPermissionStatus::Locked : OSPermissionStatus::Denied);
   });
 }

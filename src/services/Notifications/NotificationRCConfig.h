@@ -42,7 +42,8 @@ struct NotificationRCConfig : RemoteConfigModel {
 
   // A template for each entry of the schedule, in the order of their ids. A set deals its keys at
   // random, and repeats none before it has dealt them all.
-  std::vector<NotificationParameters> ResolveNotifications(const NotificacionIDDictionary& dictionary) const;
+  std::vector<NotificationParameters> ResolveNotifications(
+      const NotificacionIDDictionary& dictionary) const;
   void SetDefaultSets();
 };
 

@@ -29,7 +29,8 @@ std::string PlayersCountry() {
 
 }  // namespace
 
-Routine AdjustOstrelManager::InitializeAdjust(Action spawnRuntimeComponent, Action finishedCallback) {
+Routine AdjustOstrelManager::InitializeAdjust(Action spawnRuntimeComponent,
+                                              Action finishedCallback) {
   while (!TimeSystem::GetRegionData() || !OstrelCMPManager::UniversalResponse()) {
     co_await RealSeconds(kPollSeconds);
   }
@@ -55,7 +56,8 @@ bool AdjustOstrelManager::IsWantedHere() {
 void AdjustOstrelManager::_initAdjust() {
   SetAdjustPrivacy(OstrelCMPManager::UniversalResponse());
   const auto settings = Resources::Load<AdjustSettings>("AdjustSettings");
-  Service<Attribution>().Start(settings ? settings->appToken : "", {.socialAppId = Service<SocialNetwork>().AppId()});
+  Service<Attribution>().Start(settings ? settings->appToken : "",
+                               {.socialAppId = Service<SocialNetwork>().AppId()});
   AdsInternalAnalytics::OnAdImpression->Add(
       [](const std::string&, const AdInfo& info) { TrackAdRevenue(info); });
 }
@@ -64,9 +66,10 @@ bool AdjustOstrelManager::SetAdjustPrivacy(const CMP_UniversalResponse* response
   if (!response || !response->isNew) return response != nullptr;
   if (response->isEUUser) {
     const char* consent = response->hasConsent ? "1" : "0";
-    Service<Attribution>().TrackThirdPartySharing({.options = {{kPartner, "eea", "1"},
-                                                               {kPartner, "ad_personalization", consent},
-                                                               {kPartner, "ad_user_data", consent}}});
+    Service<Attribution>().TrackThirdPartySharing(
+        {.options = {{kPartner, "eea", "1"},
+                     {kPartner, "ad_personalization", consent},
+                     {kPartner, "ad_user_data", consent}}});
   }
   if (response->isCCPAUser) Service<Attribution>().TrackThirdPartySharing({response->hasConsent});
   return true;
@@ -74,8 +77,9 @@ bool AdjustOstrelManager::SetAdjustPrivacy(const CMP_UniversalResponse* response
 
 void AdjustOstrelManager::TrackAdRevenue(const AdInfo& info) {
   Guarded([&] {
-    Service<Attribution>().TrackAdRevenue({"applovin_max_sdk", info.Revenue, "USD", info.NetworkName,
-                                           info.AdUnitIdentifier, info.Placement});
+    Service<Attribution>().TrackAdRevenue({"applovin_max_sdk", info.Revenue, "USD",
+                                           info.NetworkName, info.AdUnitIdentifier,
+                                           info.Placement});
   });
 }
 

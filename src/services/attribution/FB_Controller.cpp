@@ -48,7 +48,8 @@ void FB_Controller::LogAdImpression(const std::string& /*id*/, const AdInfo& inf
 
 void FB_Controller::LogAchieveLevelEvent(float level) {
   if (!Sdk().IsInitialized()) return;
-  Sdk().LogAppEvent("fb_mobile_level_achieved", level, Json::Object({{"fb_level", fmt::format("{}", level)}}));
+  Sdk().LogAppEvent("fb_mobile_level_achieved", level,
+                    Json::Object({{"fb_level", fmt::format("{}", level)}}));
 }
 
 }  // namespace quillet

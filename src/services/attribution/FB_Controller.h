@@ -24,7 +24,9 @@ class FB_Controller : public Component {
 struct FBInitializer : Module<FBInitializer> {
   static constexpr auto Name = "FBInit";
   FBInitializer()
-      : Module({.ScriptingSymbol = "OST_FBI", .Initialization = InitType::Initialize_SDK, .version = "17.0.1"}) {}
+      : Module({.ScriptingSymbol = "OST_FBI",
+                .Initialization = InitType::Initialize_SDK,
+                .version = "17.0.1"}) {}
   void Initialize(const OstrelInitParameters& parameters) override {
     parameters.gameObject->Add<FB_Controller>();
     parameters.Callback();

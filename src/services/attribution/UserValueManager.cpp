@@ -24,11 +24,13 @@ void UserValueManager::Initialize(bool /*newProfile*/) {
       [](const std::string&, const AdInfo& info) { ProcessAdInfo(info); });
 }
 
-std::vector<UserValueManager::CVItem> UserValueManager::ParseValueRCData(const std::string& cvValues) {
+std::vector<UserValueManager::CVItem> UserValueManager::ParseValueRCData(
+    const std::string& cvValues) {
   std::vector<CVItem> table;
   if (cvValues.empty()) return table;
   const auto reject = [&table](const std::string& why) {
-    Trace::LogErrorFormat("El valor de RC para UserValue.cvValues est\uFFFD mal en la linea {} {}", table.size() + 1, why);
+    Trace::LogErrorFormat("El valor de RC para UserValue.cvValues est\uFFFD mal en la linea {} {}",
+                          table.size() + 1, why);
     return std::vector<CVItem>();
   };
   for (const std::string& row : Strings::Split(cvValues, ";")) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Strings.h"
 #include "platform/services/AdMediation.h"
 #include "platform/services/SocialNetwork.h"
+#include "services/Analytics/Analytics_Template.h"
 #include "services/consent/OstrelCMPManager.h"
 
 namespace quillet::OstrelCMP::Actions {
@@ -60,8 +61,7 @@ CMP_Action_AddExtras::CMP_Action_AddExtras(CMP_ActionData data, CMP_Response res
 }
 
 void CMP_Action_TrowAnalytic::doAction() {
-  // TODO(Analytics): if (!ActionData.parameter1.empty())
-  // Analytics_Template::LaunchCustomEvent(ActionData.parameter1);
+  if (!ActionData.parameter1.empty()) Analytics_Template::LaunchCustomEvent(ActionData.parameter1);
 }
 
 void CMP_Action_MaxGDPRConsent::doAction() {

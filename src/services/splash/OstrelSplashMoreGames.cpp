@@ -3,6 +3,7 @@
 #include "platform/engine/Service.h"
 #include "platform/services/Device.h"
 #include "platform/ui/Canvas.h"
+#include "services/Analytics/Analytics_Template.h"
 
 namespace quillet {
 namespace {
@@ -41,7 +42,7 @@ void OstrelSplashMoreGames::EndAnimation(OstrelSplashEndAnimationConfig config) 
 }
 
 void OstrelSplashMoreGames::ClickMoreGames() {
-  // TODO(Analytics): Analytics_Template::LaunchCustomEvent("MoreGamesClicked");
+  Analytics_Template::LaunchCustomEvent("MoreGamesClicked");
   if (!inMoreGames()) opening_ = StartRoutine(OpenLink());
 }
 
