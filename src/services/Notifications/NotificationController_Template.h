@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/Corvel/OstrelInitParameters.h"
+#include "platform/engine/PerRun.h"
 #include "platform/services/LocalNotifications.h"
 #include "services/Notifications/NotificationSettings.h"
 

@@ -18,6 +18,8 @@
 namespace quillet::AdjustSdk::ostrelwrapper {
 namespace {
 
+using OstrelCMP::OstrelCMPManager;
+
 constexpr double kPollSeconds = 0.05;
 constexpr char kPartner[] = "google_dma";
 

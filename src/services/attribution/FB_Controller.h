@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/Corvel/OstrelInitializer.h"
+#include "platform/engine/PerRun.h"
 
 namespace quillet {
 
