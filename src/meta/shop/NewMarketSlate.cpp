@@ -1,8 +1,10 @@
 #include "meta/shop/NewMarketSlate.h"
 
+#include "DovrinLocalization/Localization.h"
 #include "foundation/utils/ImageDictionary.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/rewards/RewardSlateView.h"
+#include "platform/engine/Unicode.h"
 #include "platform/ui/Text.h"
 #include "ui/toolkit/TButton.h"
 
@@ -26,6 +28,9 @@ void NewMarketSlate_Goods::UpdateUI() {
     slots[i].picture->SetSprite(ImageDictionary::GetImage(content_.rewards[i].Sprite_Key));
     slots[i].amount->SetText(RewardSlateView::AmountText(content_.rewards[i]));
   }
+  const bool single = content_.rewards.size() == 1;
+  const std::string kind = single ? Unicode::ToUpper(content_.rewards[0].Currency_Key) : "";
+  nameText->SetText(single ? Localization::Translate("<GOODS_" + kind + ">") : "");
   badge->SetActive(content_.onSale);
   priceText->SetText(std::to_string(content_.price));
   buyButton->SetInteractable(CurrencyManager::Owned(CurrencyManager::MONEY) >= content_.price);

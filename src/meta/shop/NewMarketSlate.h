@@ -43,6 +43,7 @@ class NewMarketSlate_Goods : public NewMarketSlate {
   };
 
   std::vector<Slot> slots;
+  Ref<Text> nameText;  // for an entry of one kind, which leaves room for it
   Ref<TButton> buyButton;
   Ref<Text> priceText;
 

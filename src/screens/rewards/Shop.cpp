@@ -19,6 +19,13 @@ kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text
       .WithIcon(icon);
 }
 
+kit::LabelWidget AddName(Node& entry, std::string text) {
+  return kit::Label(entry, std::move(text), 42)
+      .At(kLeft, {376, 6})
+      .Sized({310, 130})
+      .Aligned(kLeft);
+}
+
 // A picture with its amount on a pill.
 NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
   Node& slot = entry.AddChild("Goods").At(kLeft, {116.f + 164 * index, 8}).Sized({150, 150});
@@ -36,6 +43,7 @@ NewMarketSlate& BuildGoods(Node& parent) {
   for (int slot = 0; slot < kSlots; ++slot) goods.slots.push_back(AddSlot(entry, slot));
   const auto buy = AddEntryButton(entry, "Buy", "", "icon/coin", palette::kLeaf)
                        .OnClick(goods, &NewMarketSlate::Click);
+  goods.nameText = AddName(entry, "");
   goods.buyButton = buy;
   goods.priceText = buy.label;
   goods.badge = kit::Icon(buy, "icon/discount", 84).At(kTopRight, {-14, -10});
@@ -49,7 +57,7 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   offer.CoinsText = coins.amount;
   offer.hiTierGos = {
       kit::Icon(*coins.root, "icon/star_small", 60).At(kTopLeft, {10, -20}).Hidden()};
-  kit::Label(entry, "<SHOP_FREE_COINS>", 42).At(kLeft, {376, 6}).Sized({310, 130}).Aligned(kLeft);
+  AddName(entry, "<SHOP_FREE_COINS>");
   AddEntryButton(entry, "WatchForCoins", "<SHOP_WATCH>", "glyph/video", palette::kSky)
       .OnClick(offer, &AdButton::DoReward)
       .label->Set(&TextStyle::size, 44)

@@ -53,12 +53,14 @@ class AnalyticsTest : public FlowTest {
   }
 };
 
-TEST_F(AnalyticsTest, ANewPlayerAndTheirLevelsAreReported) {
+TEST_F(AnalyticsTest, ANewPlayerIsReported) {
   Start();
   ReachLevel();
   EXPECT_THAT(TakeEvents(), IsSupersetOf({"NewUser", "NewUser_EN", "Game_0001_EN", "EN_Game_0001",
                                           "Info_Init_No"}));
+}
 
+TEST_F(AnalyticsTest, OnlyTheChosenLevelsAreReported) {
   StartAtLevel(25, [](Profile& profile) { profile.Currency = {{"Money", 300}, {"Rocket", 2}}; });
   Session().GiveHint(HintTypes::kHint);
   FindAllWords();

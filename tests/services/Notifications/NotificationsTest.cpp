@@ -24,7 +24,7 @@ class NotificationsTest : public RewardTest {
   }
   void StartFromAClick(int id) {
     Quit();
-    driver->MoveClock(kDay);
+    options.now = options.now->AddSeconds(kDay);
     options.notification = id;
     Start();
     options.notification.reset();
