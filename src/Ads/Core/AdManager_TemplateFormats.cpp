@@ -15,6 +15,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
+#include "services/Analytics/Analytics_Template.h"
 
 namespace quillet {
 
@@ -151,7 +152,7 @@ void ListenToAppOpen(Ad_Video_AppOpen& unit) {
   Relay(unit.OnAppOpenOpening, Facade::OnAppOpenOpening);
   Relay(unit.OnAppOpenPaidEvent, Facade::OnAppOpenPaidEvent);
   Relay(unit.OnAppOpenClickedEvent, Facade::OnAppOpenRecordImpression);
-  // TODO(Analytics_Template): Analytics_Template::RegisterMediationAd_AppOpen(unit);
+  Analytics_Template::RegisterMediationAd_AppOpen(unit);
 }
 
 void ListenToBanner(Ad_Banner& unit) {
@@ -175,7 +176,7 @@ void ListenToInterstitial(Ad_Video_Interstitial& unit) {
   Relay(unit.OnInterstitialLoaded, Facade::OnInterstitialLoaded);
   Relay(unit.OnInterstitialOpening, Facade::OnInterstitialOpening);
   Relay(unit.OnInterstitialClickedEvent, Facade::OnInterstitialClicked);
-  // TODO(Analytics_Template): Analytics_Template::RegisterMediationAd_Interstitial(unit);
+  Analytics_Template::RegisterMediationAd_Interstitial(unit);
 }
 
 void ListenToRewarded(Ad_Video_Rewarded& unit) {
@@ -191,7 +192,7 @@ void ListenToRewarded(Ad_Video_Rewarded& unit) {
   Relay(unit.OnRewardedPaidEvent, Facade::OnRewardedPaidEvent);
   Relay(unit.OnRewardedStartedLoading, Facade::OnRewardedStartedLoading);
   Relay(unit.OnRewardedStoppedLoading, Facade::OnRewardedStoppedLoading);
-  // TODO(Analytics_Template): Analytics_Template::RegisterMediationAd_Rewarded(unit);
+  Analytics_Template::RegisterMediationAd_Rewarded(unit);
 }
 
 }  // namespace

@@ -38,8 +38,6 @@ void GameController::LevelFinished() {
   AdManager::AdCheck_PreCheck(AdManager::ADCHECK_GAMEPLAY);
   ++profile().levelCounter;
   AdManager::Banner_Hide();
-  // TODO(Analytics): Analytics_Template::LaunchCustomEvent("Game_End");
-  // TODO(AdManager): AdManager::Banner_Hide();
   Analytics_Template::LaunchCustomEvent("Game_End");
 
   const int hiddenWords = static_cast<int>(profile().HiddenSet.size());  // before they are paid

@@ -1,6 +1,5 @@
 #include "meta/rewards/ChestPopUp.h"
 
-#include "Ads/AdManager.h"
 #include "Ads/Core/AdManager_Template.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
@@ -84,8 +83,6 @@ bool ChestPopUp::init() {
 
 void ChestPopUp::HoldBackKeyAndBanner() {
   if (request_->handleAndroidBack) GameFlow::i()->NoAndroidBack = mutesBackKey_ = true;
-  bannerWasShown |= AdManager::Banner_Shown();
-  AdManager::Banner_Hide();
   bannerWasShown |= AdManager_Template::Banner_Shown();
   AdManager_Template::Banner_Hide();
 }
@@ -183,7 +180,6 @@ void ChestPopUp::ClosePopUp() {
 void ChestPopUp::FinishClosing() {
   node().SetActive(false);
   if (std::exchange(mutesBackKey_, false)) GameFlow::i()->NoAndroidBack = false;
-  if (std::exchange(bannerWasShown, false)) AdManager::Banner_Show(false);
   if (std::exchange(bannerWasShown, false)) AdManager_Template::Banner_Show(false);
   GEvent_ChestPopUp_Closed{}.FireEvent("ChestPopUp: Closed");
   OnClose->Fire();
