@@ -21,11 +21,9 @@ class RewardTest : public FlowTest {
     return WaitUntil([popUp] { return !IsOpen(popUp); });
   }
 
-  // Sits through the video that has just been asked for, and closes it.
+  // Sits through the video that has just been asked for.
   void WatchVideo() {
     ASSERT_TRUE(WaitUntil(Application::Paused));
-    Wait(10);
-    driver->Back();
     ASSERT_TRUE(WaitUntil([] { return !Application::Paused(); }));
     Frames(5);
   }
