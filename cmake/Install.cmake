@@ -3,7 +3,16 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 
 install(TARGETS quillet DESTINATION bin)
 install(DIRECTORY assets ${CMAKE_BINARY_DIR}/generated DESTINATION share/quillet
-        PATTERN art EXCLUDE)
-install(FILES cmake/quillet.desktop DESTINATION share/applications)
+        PATTERN art EXCLUDE PATTERN *.h EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/generated/icon.png RENAME quillet.png
         DESTINATION share/icons/hicolor/256x256/apps)
+install(FILES /usr/share/doc/fonts-mplus/copyright RENAME COPYRIGHT.txt
+        DESTINATION share/quillet/generated/fonts OPTIONAL)
+
+# The entry names the program by its whole path, as the prefix need not be on the desktop's PATH.
+# Only the installing itself knows the prefix.
+install(CODE "
+  get_filename_component(prefix \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
+  configure_file(\"${CMAKE_CURRENT_LIST_DIR}/quillet.desktop.in\"
+                 \"${CMAKE_BINARY_DIR}/quillet.desktop\" @ONLY)")
+install(FILES ${CMAKE_BINARY_DIR}/quillet.desktop DESTINATION share/applications)

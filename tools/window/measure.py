@@ -4,9 +4,7 @@
 Usage: tools/window/measure.py build/release
 """
 
-import contextlib
 import json
-import mmap
 import os
 import statistics
 import subprocess
@@ -15,36 +13,14 @@ import tempfile
 import time
 from pathlib import Path
 
-WIDTH, HEIGHT = 540, 1080
+from desktop import HEIGHT, WIDTH, display, running
+
 LAUNCHES = 9
 SETTLE_SECONDS = 12
 IDLE_SECONDS = 20
 # Into level 2, past the first run's question and tutorial, and with the music off.
 PREPARATION = ["wait 9", "tap Yes", "wait 3", "trace CAT", "wait 3", "trace ACT", "wait 12",
                "tap Settings", "wait 2", "tap Music", "back", "wait 2"]
-
-
-@contextlib.contextmanager
-def running(command, **options):
-    process = subprocess.Popen(command, **options)
-    try:
-        yield process
-    finally:
-        process.terminate()
-        process.wait()
-
-
-@contextlib.contextmanager
-def display(folder):
-    """Yields a function that tells whether anything is drawn near the middle of the screen."""
-    command = ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder,
-               "-screen", "0", f"{WIDTH}x{HEIGHT}x24"]
-    with running(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
-        os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
-        with open(Path(folder, "Xvfb_screen0"), "rb") as file:
-            screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
-        pixel = len(screen) - 4 * (WIDTH * HEIGHT // 2 + WIDTH // 4)
-        yield lambda: any(screen[pixel:pixel + 3])
 
 
 def wait_until(condition):
@@ -55,7 +31,10 @@ def wait_until(condition):
         time.sleep(0.001)
 
 
-def first_picture_ms(command, is_drawn):
+def first_picture_ms(command, colour_at):
+    def is_drawn():
+        return any(colour_at(3 * WIDTH // 4, HEIGHT // 2 - 1))
+
     wait_until(lambda: not is_drawn())
     start = time.monotonic()
     with running(command):
@@ -91,7 +70,7 @@ def prepare(driver, data):
 
 
 def main(build):
-    with tempfile.TemporaryDirectory() as folder, display(folder) as is_drawn:
+    with tempfile.TemporaryDirectory() as folder, display(folder) as colour_at:
         data = f"{folder}/data"
         prepare(build / "quillet-drive", data)
         programs = {
@@ -102,7 +81,7 @@ def main(build):
         launches = {name: [] for name in programs}
         for _ in range(LAUNCHES):
             for name, command in programs.items():
-                launches[name].append(first_picture_ms(command, is_drawn))
+                launches[name].append(first_picture_ms(command, colour_at))
         for name, command in programs.items():
             share, memory = left_alone(command)
             print(f"{name}: first picture after {statistics.median(launches[name]):.0f} ms, "
