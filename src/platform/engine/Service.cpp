@@ -1,8 +1,10 @@
 #include "platform/engine/Service.h"
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/engine/Log.h"
@@ -13,7 +15,9 @@ namespace {
 // Not PerRun, which is for the main thread alone; the Engine empties it.
 std::mutex postedLock;
 std::vector<Action> posted;
-thread_local bool onMainThread = false;
+// Not a thread_local flag: with only that one, mold 1.10 now and then links a program that cannot
+// be loaded.
+std::atomic<std::thread::id> mainThread;
 
 std::vector<Action> TakePosted() {
   const std::lock_guard lock(postedLock);
@@ -31,8 +35,8 @@ void PostToMainThread(Action answer) {
   posted.push_back(std::move(answer));
 }
 
-bool IsMainThread() { return onMainThread; }
-void BecomeMainThread() { onMainThread = true; }
+bool IsMainThread() { return mainThread == std::this_thread::get_id(); }
+void BecomeMainThread() { mainThread = std::this_thread::get_id(); }
 
 void RunPostedActions() {
   for (const Action& answer : TakePosted()) Guarded(answer);
