@@ -8,6 +8,7 @@
 #include "Ads/Modules/AppOpenAds/Ad_Video_AppOpen.h"
 #include "Ads/Modules/Interstitial/Ad_Video_Interstitial.h"
 #include "game/level/LevelSession.h"
+#include "menus/share/Share_Template.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/RateCheck/InAppRateManager.h"
@@ -29,7 +30,7 @@ constexpr float kLongestLoad = 0.5f;  // seconds, once the player has asked to g
 }  // namespace
 
 bool PausePanel::CanPause() {
-  // TODO(Share_Template): and not while Share_Template::Sharing
+  if (Share_Template::Sharing) return false;
   return !Remote().IsAppMaximizedAdActive() && IsLevelInPlay() && !InAppRateManager::OutForReview;
 }
 

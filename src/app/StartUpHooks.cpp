@@ -13,6 +13,10 @@
 #include "game/GameFlow/GameFlowModules.h"
 #include "game/ScriptableBBDD/LevelDataModules.h"
 #include "menus/levelmap/LevelsMenuManager.h"
+#include "menus/capture/ScreenshotCapture.h"
+#include "menus/debug/DebugConsole.h"
+#include "menus/links/Linker.h"
+#include "menus/share/Share.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/Quests/QuestManager.h"
@@ -74,6 +78,10 @@ void RunStartUpHooks() {
 
   // Menus
   LevelsMenuInitializer::AttachToInitialization();
+  LinkerInitialize::AttachToInitialization();
+  ShareInitializer::AttachToInitialization();
+  DebugConsoleInitialize::AttachToInitialization();
+  ScreenShooterInitializer::AttachToInitialization();
 
   // Outside services
   AnalyticsInitialize::AttachToInitialization();

@@ -11,6 +11,9 @@
 #include "screens/host/HouseAdLooks.h"
 #include "screens/level/HiddenWords.h"
 #include "screens/level/LevelScene.h"
+#include "screens/menus/DeveloperTools.h"
+#include "screens/menus/SettingsPopUp.h"
+#include "screens/progress/ProgressScreens.h"
 #include "screens/map/MapScene.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/RewardScreens.h"
@@ -25,10 +28,12 @@ void RegisterScenes() {
   Scenes::Register(GameFlow::kMenuScene, BuildMenuScene);
   Scenes::Register(GameFlow::kGameScene, [](Node& scene) { BuildLevelScene(scene); });
   Scenes::Register(GameFlow::kLevelsMenuScene, BuildPagedMapScene);
+  RegisterDeveloperScenes();
 }
 
 void RegisterTemplates() {
   RegisterCommonTemplates();
+  Resources::RegisterTemplate("SettingsPopUp", BuildSettingsPopUp);
   Resources::RegisterTemplate("HiddenWordsPopUp", BuildHiddenWordsList);
   Resources::RegisterTemplate("PopUpWin", BuildWinPopUp);
   Resources::RegisterTemplate("CMPPopUp", BuildConsentPopUp);

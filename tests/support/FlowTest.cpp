@@ -5,6 +5,8 @@
 
 #include "foundation/time/TimeSystem.h"
 #include "game/GameFlow/LoadingScreenManager.h"
+#include "menus/tutorials/TutorialManager.h"
+#include "platform/engine/Resources.h"
 
 namespace quillet {
 namespace {
@@ -20,7 +22,8 @@ void SaveVeteran(int level, const std::function<void(Profile&)>& adjust) {
   profile->Level1Choice = SmallPopupResponseEnum::Yes;
   profile->Progression().Starter_Kit_Gotten = true;
   profile->SetLastGivenGiftTime(TimeSystem::CreateFakeGMTTime());
-  // TODO(TutorialManager): profile->CompleteTutorial for each tutorial's alias
+  const auto shipped = Resources::Load<TutorialSettings>(TutorialSettings::kResourceName);
+  profile->TutorialsCompleted() = shipped->tutorials.Keys();
   for (int id = 1; id < level; ++id) {
     profile->LevelHistory().emplace_back(1.f, LevelParameters(id, GameFlow::kGameScene, 0), id, 0);
   }

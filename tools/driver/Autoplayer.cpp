@@ -8,6 +8,8 @@
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "menus/tutorials/TutorialManager.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Strings.h"
 
 namespace quillet {
@@ -32,7 +34,8 @@ void Autoplayer::SaveVeteran(int level, const std::function<void(Profile&)>& adj
   profile->Level1Choice = SmallPopupResponseEnum::Yes;
   profile->Progression().Starter_Kit_Gotten = true;
   profile->SetLastGivenGiftTime(TimeSystem::CreateFakeGMTTime());
-  // TODO(TutorialManager): profile->CompleteTutorial for each tutorial's alias
+  const auto shipped = Resources::Load<TutorialSettings>(TutorialSettings::kResourceName);
+  profile->TutorialsCompleted() = shipped->tutorials.Keys();
   for (int id = 1; id < level; ++id) {
     profile->LevelHistory().emplace_back(1.f, LevelParameters(id, GameFlow::kGameScene, 0), id, 0);
   }

@@ -33,6 +33,9 @@ class GameController : public GameController_Template {
 
  protected:
   void GameStart(const GCCheckParameters& parameters) override;
+  void StartMe();
+  virtual GCCheckList MakeCheckList();
+  virtual Routine FireHiddenCoinAnimation(int amount);
 
  private:
   FadeCanvas* Fader();
@@ -46,7 +49,6 @@ class GameController : public GameController_Template {
 
   // The start of the level, and its words.
   Routine StartAfterAds();
-  void StartMe();
   void Letter_OnUp_Listener(const GEvent_Letter_OnUp& trace);
   void Data_OnWordCorrect_Listener(const GEvent_Data_WordIsCorrect& found);
   Routine FireMotivationalWords(bool isLastWord, bool hasChest, bool isMainWord);
@@ -54,7 +56,6 @@ class GameController : public GameController_Template {
   void LetterStatusChanged_listener(const GEvent_Data_OnLetterStatusChanged& change);
 
   // The check list: GameControllerChecks.cpp.
-  GCCheckList MakeCheckList();
   void Check_StarterKit(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
@@ -65,7 +66,6 @@ class GameController : public GameController_Template {
   void CheckNotifications(GCCheckParameters check);
 
   // The end of the level: GameControllerEnding.cpp.
-  Routine FireHiddenCoinAnimation(int amount);
   void AfterAnimationCoins();
   void After_PopUpWinClosed();
   void After_PopUpLevelUpClosed();

@@ -6,6 +6,7 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "game/level/bees/BeesParticleManager.h"
+#include "menus/tutorials/TutorialManager.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
@@ -38,11 +39,15 @@ int FreeBeesOf(LevelSession& session) {
                    session.AmountOfWordsAceptingBees()});
 }
 
+void CheckTutorials(GCCheckParameters check) {
+  if (TutorialManager* manager = TutorialManager::i()) return manager->CheckTutorials(check);
+  check.Report(false);
+}
+
 }  // namespace
 
 GCCheckList GameController::MakeCheckList() {
   const auto mine = [this](auto check) { return std::bind_front(check, this); };
-  const auto missing = [](GCCheckParameters check) { check.Report(false); };
   return {
       {"StarterKit", mine(&GameController::Check_StarterKit)},
       {"DailyGift", mine(&GameController::CheckDailyGift), {"StarterKit"}},
@@ -52,7 +57,7 @@ GCCheckList GameController::MakeCheckList() {
       {"Rate", RateCheckManager::Check},
       {"Streak", mine(&GameController::Check_StreakPopUp)},
       {"Bees", mine(&GameController::StartingBeesCheck)},
-      {"Tutorial", missing},  // TODO(TutorialManager): CheckTutorials
+      {"Tutorial", CheckTutorials},
       {"Notifications", mine(&GameController::CheckNotifications)},
   };
 }

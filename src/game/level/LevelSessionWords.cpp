@@ -7,18 +7,16 @@
 #include "game/ScriptableBBDD/AccentsDictionary.h"
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/level/LevelSession.h"
+#include "menus/tutorials/Tutorial.h"
+#include "menus/tutorials/TutorialComponent_Swipe.h"
 
 namespace quillet {
 namespace {
 
-bool IsTutorialRunning() {
-  return false;  // TODO(Tutorial): return Tutorial::IsAnyTutorialActive();
-}
-
 // While the swipe tutorial runs, only the word that it shows counts.
 std::optional<std::string> SwipeTutorialWord() {
-  return {};  // TODO(Tutorial): TutorialComponent_Swipe::CurrentWord's FullWord() if
-              // "SwipeTutorial" is active
+  if (!Tutorial::IsTutorialActive(Tutorial::kSwipe)) return {};
+  return TutorialComponent_Swipe::CurrentWord->FullWord();
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ bool LevelSession::_checkWord(const std::string& traced, const WordData& word, i
 }
 
 void LevelSession::CheckHiddenWord(const std::string& traced, Profile& profile) {
-  if (!DBReader::IsHidden(traced) || IsTutorialRunning()) return RejectWord(traced);
+  if (!DBReader::IsHidden(traced) || Tutorial::IsAnyTutorialActive()) return RejectWord(traced);
   bool repeated = Contains(hiddenWordsReclaimed, traced);
   if (!repeated) {
     const AddHiddenResult result = profile.AddHiddenSet(traced);

@@ -14,6 +14,7 @@
 #include "platform/desktop/LocalHeaderBidding.h"
 #include "platform/desktop/LocalInAppReview.h"
 #include "platform/desktop/LocalSocialNetwork.h"
+#include "platform/desktop/LocalShareSheet.h"
 #include "platform/desktop/OpenAlDevice.h"
 #include "platform/desktop/WebRemoteConfig.h"
 #include "platform/engine/Service.h"
@@ -41,6 +42,7 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<SocialNetwork, LocalSocialNetwork>();
   Provide<Attribution, LocalAttribution>();
   Provide<LocalNotifications, DesktopNotifications>(setUp.reachesOutside);
+  Provide<ShareSheet, LocalShareSheet>(setUp.reachesOutside);
   Provide<Cloud, LocalCloud>();
   Provide<CloudAnalytics, LocalCloudAnalytics>();
   Provide<CrashReporting, LocalCrashReporting>();

@@ -6,6 +6,7 @@
 #include "screens/consent/ConsentScreens.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
+#include "screens/menus/DeveloperTools.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/CoinCounter.h"
 #include "ui/toolkit/FadeCanvas.h"
@@ -113,6 +114,7 @@ void BuildMenuScene(Node& scene) {
   version.Add<VersionCode>();
   BuildCookieNotice(area);
   AddResults(canvas, menu);
+  BuildDeveloperTools(scene);
 }
 
 }  // namespace quillet

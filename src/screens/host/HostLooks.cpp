@@ -21,7 +21,9 @@ Node& BuildToast(Node& parent, const std::string& text) {
 Node& AddGrowingCard(Node& parent) {
   Node& card = kit::Card(parent, {kDialogWidth, 0});
   for (Ref<Node> surface : card.Children()) surface->Add<LayoutElement>().SetIgnored(true);
-  card.Add<LinearLayout>(kVertical, 24).padding = Insets::All(60);
+  auto& column = card.Add<LinearLayout>(kVertical, 24);
+  column.padding = Insets::All(60);
+  column.controlHeight = true;
   card.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
   return card;
 }
@@ -32,15 +34,14 @@ Node& BuildDialog(Node& parent, const HostDialog& dialog, const HostOverlay::Ans
   Node& card = AddGrowingCard(root);
   kit::PopIn(card);
   if (!dialog.title.empty()) kit::Label(card, dialog.title, 62).Sized({kDialogTextWidth, 84});
-  Node& message =
-      kit::Label(card, dialog.message, 44, palette::kSlate).Sized({kDialogTextWidth, 0});
-  message.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
+  kit::Label(card, dialog.message, 44, palette::kSlate).Sized({kDialogTextWidth, 0});
 
   for (int choice = 0; const std::string& text : dialog.buttons) {
     const Color color = choice == 0 ? palette::kLeaf : palette::kSky;
-    kit::Button(card, "Button" + std::to_string(choice), text, color)
-        .Sized({640, 128})
-        .OnClick([close, choice] { close(choice); });
+    Node& button = kit::Button(card, "Button" + std::to_string(choice), text, color)
+                       .Sized({640, 128})
+                       .OnClick([close, choice] { close(choice); });
+    button.Add<LayoutElement>().SetPreferred(button.Size());
     ++choice;
   }
   return root;

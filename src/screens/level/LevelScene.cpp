@@ -10,13 +10,19 @@
 #include "screens/level/LevelFrame.h"
 #include "screens/level/LevelHeader.h"
 #include "screens/level/Wheel.h"
+#include "screens/menus/DeveloperTools.h"
+#include "screens/menus/Tutorials.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
 
 void BuildLevelScene(Node& scene, BoardForm form) {
   // First, because the hint buttons rely on what it settles when it is enabled.
-  auto& controller = scene.AddChild("GameController").Add<GameController>();
+  FillLevelScene(scene, scene.AddChild("GameController").Add<GameController>(), form);
+  BuildDeveloperTools(scene);
+}
+
+void FillLevelScene(Node& scene, GameController& controller, BoardForm form) {
   const LevelFrame frame = BuildLevelFrame(scene);
 
   controller.fCanvas = frame.canvas.Add<FadeCanvas>();
@@ -31,6 +37,7 @@ void BuildLevelScene(Node& scene, BoardForm form) {
   BuildBees(frame);
   BuildHiddenWordsButton(frame, BuildLevelHeader(frame, controller));
   BuildLevelAds(scene, frame);
+  BuildTutorials(scene, frame);
 }
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "foundation/device/OstrelDeviceUtils.h"
 #include "foundation/persistence/Profile.h"
+#include "menus/links/Linker.h"
 
 namespace quillet {
 
@@ -27,7 +28,7 @@ void Cookies::OpenCookiesURL() {
 }
 
 void OpenLinkForGDPR::OpenLink() {
-  // TODO(Linker): Linker_Template::i()->OPEN_COOKIES_LINK();
+  if (auto* linker = Linker::i()) linker->OPEN_COOKIES_LINK();
 }
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "DovrinLocalization/Localization.h"
 #include "foundation/utils/Extensions.h"
+#include "menus/tutorials/Tutorial.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
@@ -29,7 +30,7 @@ void MotivationalWords::OnStart() {
 }
 
 void MotivationalWords::Show(const GEvent_Game_ShowMotivationalWord& info) {
-  // TODO(Tutorial): also return while Tutorial::IsAnyTutorialActive()
+  if (Tutorial::IsAnyTutorialActive()) return;
   if (!UseMotivationalWords || info.isLastWord || info.hasChest || active) return;
   if (Deserves(info.isMainWord)) Praise();
 }

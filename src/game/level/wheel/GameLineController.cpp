@@ -1,17 +1,12 @@
 #include "game/level/wheel/GameLineController.h"
 
 #include "game/level/LevelTheme.h"
+#include "platform/engine/Spline.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/Polyline.h"
 
 namespace quillet {
 namespace {
-
-Vec2 CatmullRom(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
-  const Vec2 square = p0 * 2 - p1 * 5 + p2 * 4 - p3;
-  const Vec2 cube = -p0 + p1 * 3 - p2 * 3 + p3;
-  return p1 + (p2 - p0 + (square + cube * t) * t) * (t / 2);
-}
 
 // A neighbour that a stretch lacks is replaced by the stretch's own start.
 void Smooth(const std::vector<Vec2>& points, int steps, std::vector<Vec2>& curve) {

@@ -123,6 +123,10 @@ void SingleLetter::OnDisabled() {
 void SingleLetter::Update() {
   if (!draggin) return;
   if (PopUp_Template::IsAnyPopUpActive()) return CancelTrace();
+  FollowPointer();
+}
+
+void SingleLetter::FollowPointer() {
   const Vec2 pointer = Input::PrimaryPosition();
   if (LeadsTheTrace()) {
     // Not PrimaryReleased: a release during a pause would be missed.

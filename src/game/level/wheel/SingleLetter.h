@@ -54,6 +54,7 @@ class SingleLetter : public Component, public PressHandler, public HoverHandler 
 
  protected:
   static void CancelTrace();
+  void FollowPointer();
   bool LeadsTheTrace() const { return !clickedLetters->empty() && clickedLetters->front() == this; }
   void pointerEnterWhileDraggin(Vec2 pointer);
 

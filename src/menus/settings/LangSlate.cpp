@@ -1,0 +1,42 @@
+#include "menus/settings/LangSlate.h"
+
+#include "platform/engine/Node.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kSelectedWidth = 350;
+constexpr float kWidth = 240;
+
+}  // namespace
+
+void LangSlate::SetTo(bool Active) {
+  active = Active;
+  ShowLook();
+  const float width = active ? kSelectedWidth : kWidth;
+  myLE->SetSizes(kHorizontal, {.min = width, .preferred = width});
+  MainRT->SetSize(kHorizontal, width);
+}
+
+void LangSlate::ForceDeactivateAll(bool deactivate) {
+  ForceDeactive = deactivate;
+  ShowLook();
+}
+
+void LangSlate::ShowLook() {
+  ActiveGO->SetActive(active && !ForceDeactive);
+  InactiveGO->SetActive(!active && !ForceDeactive);
+}
+
+void LangSlate::SetXPivot(float pivot) {
+  MainRT->SetPivot({pivot, 0.5f});
+  FixMain();
+}
+
+void LangSlate::SetScale(float scale) { MainRT->SetScale({scale, 1}); }
+
+void LangSlate::FixMain() {
+  MainRT->SetAnchoredPosition({(MainRT->Pivot().x - 0.5f) * MainRT->Size().x, 0});
+}
+
+}  // namespace quillet

@@ -1,0 +1,230 @@
+#include "menus/settings/SettingsPanelController.h"
+
+#include "Ads/AdManager.h"
+#include "DovrinLocalization/Localization.h"
+#include "foundation/RemoteConfig/RC_MusicRC.h"
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/GameFlow/LoadingScreenManager.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelSession.h"
+#include "menus/share/Share.h"
+#include "platform/ui/ScrollView.h"
+#include "services/consent/OstrelCMPManager.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
+#include "ui/toolkit/ScrollRectEnsureVisible.h"
+#include "ui/toolkit/TButton.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kLeastAudibleVolume = 0.5f;
+constexpr float kArrowMargin = 0.3f;  // of the row's travel, at either end
+constexpr float kLeastTouchableAlpha = 0.05f;
+constexpr float kLongestInterstitialWait = 0.5f;
+
+void ShowOneOf(Node& on, Node& off, bool active) {
+  on.SetActive(active);
+  off.SetActive(!active);
+}
+
+// A slate fades towards the ends of the row, and shrinks towards its middle.
+void Recede(LangSlate& slate, float alpha, bool onTheRight) {
+  slate.myCG->SetAlpha(alpha);
+  slate.myCG->interactable = alpha > kLeastTouchableAlpha;
+  slate.myCG->SetBlocksHits(slate.myCG->interactable);
+  slate.SetXPivot(onTheRight ? 0 : 1);
+  slate.SetScale(0.5f + alpha / 2);
+}
+
+}  // namespace
+
+void SettingsPanelController::OpenPopUp() {
+  Initialize();
+  const bool adShown = AdManager::AdCheck_SetScene("SETTINGS").Shown;
+  if (!adShown) return AnimPanel->StartEnterAnimation([this] { Activate(); });
+  AnimPanel->InstantEnter();
+  Activate();
+}
+
+void SettingsPanelController::Initialize() {
+  PlayerConfig* config = settings();
+  if (!config) {
+    return Trace::LogWarning("No se encuentra GameFlow desde SettingsPanel: ¿estamos en editor?");
+  }
+  SoundSystem::Play("PopUp_open");
+  Active = Changed = LangChanged = false;
+  tempLang = Localization::SelectedLanguage();
+  tempSound = config->MasterSoundVolume() >= kLeastAudibleVolume;
+  tempMusic = config->MasterMusicVolume() >= kLeastAudibleVolume;
+  tempNotifications = config->UseNotifications;
+  config->SetMasterSoundVolume(tempSound ? 1 : 0);
+  config->SetMasterMusicVolume(tempMusic ? 1 : 0);
+
+  MusicRow->SetActive(!RemoteConfigManager::Music().disableMusic);
+  Privacy_GO->SetActive(OstrelCMP::OstrelCMPManager::IsOnDemandPopUpAvalaible());
+  AdManager::Banner_Hide();
+  ShowSwitches();
+  SetSwitchesActive(true);
+  SelectLanguageUI(tempLang);
+  Layout::ForceNow(node());
+  if (const LangSlate* slate = lang_Dict.ValueOr(tempLang)) {
+    lang_scrollRect->CenterOnItem(slate->node());
+  }
+  arrowWatch.Stop();
+  arrowWatch = StartRoutine(WatchArrows());
+}
+
+void SettingsPanelController::Activate() {
+  Active = true;
+  closeBtn->SetInteractable(true);
+}
+
+void SettingsPanelController::SetSwitchesActive(bool active) {
+  for (TButton* button : {SoundObject, MusicButton, NotificationsButton}) button->SetActive(active);
+}
+
+void SettingsPanelController::Button_Sound() {
+  if (!Active) return;
+  tempSound = !tempSound;
+  SwitchUsed();
+}
+
+void SettingsPanelController::Button_Music() {
+  if (!Active) return;
+  tempMusic = !tempMusic;
+  SwitchUsed();
+}
+
+void SettingsPanelController::Button_Notifications() {
+  if (!Active) return;
+  const auto answer = [self = Ref(this)](bool allowed) {
+    if (!self) return;
+    self->tempNotifications = allowed;
+    self->SwitchUsed();
+  };
+  // TODO(NotificationController): NotificationSettingChanged(!tempNotifications, answer) instead
+  answer(!tempNotifications);
+}
+
+void SettingsPanelController::SwitchUsed() {
+  ShowSwitches();
+  Changed = true;
+  ApplySettings();
+}
+
+void SettingsPanelController::Button_ChangeLanguage(const LangSlate& sl) {
+  if (!Active) return;
+  for (const auto& [language, slate] : lang_Dict) {
+    if (slate == &sl) tempLang = language;
+  }
+  LangChanged = tempLang != Localization::SelectedLanguage();
+  SelectLanguageUI(tempLang);
+}
+
+void SettingsPanelController::UpdateGDPR() {
+  OstrelCMP::OstrelCMPManager::OnDemandRuleUpdate([](const auto&) {});
+}
+
+void SettingsPanelController::ShareButton() { Share::DoShareTEXT(); }
+
+void SettingsPanelController::ShowSwitches() {
+  ChangeMusicUI(tempMusic);
+  ChangeSoundUI(tempSound);
+  ChangeNotificationsUI(tempNotifications);
+}
+
+void SettingsPanelController::ChangeSoundUI(bool active) {
+  ShowOneOf(*Sound_Active, *Sound_Inactive, active);
+}
+
+void SettingsPanelController::ChangeMusicUI(bool active) {
+  ShowOneOf(*Music_Active, *Music_Inactive, active);
+}
+
+void SettingsPanelController::ChangeNotificationsUI(bool active) {
+  ShowOneOf(*Notifications_Active, *Notifications_Inactive, active);
+}
+
+void SettingsPanelController::SelectLanguageUI(Language lang) {
+  if (!lang_Dict.ContainsKey(lang)) return;
+  for (const auto& [language, slate] : lang_Dict) slate->SetTo(language == lang);
+}
+
+Routine SettingsPanelController::WatchArrows() {
+  const Node& row = lang_scrollRect->node();
+  while (true) {
+    const float position = row.Get<ScrollView>()->NormalizedPosition(kHorizontal);
+    langLeftArrow->SetActive(position > kArrowMargin);
+    langRightArrow->SetActive(position < 1 - kArrowMargin);
+    lang_scrollRect->CheckAlpha([&row](int, Node& child, float alpha) {
+      if (LangSlate* slate = child.Get<LangSlate>()) {
+        Recede(*slate, alpha, child.WorldPosition().x > row.WorldPosition().x);
+      }
+    });
+    co_await NextFrame();
+  }
+}
+
+void SettingsPanelController::ClosePopUp() {
+  if (!std::exchange(Active, false)) return;
+  SetSwitchesActive(false);
+  SoundSystem::Play("PopUp_close");
+  closeBtn->SetInteractable(false);
+  const bool adShown = AdManager::AdCheck_SetToLastScene().Shown;
+  if (adShown) {
+    StartRoutine(CloseAfterInterstitial());
+  } else {
+    AnimPanel->StartExitAnimation([this] { FinishClosing(); });
+  }
+}
+
+Routine SettingsPanelController::CloseAfterInterstitial() {
+  const double deadline = Time::Scaled() + kLongestInterstitialWait;
+  while (LoadingScreenManager::WaitInterstitial() && Time::Scaled() < deadline)
+    co_await NextFrame();
+  FinishClosing();
+}
+
+void SettingsPanelController::FinishClosing() {
+  CommitChanges();
+  if (GameController* level = GameController::i()) level->PlayerBlocker->SetActive(false);
+  node().SetActive(false);
+  if (!LangChanged) return AdManager::Banner_Show(false);
+  if (Profile* profile = Profile::instance()) {
+    GameFlow::i()->GoToGame(profile->GetNextLevel_ID(/*StraightNext=*/false));
+  }
+}
+
+void SettingsPanelController::CommitChanges() {
+  if (LangChanged) ApplyLanguage();
+  ApplySettings();
+}
+
+void SettingsPanelController::ApplySettings() {
+  PlayerConfig* config = settings();
+  if (!Changed || !config) return;
+  config->SetMasterSoundVolume(tempSound ? 1 : 0);
+  config->SetMasterMusicVolume(tempMusic ? 1 : 0);
+  config->UseNotifications = tempNotifications;
+  if (SoundSystem* sound = SoundSystem::i()) {
+    sound->InitializeVolumes(config->MasterSoundVolume(), config->MasterMusicVolume());
+  }
+}
+
+// The language must be on the disk before a level in it is, or a kill would part the two.
+void SettingsPanelController::ApplyLanguage() {
+  if (PlayerConfig* config = settings()) {
+    GameFlow& flow = *GameFlow::i();
+    const bool store = GameFlow::GB_SaveAbortedLevelsOnHistory();
+    config->ChosenLanguage = tempLang;
+    flow.CurrentSession->SetPlayerCannotWin(true);
+    flow.SessionDiscard(store);
+    flow.CurrentSession->StreakChecked = true;
+    if (!store) flow.GetProfile()->Save();
+  }
+  Localization::ChangeLanguage(tempLang);
+}
+
+}  // namespace quillet

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "menus/settings/LangSlate.h"
+#include "menus/settings/SettingsPanelController_Template.h"
+
+namespace quillet {
+
+class ScrollRectEnsureVisible;
+class TButton;
+
+using SettignsLanguageDictionary_LangSlate = SerializableDictionary<Language, Ref<LangSlate>>;
+
+// The settings popup. Its switches take effect at once. Another language takes effect when it
+// closes, and starts the level anew.
+class SettingsPanelController : public SettingsPanelController_Template {
+ public:
+  Ref<TButton> SoundObject, MusicButton, NotificationsButton;
+  Ref<Node> Sound_Active, Sound_Inactive;
+  Ref<Node> Music_Active, Music_Inactive;
+  Ref<Node> Notifications_Active, Notifications_Inactive;
+  Ref<Node> MusicRow;
+  Ref<Node> Privacy_GO;
+  Ref<Node> langLeftArrow, langRightArrow;
+  Ref<ScrollRectEnsureVisible> lang_scrollRect;
+  SettignsLanguageDictionary_LangSlate lang_Dict;
+  Ref<TButton> closeBtn;
+
+  void OpenPopUp() override;
+  void ClosePopUp() override;
+
+  void Button_Sound();
+  void Button_Music();
+  void Button_Notifications();
+  void Button_ChangeLanguage(const LangSlate& sl);
+  void UpdateGDPR();
+  void ShareButton();
+
+ private:
+  void Initialize() override;
+  void Activate() override;
+  void SetSwitchesActive(bool active);
+  void SwitchUsed();
+
+  void ShowSwitches();
+  void ChangeSoundUI(bool active);
+  void ChangeMusicUI(bool active);
+  void ChangeNotificationsUI(bool active);
+  void SelectLanguageUI(Language lang);
+  Routine WatchArrows();
+
+  Routine CloseAfterInterstitial();
+  void FinishClosing();
+  void CommitChanges();
+  void ApplySettings();
+  void ApplyLanguage();
+
+  bool tempSound = true;
+  bool tempMusic = true;
+  bool tempNotifications = true;
+  bool Changed = false;
+  Language tempLang = Language::English;
+  bool LangChanged = false;
+  RoutineHandle arrowWatch;
+};
+
+}  // namespace quillet

@@ -1,0 +1,212 @@
+#include "screens/menus/Tutorials.h"
+
+#include "menus/tutorials/TutorialComponentBlock.h"
+#include "menus/tutorials/TutorialComponent_FinishButton.h"
+#include "menus/tutorials/TutorialComponent_Focus.h"
+#include "menus/tutorials/TutorialComponent_Label.h"
+#include "menus/tutorials/TutorialComponent_NoButtonFinishButton.h"
+#include "menus/tutorials/TutorialComponent_RCMask.h"
+#include "menus/tutorials/TutorialComponent_Swipe.h"
+#include "menus/tutorials/TutorialManager.h"
+#include "platform/engine/Resources.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CutOut.h"
+#include "platform/ui/Polyline.h"
+#include "platform/ui/Sprite.h"
+#include "screens/kit/Kit.h"
+#include "screens/level/LevelFrame.h"
+#include "screens/menus/WhenShown.h"
+
+namespace quillet {
+namespace {
+
+constexpr float kMotionSeconds = 0.2f;
+constexpr Vec2 kFingertip{0.375f, 0.953f};
+constexpr Vec2 kLessonCardSize{840, 440};
+
+// A tutorial about one of the buttons beside the wheel.
+struct Lesson {
+  const char* alias;
+  const char* icon;
+  const char* title;
+  const char* text;
+  Node& button;
+};
+
+Tutorial& AddTutorial(Node& parent, const std::string& alias) {
+  auto& tutorial = parent.AddChild(alias).Add<Tutorial>();
+  tutorial.Alias = alias;
+  tutorial.MainPanel =
+      kit::ScreenCanvas(tutorial.node(), "Panel", Layer::kTutorial).SetActive(false);
+  return tutorial;
+}
+
+template <class Part>
+Part& AddPart(Tutorial& tutorial, std::string name) {
+  Part& part = tutorial.MainPanel->AddChild(std::move(name)).Stretch().template Add<Part>();
+  if constexpr (std::derived_from<Part, TutorialComponent_Animated>) {
+    part.AnimationTime = kMotionSeconds;
+  }
+  tutorial.Components.emplace_back(part);
+  return part;
+}
+
+// The level is blocked during a tutorial, but for what is lifted over the blocker.
+void Lift(Tutorial& tutorial, Node& target) {
+  const Ref<Canvas> canvas = target.Add<Canvas>(Layer::kTutorialTarget);
+  canvas->SetEnabled(false);
+  WhenShown(*tutorial.MainPanel, [canvas](bool shown) {
+    if (canvas) canvas->SetEnabled(shown);
+  });
+}
+
+TutorialComponent_Label& AddLabel(Tutorial& tutorial, Vec2 size) {
+  auto& label = AddPart<TutorialComponent_Label>(tutorial, "Label");
+  label.Label_RT = label.backPanel_RT = label.node().AddChild("Back").Sized(size);
+  label.Label_CG = label.Label_RT->Add<CanvasGroup>();
+  return label;
+}
+
+// Under the wheel's letters, and under the player's own line.
+Polyline& AddDottedPath(Tutorial& tutorial, Node& wheelPlace) {
+  Node& wheel = *wheelPlace.Find("Wheel");
+  const Ref<Node> path = wheel.AddChild("TutorialPath").SetActive(false);
+  path->SetSiblingIndex(wheel.Find("Line")->SiblingIndex());
+  WhenShown(*tutorial.MainPanel, [path](bool shown) {
+    if (path) path->SetActive(shown);
+  });
+  auto& line = path->Add<Polyline>();
+  line.SetBrush(Sprites::Find("shape/circle_small"));
+  line.SetColor(palette::kHoney);
+  line.SetWidth(22);
+  line.SetDotSpacing(38);
+  return line;
+}
+
+void AddSwipeTutorial(Node& parent, const LevelFrame& frame) {
+  Tutorial& tutorial = AddTutorial(parent, Tutorial::kSwipe);
+  Lift(tutorial, frame.wheel);
+
+  auto& label = AddLabel(tutorial, {700, 96});
+  label.target = frame.preview.AddChild("TutorialPlace").At(kTop, {0, 52});
+  kit::Shape(*label.Label_RT, "shape/pill", palette::kInk.WithAlpha(0.92f));
+
+  auto& swipe = AddPart<TutorialComponent_Swipe>(tutorial, "Hand");
+  swipe.node().Add<Canvas>(Layer::kTutorialHand);
+  swipe.Arrow_RT = kit::Icon(swipe.node(), "tutorial/hand", 210).Pivoted(kFingertip);
+  swipe.Arrow_RT->SetRotation(20);
+  swipe.Arrow_CG = swipe.Arrow_RT->Add<CanvasGroup>();
+  swipe.CenterPivotWhileEnterAnimation = false;
+  swipe.PointingTime = 0.7f;
+  swipe.InitialPos.Curve = {{0, 0}, {0.15f, 0}, {0.85f, 1}, {1, 1}};
+  swipe.LabelComponent = label;
+  swipe.textComponent =
+      kit::Label(*label.Label_RT, "<TUTORIAL_SWIPE>", 52, kWhite).Stretch({40, 8, 40, 8});
+  swipe.lines = AddDottedPath(tutorial, frame.wheel);
+}
+
+template <class Focus>
+void AddSpotlight(Tutorial& tutorial) {
+  auto& focus = AddPart<Focus>(tutorial, "Focus");
+  focus.Masked = focus.node().template Add<CanvasGroup>();
+  focus.Mask_RT = focus.node().AddChild("Hole");
+  focus.Squared = true;
+  focus.Offset_Vector = {70, 70};
+  focus.GiggleDelta = 0.04f;
+  auto& shade = focus.node().template Add<CutOut>();
+  shade.SetColor(palette::kDusk);
+  shade.hole = focus.Mask_RT;
+  shade.cornerRadius = 1000;
+}
+
+// It bobs beside the button, on the side of the wheel.
+void AddArrow(Tutorial& tutorial, Node& button) {
+  const float side = button.AnchoredPosition().x > 0 ? -1 : 1;
+  auto& arrow = AddPart<TutorialComponent_Arrow>(tutorial, "Arrow");
+  arrow.Arrow_RT = kit::Icon(arrow.node(), "tutorial/arrow", 150);
+  arrow.Arrow_RT->SetRotation(-90 * side);
+  arrow.Arrow_CG = arrow.Arrow_RT->Add<CanvasGroup>();
+  arrow.InitialPos.RectTransform = button.AddChild("ArrowFar").At(kCentre, {side * 260, 0});
+  arrow.FinalPos.RectTransform = button.AddChild("ArrowNear").At(kCentre, {side * 205, 0});
+  arrow.InitialPos.Curve = arrow.FinalPos.Curve = ease::InOut;
+  arrow.PingPong = true;
+  arrow.PointingTime = arrow.PingPong_BackTime = 0.4f;
+  arrow.PingPong_BackAlpha = 1;
+}
+
+// Answers the card, which has room at its foot.
+Node& AddLesson(Tutorial& tutorial, const Lesson& lesson, const LevelFrame& frame) {
+  auto& label = AddLabel(tutorial, kLessonCardSize);
+  label.target = frame.board;
+  Node& card = kit::Card(*label.Label_RT, kLessonCardSize);
+  kit::Ribbon(card, lesson.title, palette::kSky).At(kTop, {0, -4}).Sized({600, 120});
+  kit::Icon(card, lesson.icon, 190).At(kLeft, {140, -4});
+  kit::Label(card, lesson.text, 46).Stretch({260, 84, 44, 92}).Aligned(kLeft);
+  AddArrow(tutorial, lesson.button);
+  return card;
+}
+
+// Any tap goes on.
+void AddHintTutorial(Node& parent, const Lesson& lesson, const LevelFrame& frame) {
+  Tutorial& tutorial = AddTutorial(parent, lesson.alias);
+  AddSpotlight<TutorialComponent_Focus>(tutorial);
+  Node& card = AddLesson(tutorial, lesson, frame);
+  kit::Label(card, "<TUTORIAL_TAP>", 36, palette::kSlate).At(kBottom, {0, 64}).Sized({700, 52});
+  auto& block = AddPart<TutorialComponentBlock>(tutorial, "Block");
+  block.Blocker = block.node().Add<UIRayCastReciever>();
+  block.Block_Through_Tutorial = true;
+  AddPart<TutorialComponent_NoButtonFinishButton>(tutorial, "TapToFinish");
+  tutorial.SetTarget_UIElement(lesson.button);
+}
+
+// Its button can be tried, which ends it too.
+void AddHiddenTutorial(Node& parent, const Lesson& lesson, const LevelFrame& frame) {
+  Tutorial& tutorial = AddTutorial(parent, lesson.alias);
+  Lift(tutorial, lesson.button);
+  AddSpotlight<TutorialComponent_Focus_Soft>(tutorial);
+  auto& mask = AddPart<TutorialComponent_RCMask>(tutorial, "Backdrop");
+  mask.Mask = mask.node().AddChild("Hole");
+  for (const char* side : {"Right", "Left", "Above", "Below"}) {
+    mask.Blockers.emplace_back(mask.node().AddChild(side))->Add<UIRayCastReciever>();
+  }
+  Node& card = AddLesson(tutorial, lesson, frame);
+
+  auto& finish = AddPart<TutorialComponent_FinishButton>(tutorial, "Finish");
+  finish.Button_RT = kit::Button(card, "GotIt", "<TUTORIAL_GOT_IT>")
+                         .At(kBottom)
+                         .Sized({440, 128})
+                         .OnClick(finish, &TutorialComponent_FinishButton::FinishButton);
+  finish.canvasGroup = finish.Button_RT->Add<CanvasGroup>();
+  finish.GiggleDelta = 0.02f;
+  for (TButton* tried : lesson.button.GetAllInChildren<TButton>(Search::kAll)) {
+    tried->OnClick_Event_zero.Add(&finish, &TutorialComponent_FinishButton::FinishButton);
+  }
+  mask.node().Add<Button>().onClick.Add(&finish, &TutorialComponent_FinishButton::BackPanelClicked);
+  tutorial.SetTarget_UIElement(lesson.button);
+}
+
+}  // namespace
+
+void BuildTutorials(Node& scene, const LevelFrame& frame) {
+  Node& root = scene.AddChild("Tutorials");
+  auto& manager = root.Add<TutorialManager>();
+  if (const auto settings = Resources::Load<TutorialSettings>(TutorialSettings::kResourceName)) {
+    manager.tutorials = settings->tutorials;
+  }
+  AddSwipeTutorial(root, frame);
+  AddHiddenTutorial(root,
+                    {Tutorial::kHidden, "icon/book", "<TUTORIAL_HIDDEN_TITLE>", "<TUTORIAL_HIDDEN>",
+                     frame.hiddenWords},
+                    frame);
+  const Lesson hints[] = {
+      {"HintTutorial", "icon/hint", "<TUTORIAL_HINT_TITLE>", "<TUTORIAL_HINT>", frame.hint},
+      {"WandTutorial", "icon/wand", "<TUTORIAL_WAND_TITLE>", "<TUTORIAL_WAND>", frame.wand},
+      {"BullseyeTutorial", "icon/bullseye", "<TUTORIAL_BULLSEYE_TITLE>", "<TUTORIAL_BULLSEYE>",
+       frame.bullseye},
+      {"RocketTutorial", "icon/rocket", "<TUTORIAL_ROCKET_TITLE>", "<TUTORIAL_ROCKET>",
+       frame.rocket},
+  };
+  for (const Lesson& lesson : hints) AddHintTutorial(root, lesson, frame);
+}
+
+}  // namespace quillet

@@ -1,0 +1,93 @@
+#include <algorithm>
+
+#include "foundation/utils/Extensions.h"
+#include "game/level/wheel/SingleLetter.h"
+#include "menus/capture/Dedo_VideoPlayer.h"
+#include "menus/debug/CustomDefines.h"
+#include "menus/debug/DebugConsole.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Stage.h"
+#include "support/FlowTest.h"
+
+namespace quillet {
+namespace {
+
+class DeveloperToolsTest : public FlowTest {
+ protected:
+  DeveloperToolsTest() { options.settings.developer = true; }
+
+  void Cheat(std::string_view name) {
+    Wait(0.5);
+    Tap("Cheats");
+    Tap(name);
+  }
+
+  bool WasLogged(Log::Level level, std::string_view start) const {
+    return std::ranges::any_of(Logged(level), [&](auto& line) { return line.starts_with(start); });
+  }
+};
+
+TEST_F(DeveloperToolsTest, APlayerHasNone) {
+  options.settings.developer = false;
+  StartAtLevel(3);
+  EXPECT_FALSE(CanTap("Cheats"));
+}
+
+TEST_F(DeveloperToolsTest, FakesTheHistoryUpToALevelThatExists) {
+  StartAtLevel(2);
+  Cheat("Fake levels");
+  for (const char* key : {"9", "8", "7", "6"}) Tap(key);
+  Shot("debug-panel");
+  Tap("Fake");
+  EXPECT_TRUE(Contains(ReportedErrors(), "DEBUG_PANEL: Nivel no encontrado"));
+  Wait(3);
+  Cheat("Fake levels");
+  for (const char* key : {"Clear", "3", "Fake"}) Tap(key);
+  EXPECT_EQ(PlayedLevels(), (std::vector{1, 2, 3}));
+  EXPECT_EQ(Json::Parse(DebugConsoleExtraReport::extractExtras()[0][2]), Player().AsJson());
+}
+
+TEST_F(DeveloperToolsTest, TheTestSceneAndTheCheatsNeedNoLevel) {
+  StartAtLevel(3);
+  Cheat("Test scene");
+  Tap("Burst");
+  EXPECT_TRUE(WasLogged(Log::Level::kInfo, "Touch Begin at ("));
+  Tap("Back to menu");
+  ASSERT_TRUE(WaitForScene("Menu"));
+  Cheat("Next theme");
+  Cheat("Chest");
+  EXPECT_TRUE(TapThrough([this] { return WasLogged(Log::Level::kWarning, "RewardAmount: 0"); }));
+  Cheat("Boost streak");
+  EXPECT_TRUE(Player().Streak_Boost_ExpireTime());
+  Cheat("Daily gift");
+  EXPECT_TRUE(WaitForPopUp("DailyGiftPopUp"));
+}
+
+TEST_F(DeveloperToolsTest, ARecordedLevelShowsTheFingerAndEndsWithoutAPopUp) {
+  StartAtLevel(3);
+  Cheat("Record");
+  ASSERT_TRUE(WaitForScene("Recording"));
+  Wait(2);
+  const Ref finger = FindComponent<Dedo_VideoPlayer>();
+  const Vec2 letter = Stage::ScreenPosition(FindComponent<SingleLetter>()->node());
+  driver->Press({letter.x, Screen::Height() - letter.y});
+  Frames(3);
+  EXPECT_LT(Distance(Stage::ScreenPosition(*finger->Dedo), letter), 1);
+  driver->Release();
+  FindAllWords();
+  Wait(3);
+  EXPECT_LT(Distance(finger->Dedo->WorldPosition(), finger->Anchor->WorldPosition()), 0.03f);
+  EXPECT_TRUE(WasLogged(Log::Level::kInfo, "VIDEO_PLAYER:"));
+  EXPECT_TRUE(Driver::Popups().empty());
+}
+
+TEST(CustomDefinesTest, FlagsAreComparedWithinOneType) {
+  using Group = CustomDefineManagement2::cdmBuildTargetGroup;
+  using Flags = CustomDefineManagement2::BuildTargetGroupExtensions;
+  EXPECT_TRUE(Flags::HasFlag(Group{5}, Group::Android));
+  EXPECT_FALSE(Flags::HasFlag(Group::Android, Group{5}));
+  EXPECT_THROW(Flags::HasFlag(Group::Android, Log::Level::kInfo), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,137 @@
+#include "DovrinLocalization/Localization.h"
+#include "menus/links/Linker.h"
+#include "menus/share/Share.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Service.h"
+#include "platform/engine/Strings.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/Stage.h"
+#include "support/FlowTest.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
+
+namespace quillet {
+namespace {
+
+class SettingsTest : public FlowTest {
+ protected:
+  void Open() {
+    Tap("Settings");
+    ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+    Wait(0.6);
+  }
+
+  void Close() {
+    driver->Back();
+    ASSERT_TRUE(WaitUntil([] { return !IsOpen("SettingsPopUp"); }));
+  }
+
+  std::vector<std::string> OpenedAddresses() const {
+    std::vector<std::string> urls;
+    for (const Json& call : Calls("device", "open_url")) urls.push_back(call["url"].AsString());
+    return urls;
+  }
+};
+
+TEST_F(SettingsTest, VolumesSnapSwitchAndHoldAfterARestart) {
+  StartAtLevel(3, [](Profile& profile) { profile.Settings.SetMasterSoundVolume(0.4f); });
+  Open();
+  Shot("settings");
+  EXPECT_EQ(Player().Settings.MasterSoundVolume(), 0);
+  Tap("Sound");
+  Tap("Music");
+  EXPECT_EQ(SoundSystem::i()->MasterMusicVolume(), 0);
+  Close();
+  Restart();
+  ReachLevel();
+  EXPECT_EQ(SoundSystem::i()->MasterSoundVolume(), 1);
+  EXPECT_EQ(SoundSystem::i()->MasterMusicVolume(), 0);
+}
+
+TEST_F(SettingsTest, AnotherLanguageRestartsTheLevelAndSurvivesAKill) {
+  StartAtLevel(3);
+  const std::string english = Session().MainWord;
+  Open();
+  Tap("MoreLanguages");
+  Wait(0.5);
+  Tap("German");
+  Close();
+  Kill();
+  Start();
+  EXPECT_EQ(ReachLevel(), 3);
+  EXPECT_EQ(Localization::SelectedLanguage(), Language::German);
+  EXPECT_NE(Session().MainWord, english);
+  Open();
+  Shot("settings-de");
+  driver->Resize({1280, 720});
+  Wait(0.5);
+  Shot("settings-de-wide");
+}
+
+TEST_F(SettingsTest, GoingBackToTheSameLanguageKeepsTheLevel) {
+  SetRemote("MUSIC", R"({"disableMusic":true})");
+  StartAtLevel(3);
+  const auto session = Flow().CurrentSession;
+  Open();
+  EXPECT_FALSE(CanTap("Music"));
+  Tap("Spanish");
+  Wait(0.3);
+  Tap("English");
+  Close();
+  EXPECT_EQ(Flow().CurrentSession, session);
+}
+
+TEST_F(SettingsTest, ALinkFallsBackToTheBrowserUnlessTheAppWasLeft) {
+  resourceFolder.Write(
+      "settings/LinkerSettings.json",
+      R"({"AndroidInAppPreURL": "store:", "AndroidInAppBundleId": "q", "AndroidBrowserURL": "https://shop.test", "FBBrowserURL": "https://a.example.com/b"})");
+  StartAtLevel(3);
+  const auto leaveAndReturn = [this] {
+    driver->SetPaused(true);
+    driver->SetPaused(false);
+  };
+  Open();
+  EXPECT_FALSE(CanTap("SocialPage"));
+  leaveAndReturn();
+  Tap("StorePage");
+  Linker::i()->OPEN_MARKET_LINK();
+  Wait(1.5);
+  EXPECT_EQ(OpenedAddresses(), (std::vector<std::string>{"store:q", "https://shop.test"}));
+  Tap("StorePage");
+  leaveAndReturn();
+  Wait(1.5);
+  EXPECT_EQ(OpenedAddresses().back(), "store:q");
+}
+
+TEST_F(SettingsTest, EveryFocusListenerKnowsOfTheShare) {
+  StartAtLevel(3);
+  Open();
+  Tap("Share");
+  ASSERT_TRUE(WaitForPopUp("ShareSheet"));
+  Wait(0.5);
+  Shot("share");
+  bool known = false;
+  Application::OnFocus().Add([&known] { known = Share::Sharing; });
+  Tap("Button0");
+  Frames(2);
+  Application::OnFocus().Clear();
+  EXPECT_TRUE(known);
+  EXPECT_FALSE(Share::Sharing);
+  EXPECT_TRUE(
+      Strings::Contains(Calls("share", "copy").at(0)["text"].AsString(), "https://example.com"));
+}
+
+TEST_F(SettingsTest, ASharedPictureIsUprightAndClippedToTheScreen) {
+  StartAtLevel(3);
+  Wait(3);
+  Shot("shared-screen");
+  const Bitmap screen = Service<Renderer>().Capture(Stage::Picture());
+  FindComponent<Share>()->ShareScreenshot({}, {}, "", "", "", 400, -1, 300, 900);
+  Frames(2);
+  const Bitmap shared = Bitmap::Load(Calls("share", "open").at(0)["file"].AsString());
+  EXPECT_EQ(shared.width, 240);
+  EXPECT_TRUE(shared.pixels == screen.Cropped(300, 0, 240, 180).pixels);
+}
+
+}  // namespace
+}  // namespace quillet

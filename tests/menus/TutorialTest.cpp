@@ -1,0 +1,199 @@
+#include "menus/tutorials/Tutorial.h"
+#include "menus/tutorials/TutorialComponent_Focus.h"
+#include "menus/tutorials/TutorialComponent_RCMask.h"
+#include "menus/tutorials/TutorialComponent_Swipe.h"
+#include "menus/tutorials/TutorialManager.h"
+#include "platform/engine/Strings.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Stage.h"
+#include "screens/kit/Kit.h"
+#include "support/FlowTest.h"
+#include "support/FoundationTest.h"
+
+namespace quillet {
+namespace {
+
+class TutorialTest : public FoundationTest {
+ protected:
+  Tutorial& Make(std::string alias) {
+    return Instantiate(
+        [&](Node& parent) -> Tutorial& {
+          auto& tutorial = parent.AddChild(alias).Add<Tutorial>();
+          tutorial.Alias = alias;
+          tutorial.MainPanel = kit::ScreenCanvas(tutorial.node(), "Panel", 0);
+          return tutorial;
+        },
+        Scenes::Active());
+  }
+
+  static TutorialComponent_Focus& AddFocus(Tutorial& tutorial) {
+    auto& focus = tutorial.MainPanel->Add<TutorialComponent_Focus>();
+    focus.Mask_RT = tutorial.MainPanel->AddChild("Mask");
+    focus.Masked = focus.Mask_RT->Add<CanvasGroup>();
+    tutorial.Components.emplace_back(focus);
+    return focus;
+  }
+
+  int finishes = 0;
+  Action countFinish = [this] { ++finishes; };
+};
+
+TEST_F(TutorialTest, TheFirstOfAnAliasHoldsIt) {
+  Tutorial& first = Make("A");
+  Tutorial& second = Make("A");
+  EXPECT_EQ(Tutorial::GetTutorial("A"), &first);
+  EXPECT_EQ(Tutorial::AllTutorials().size(), 1u);
+  second.SetEnabled(false);
+  EXPECT_FALSE(Tutorial::IsTutorial("A"));
+}
+
+TEST_F(TutorialTest, AFinishWaitsForTheAnimationsAndHappensOnce) {
+  Tutorial& tutorial = Make("A");
+  const auto& focus = AddFocus(tutorial);
+  tutorial.FinishedTutorialEvent.Add(countFinish);
+  tutorial.StartTutorial({}, countFinish);
+  tutorial.FinishTutorial();
+  tutorial.FinishTutorial();
+  Wait(0.75);
+  EXPECT_TRUE(tutorial.isActive());
+  tutorial.FinishTutorial();
+  Wait(2);
+  EXPECT_FALSE(tutorial.isActive());
+  EXPECT_EQ(finishes, 2);
+  EXPECT_EQ(focus.Masked->Alpha(), 1);
+  EXPECT_EQ(focus.Mask_RT->Scale(), (Vec2{1, 1}));
+}
+
+TEST_F(TutorialTest, OneThatCannotAnimateFinishesAtOnce) {
+  Make("Empty").StartTutorial({}, countFinish);
+  Tutorial& cancelled = Make("Cancelled");
+  AddFocus(cancelled);
+  cancelled.StartTutorial();
+  cancelled.CancelTutorial(false);
+  cancelled.FinishTutorial(countFinish);
+  EXPECT_EQ(finishes, 2);
+}
+
+TEST_F(TutorialTest, HighlightsFindATargetOnAnotherKindOfCanvas) {
+  Tutorial& tutorial = Make("A");
+  auto& focus = AddFocus(tutorial);
+  focus.Squared = true;
+  focus.Offset_Vector = {10, 10};
+  auto& mask = tutorial.MainPanel->Add<TutorialComponent_RCMask>();
+  mask.Mask = tutorial.MainPanel->AddChild("Hole");
+  for (int i = 0; i < 4; ++i) mask.Blockers.emplace_back(tutorial.MainPanel->AddChild("Side"));
+  tutorial.Components.emplace_back(mask);
+  Node& overlay = kit::ScreenCanvas(Scenes::Active(), "Overlay", 0, Canvas::Space::kOverlay);
+  Node& target = overlay.AddChild("Target").At({0.3f, 0.6f}).Sized({200, 80});
+
+  tutorial.SetTarget_UIElement(target);
+  tutorial.StartTutorial();
+  Frames(3);
+  const Rect hole = Stage::ScreenRect(target);
+  EXPECT_EQ(focus.Mask_RT->Size(), (Vec2{210, 210}));
+  EXPECT_LT(Distance(Stage::ScreenPosition(*focus.Mask_RT), hole.Centre()), 0.1f);
+  EXPECT_NEAR(Stage::ScreenRect(*mask.Blockers[0]).x, hole.Max().x, 0.1);
+  EXPECT_NEAR(Stage::ScreenRect(*mask.Blockers[3]).Max().y, hole.y, 0.1);
+
+  Node& point = Scenes::Active().AddChild("Point").At(kCentre, {1, 2});
+  tutorial.SetTarget_WorldElement(point);
+  Frames();
+  EXPECT_LT(Distance(Stage::ScreenPosition(*focus.Mask_RT), focus.Target().GetPos()), 0.1f);
+}
+
+TEST_F(TutorialTest, TheManagerTriesEachAliasOnceAndReportsOnce) {
+  Make("Empty").AutoMarkCompleted = false;
+  Tutorial& last = Make("Last");
+  AddFocus(last);
+  auto& manager = Scenes::Active().Add<TutorialManager>();
+  manager.tutorials = {{"Missing", 3}, {"Empty", 3}, {"Later", 4}, {"Last", 3}};
+  std::vector<bool> reports;
+  manager.CheckTutorials(
+      {.LevelID = 3, .Callback = [&](bool happened, int) { reports.push_back(happened); }});
+  Wait(3);
+  ASSERT_TRUE(last.isActive());
+  EXPECT_TRUE(reports.empty());
+  last.CancelTutorial(false);
+  Wait(3);
+  EXPECT_EQ(reports, std::vector{true});
+}
+
+TEST_F(TutorialTest, TheShareTutorialComesByItself) {
+  AddFocus(Make(Tutorial::kShare));
+  Scenes::Active().Add<testTut>();
+  Wait(2.9);
+  EXPECT_FALSE(Tutorial::IsAnyTutorialActive());
+  Wait(0.3);
+  EXPECT_TRUE(Tutorial::IsAnyTutorialActive());
+}
+
+class LevelTutorialTest : public FlowTest {
+ protected:
+  void StartUntaught(int level, Language language = Language::English) {
+    StartFrom(level, [language](Profile& profile) {
+      profile.TutorialsCompleted().clear();
+      profile.Progression().Unlock_Hint_Bullseye = true;
+      profile.Settings.ChosenLanguage = language;
+    });
+    ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive));
+    Wait(0.8);
+  }
+
+  void ShotBothWays(const std::string& name) {
+    Shot(name);
+    driver->Resize({1280, 720});
+    Wait(0.5);
+    Shot(name + "-wide");
+  }
+
+  static std::string Shown() { return TutorialComponent_Swipe::CurrentWord->FullWord(); }
+};
+
+TEST_F(LevelTutorialTest, TheHandTeachesOneWordAtATimeAndResumes) {
+  StartUntaught(1);
+  const std::vector<WordData> words = Session().Words();
+  EXPECT_TRUE(
+      Strings::Contains(Strings::Join(Texts(), "|"), "Swipe to spell " + words[0].FullWord()));
+  ShotBothWays("tutorial-swipe");
+  driver->Trace(words[1].FullWord());
+  EXPECT_EQ(Session().WordsRemaining(), std::ssize(words));
+  driver->Trace(words[0].FullWord());
+
+  Restart();
+  ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive));
+  EXPECT_EQ(Shown(), words[1].FullWord());
+}
+
+TEST_F(LevelTutorialTest, TheHandLeavesHoweverFastTheWordsCome) {
+  StartUntaught(1);
+  const auto session = Flow().CurrentSession;
+  for (const WordData& word : session->Words()) {
+    driver->Trace(word.FullWord());
+    ASSERT_TRUE(word.IsCompleted());
+    // The last word arrives while the label is being replayed.
+    if (session->WordsRemaining() == 1) Wait(0.5);
+  }
+  Wait(1);
+  EXPECT_FALSE(Tutorial::IsAnyTutorialActive());
+  EXPECT_TRUE(Player().IsTutorialCompleted(Tutorial::kSwipe));
+}
+
+TEST_F(LevelTutorialTest, ATapEndsAHintsTutorial) {
+  StartUntaught(7, Language::German);
+  ShotBothWays("tutorial-hint");
+  EXPECT_FALSE(GameController::Initialized);
+  driver->Tap(Vec2{20, 400});
+  ASSERT_TRUE(WaitUntilPlayable());
+  EXPECT_TRUE(Player().IsTutorialCompleted("BullseyeTutorial"));
+}
+
+TEST_F(LevelTutorialTest, ItsButtonEndsTheHiddenWordsTutorial) {
+  StartUntaught(4);
+  ShotBothWays("tutorial-hidden");
+  Tap("GotIt");
+  ASSERT_TRUE(WaitUntilPlayable());
+  EXPECT_TRUE(Player().IsTutorialCompleted(Tutorial::kHidden));
+}
+
+}  // namespace
+}  // namespace quillet
