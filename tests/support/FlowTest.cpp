@@ -5,6 +5,7 @@
 
 #include "foundation/time/TimeSystem.h"
 #include "game/GameFlow/LoadingScreenManager.h"
+#include "menus/tutorials/Tutorial.h"
 #include "menus/tutorials/TutorialManager.h"
 #include "platform/engine/Resources.h"
 
@@ -71,7 +72,8 @@ bool FlowTest::TapThrough(const std::function<bool()>& condition) {
 
 int FlowTest::ReachLevel() {
   const auto playing = [] {
-    return GameController::i() && GameController::Initialized && !LoadingScreenManager::isActive();
+    const bool begun = GameController::Initialized || Tutorial::IsTutorialActive(Tutorial::kSwipe);
+    return GameController::i() && begun && !LoadingScreenManager::isActive();
   };
   if (!TapThrough(playing))
     throw std::runtime_error("no level began; the scene is " + Driver::Scene());

@@ -6,6 +6,7 @@
 #include "game/level/GameController.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/rewards/ChestPopUp.h"
+#include "meta/roulette/RoulettePopUp.h"
 #include "meta/streak/StreakManager.h"
 #include "platform/engine/Log.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
@@ -36,9 +37,9 @@ void CheatManager::SetNextBG() {
 void CheatManager::SetStreakBooster() { StreakManager::SetStreakBoost(kBoostMinutes); }
 
 void CheatManager::ShowNotifications() {
-  // TODO(RoulettePopUp): RoulettePopUp::DoOnClose = [] { FadeLevel(1, kWheelFade, 0); };
+  RoulettePopUp::DoOnClose = [] { FadeLevel(1, kWheelFade, 0); };
   FadeLevel(0, kWheelFade, 0);
-  // TODO(RoulettePopUp): RoulettePopUp::ComeFromNotification = true;
+  RoulettePopUp::ComeFromNotification = true;
   PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
 }
 

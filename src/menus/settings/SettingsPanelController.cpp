@@ -11,6 +11,7 @@
 #include "game/level/LevelSession.h"
 #include "menus/share/Share.h"
 #include "platform/ui/ScrollView.h"
+#include "services/Notifications/NotificationController_Template.h"
 #include "services/consent/OstrelCMPManager.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/ScrollRectEnsureVisible.h"
@@ -104,8 +105,7 @@ void SettingsPanelController::Button_Notifications() {
     self->tempNotifications = allowed;
     self->SwitchUsed();
   };
-  // TODO(NotificationController): NotificationSettingChanged(!tempNotifications, answer) instead
-  answer(!tempNotifications);
+  NotificationController_Template::NotificationSettingChanged(!tempNotifications, answer);
 }
 
 void SettingsPanelController::SwitchUsed() {
