@@ -74,7 +74,7 @@ def main(build):
         data = f"{folder}/data"
         prepare(build / "quillet-drive", data)
         programs = {
-            "bare window": [build / "tools/window/quillet-bare-window"],
+            "bare window": [build / "quillet-bare-window"],
             "quillet": [build / "quillet", "--data", data, "--size", f"{WIDTH}x{HEIGHT}",
                         "--set", "device.language=en", "--set", "device.country=US"],
         }
