@@ -1,12 +1,13 @@
 #include "bench/Meter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <new>
 
 namespace {
-thread_local int64_t allocations = 0;
+std::atomic<int64_t> allocations = 0;
 }
 
 #ifndef __SANITIZE_ADDRESS__

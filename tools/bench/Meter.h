@@ -11,6 +11,7 @@ namespace quillet {
 
 // Of the calling thread, so that a busy machine and waits for the disk count for little.
 double ProcessorMilliseconds();
+
 int64_t Allocations();
 
 // Wants every picture as a window would, and draws none of them.

@@ -8,6 +8,7 @@
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "menus/tutorials/Tutorial.h"
 #include "menus/tutorials/TutorialManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Strings.h"
@@ -16,7 +17,8 @@ namespace quillet {
 namespace {
 
 // The buttons that lead on without a video, the most fitting first.
-constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin", "No", "Ok", "Close"};
+constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin",
+                                   "Open",     "No",    "Ok",      "Close"};
 constexpr int kFramesBetweenTaps = Driver::kFramesPerSecond / 4;
 constexpr int kPatienceFrames = 60 * Driver::kFramesPerSecond;
 
@@ -57,7 +59,8 @@ bool Autoplayer::TapThrough(const std::function<bool()>& condition) {
 
 int Autoplayer::ReachLevel() {
   const auto playing = [] {
-    return GameController::i() && GameController::Initialized && !LoadingScreenManager::isActive();
+    const bool begun = GameController::Initialized || Tutorial::IsTutorialActive(Tutorial::kSwipe);
+    return GameController::i() && begun && !LoadingScreenManager::isActive();
   };
   if (!TapThrough(playing)) throw Stuck("No level began");
   return GameFlow::i()->CurrentSession->Parameters().ID;

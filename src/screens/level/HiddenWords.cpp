@@ -4,7 +4,10 @@
 #include "game/level/hidden/HiddenWordsPopUp.h"
 #include "game/level/hidden/NewHiddenInGameButtonController.h"
 #include "game/level/hidden/NewHiddenWordsPopUp.h"
+#include "meta/rewards/RewardButton.h"
 #include "screens/kit/Kit.h"
+#include "screens/rewards/CoinCounter.h"
+#include "screens/rewards/RewardScreens.h"
 #include "ui/toolkit/FlowOstrelLayout.h"
 #include "ui/toolkit/UIButtonNotification.h"
 
@@ -33,6 +36,43 @@ HiddenWordSlate& BuildSlate(Node& parent) {
   auto& slate = well.Add<HiddenWordSlate>();
   slate.myText = kit::Label(well, "", 44).Stretch(Insets::All(10));
   return slate;
+}
+
+HiddenWord& AddSlot(Node& parent) {
+  Node& well = kit::Well(parent, {420, 110});
+  auto& slot = well.Add<HiddenWord>();
+  slot.text = kit::Label(well, "?", 58, palette::kSlate).Stretch(Insets::All(12));
+  slot.myParticles = kit::Sparkles(well, 10, 200);
+  slot.myParticles->settings.playOnEnable = false;
+  return slot;
+}
+
+void AddBarAndChest(HiddenWordsPopUp& popUp, Node& card) {
+  const float width = HiddenWordsPopUp::HIDDEN_LENGTH * HiddenWordsPopUp::AMOUNTBAR_WIDTH;
+  Node& track =
+      kit::Picture(card, "shape/pill", palette::kSand).At(kTop, {0, -470}).Sized({width, 64});
+  popUp._amountBar =
+      kit::Picture(track, "shape/pill", palette::kMint).Pivoted(kLeft).At(kLeft).Sized({0, 64});
+  popUp._amountText = kit::Label(track, "0/4", 42).Stretch();
+
+  const auto disc = kit::Icon(track, "shape/disc", 150, palette::kCream).At(kRight, {-50, 0});
+  popUp.chestUI = AddLight(disc, *disc);
+  popUp.chestUI->icon = kit::Icon(disc, "icon/chest_small", 110);
+  popUp.normalColor = palette::kSand;
+  popUp.activeColor = palette::kHoney;
+  popUp.iconNormalColor = kWhite.Shaded(0.75f);
+}
+
+void AddCoinCounter(HiddenWordsPopUp& popUp) {
+  Node& holder = popUp.node().AddChild("Coins").At(kTopRight, {-196, -106});
+  popUp.currencyUI = BuildPopUpCoinCounter(holder);
+  popUp.coinTarget = popUp.currencyUI->AnimationTarget();
+  const auto grow = [&holder](float t) { holder.SetScale(ease::Spring(t)); };
+  popUp.currencyUIAnimator =
+      holder.Add<Animator>()
+          .AddState("Hidden", {.pose = [grow](float) { grow(0); }})
+          .AddState("Show", {.seconds = 0.3f, .pose = grow})
+          .AddState("Hide", {.seconds = 0.3f, .pose = [grow](float t) { grow(1 - t); }});
 }
 
 }  // namespace
@@ -78,6 +118,30 @@ Node& BuildHiddenWordsList(Node& parent) {
   popUp._hiddenWordsPool.original = BuildSlate;
   popUp._hiddenWordsPool.parent = words;
   return dialog.root;
+}
+
+Node& BuildHiddenWordsSlots(Node& parent) {
+  Node& root = kit::FullScreenPopUp(parent, "HiddenWordsPopUp", Layer::kHiddenWords);
+  auto& popUp = root.Add<HiddenWordsPopUp>();
+  popUp.AndroidBackClosable = true;
+  popUp._fadePopUp = kit::Fader(root);
+  popUp._timeToFade = 0.25f;
+  popUp.foundColor = palette::kInk;
+  popUp.notFoundColor = palette::kSlate;
+
+  Node& card = kit::Card(root, {980, 820}).At(kCentre, {0, -40});
+  kit::Ribbon(card, "<HIDDEN_TITLE>", palette::kSky).At(kTop).Sized({600, 128});
+  kit::CloseButton(card).At(kTopRight, {-34, -30}).OnClick(popUp, &HiddenWordsPopUp::ClosePopUp);
+  auto& slots = card.AddChild("Slots").At(kTop, {0, -240}).Sized({860, 240}).Add<GridLayout>();
+  slots.cellSize = {420, 110};
+  slots.spacing = {20, 20};
+  for (int i = 0; i < HiddenWordsPopUp::HIDDEN_LENGTH; ++i)
+    popUp._hiddenWordsPool.emplace_back(AddSlot(slots.node()));
+  AddBarAndChest(popUp, card);
+  AddCoinCounter(popUp);
+  popUp._rewardButton = BuildRewardButtons(card);
+  popUp._rewardButton->node().At(kBottom, {0, 150});
+  return root;
 }
 
 }  // namespace quillet

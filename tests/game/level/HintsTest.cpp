@@ -2,7 +2,9 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "game/level/bees/BeesParticleManager.h"
 #include "game/level/board/UIDescriptionPanel.h"
+#include "game/level/hidden/HiddenWordsPopUp.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "screens/level/HiddenWords.h"
 #include "support/LevelTest.h"
 
 namespace quillet {
@@ -141,6 +143,28 @@ TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {
   FindAllWords();
   ASSERT_TRUE(WaitForPopUp("PopUpWin"));
   EXPECT_EQ(Balance(), 7 * RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD);
+}
+
+TEST_F(HintsTest, TheFourSlotFormPaysForAFullSetOnce) {
+  PlayLevel(kFullestLevel);
+  auto& popUp = *BuildHiddenWordsSlots(Scenes::Active()).Get<HiddenWordsPopUp>();
+  const auto open = [&] {
+    popUp.node().SetActive(true);
+    popUp.InitializePopUp();
+    Wait(2);
+  };
+  Player().HiddenSet = {"ONE", "TWO", "SIX", "TEN", "END"};
+  open();
+  Shot("hidden-slots");
+  Tap("TakeCoins");
+  Tap("Close");
+  Wait(3);
+  EXPECT_EQ(Balance(), Profile::HiddenReward);
+
+  open();
+  EXPECT_FALSE(CanTap("TakeCoins"));
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"END", "?", "1/4"}));
+  EXPECT_THAT(Session().hiddenWordsReclaimed, testing::ElementsAre("ONE", "TWO", "SIX", "TEN"));
 }
 
 }  // namespace
