@@ -40,7 +40,7 @@ void GameFlow_Template::OnCreated() {
 
 void GameFlow_Template::Update() {
   if (!Input::BackKeyPressed() || NoAndroidBack) return;
-  OnAndroidBackButtonPress.Fire(PopUp::IsAnyPopUpActive());
+  OnAndroidBackButtonPress.Fire(PopUp::i() && PopUp::IsAnyPopUpActive());
 }
 
 void GameFlow_Template::OnPause(bool paused) {

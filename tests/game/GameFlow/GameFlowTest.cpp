@@ -1,6 +1,7 @@
 #include "foundation/events/GameFlowEvents.h"
 #include "platform/engine/Scenes.h"
 #include "support/FlowTest.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 namespace {
@@ -209,6 +210,12 @@ TEST_F(GameFlowTest, EachLoadingModeCallsBackOnceTheOldSceneIsGone) {
     EXPECT_EQ(calls, 1) << EnumName(mode);
     EXPECT_TRUE(Flow().IsMenuScene());
   }
+}
+
+TEST_F(GameFlowTest, TheBackKeyIsHarmlessBeforeThePopUpsHaveStarted) {
+  Start();
+  while (!PopUp::i()) driver->Back();
+  EXPECT_THAT(ReportedErrors(), IsEmpty());
 }
 
 TEST_F(GameFlowTest, TheBackKeyQuitsOnlyWhenPressedTwiceInARow) {
