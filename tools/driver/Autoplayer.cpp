@@ -11,16 +11,22 @@
 #include "menus/tutorials/Tutorial.h"
 #include "menus/tutorials/TutorialManager.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 
 namespace quillet {
 namespace {
 
 // The buttons that lead on without a video, the most fitting first.
-constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin",
-                                   "Open",     "No",    "Ok",      "Close"};
+constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin", "Open",
+                                   "No",       "Ok",    "GotIt",   "Close"};
 constexpr int kFramesBetweenTaps = Driver::kFramesPerSecond / 4;
 constexpr int kPatienceFrames = 60 * Driver::kFramesPerSecond;
+
+// Every tutorial but the first is ended by a tap.
+bool IsLessonShown() {
+  return Tutorial::IsAnyTutorialActive() && !Tutorial::IsTutorialActive(Tutorial::kSwipe);
+}
 
 DriverError Stuck(std::string_view what) {
   return DriverError(fmt::format("{}, in scene {} under [{}]", what, Driver::Scene(),
@@ -49,10 +55,15 @@ bool Autoplayer::TapThrough(const std::function<bool()>& condition) {
   for (int frame = 1; !condition(); ++frame) {
     if (frame > kPatienceFrames) return false;
     driver_.Frames();
-    if (frame % kFramesBetweenTaps != 0 || condition() || Driver::Popups().empty()) continue;
+    if (frame % kFramesBetweenTaps != 0 || condition()) continue;
+    if (Driver::Popups().empty() && !IsLessonShown()) continue;
     const auto* way = std::ranges::find_if(
         kWaysOn, [](const char* name) { return Driver::FindButton(name).has_value(); });
-    if (way != std::end(kWaysOn)) driver_.Tap(*way);
+    if (way != std::end(kWaysOn)) {
+      driver_.Tap(*way);
+    } else if (IsLessonShown()) {
+      driver_.Tap(Screen::Size() / 2);
+    }
   }
   return true;
 }

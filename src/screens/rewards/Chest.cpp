@@ -1,6 +1,7 @@
 #include "meta/rewards/ChestAnimators.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/PopUpReward_Slate.h"
+#include "screens/common/Background.h"
 #include "screens/rewards/RewardLooks.h"
 #include "screens/rewards/RewardScreens.h"
 
@@ -149,6 +150,7 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
 
 Node& BuildChestPopUp(Node& parent) {
   Node& root = kit::FullScreenPopUp(parent, "ChestPopUp", Layer::kChest);
+  BuildBackgroundMirror(root).SetSiblingIndex(0);  // hides the menu
   auto& popUp = root.Add<ChestPopUp>();
   popUp.WaitAfterOpened = 1.9f;
   Node& content = root.AddChild("Content").Sized({1080, 1080});

@@ -147,7 +147,9 @@ TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {
 
 TEST_F(HintsTest, TheFourSlotFormPaysForAFullSetOnce) {
   PlayLevel(kFullestLevel);
-  auto& popUp = *BuildHiddenWordsSlots(Scenes::Active()).Get<HiddenWordsPopUp>();
+  Node& holder = Scenes::Active().AddChild("Holder").SetActive(false);
+  auto& popUp = *BuildHiddenWordsSlots(holder).Get<HiddenWordsPopUp>();
+  holder.SetActive(true);
   const auto open = [&] {
     popUp.node().SetActive(true);
     popUp.InitializePopUp();
