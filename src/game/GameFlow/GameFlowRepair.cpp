@@ -43,7 +43,8 @@ void GameFlow_Template::CheckDiscrepancy() {
     case FixProfileSessionDiscrepancy::KillSession:
       return SessionDiscard(true);
     case FixProfileSessionDiscrepancy::MatchProfileToSession:
-      if (session_ID == kReplayLevel || profile_ID == kReplayLevel) return;
+      // Only two numbered levels can be matched, and no history leads beyond the last one.
+      if (session_ID <= 0 || profile_ID <= 0 || session_ID > DBReader::GetMaxLevel()) return;
       return FixDiscrepancy_MatchProfile(session_ID, profile_ID);
     case FixProfileSessionDiscrepancy::DontFix:
       return;

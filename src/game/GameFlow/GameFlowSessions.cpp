@@ -7,6 +7,7 @@
 #include "game/GameFlow/MenuController.h"
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "platform/services/Files.h"
 
@@ -14,6 +15,15 @@ namespace quillet {
 namespace {
 
 std::string SavePath(const std::string& name) { return Service<Files>().DataFolder() + "/" + name; }
+
+// Whether the game could go on from a session that was read from its file.
+bool MakesSense(const LevelSession& session) {
+  if (session.NewSession) return !session.FinishedSession && session.Words().empty();
+  if (session.FinishedSession) return true;
+  const LevelParameters& level = session.Parameters();
+  return level.ID >= 0 && Scenes::Exists(level.SceneName) && session.IsPlayable() &&
+         !session.IsGameEnded();
+}
 
 void ShowResultsInMenu(const LevelSession& session, const Profile& profile) {
   MenuController* menu = MenuController::i();
@@ -38,7 +48,7 @@ void GameFlow_Template::ReplaceSession() {
 void GameFlow_Template::LoadSession() {
   ReplaceSession();
   CurrentSession = CurrentSession->Load();
-  if (SessionInProgress() && !CurrentSession->IsPlayable()) ReplaceSession();
+  if (!MakesSense(*CurrentSession)) ReplaceSession();
   if (!CurrentSession->FirstSave) CurrentSession->Save();
 }
 

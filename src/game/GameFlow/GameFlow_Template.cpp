@@ -97,7 +97,8 @@ void GameFlow_Template::ReopenSavedLevel() {
   if (level.ID >= RemoteConfigManager::Ads().THRLVL_INITIAL_INTERSTITIAL) {
     LoadingScreenManager::InitInterstitial = true;
   }
-  ChangeScene(level.SceneName, SplashToGame_LoadingScreen());
+  // A level that is about to be dropped must not keep the loading screen from what comes instead.
+  if (CanResume(NextLevelID())) ChangeScene(level.SceneName, SplashToGame_LoadingScreen());
 }
 
 void GameFlow_Template::MenuLoaded() {

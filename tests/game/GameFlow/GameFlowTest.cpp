@@ -95,6 +95,33 @@ TEST_F(GameFlowTest, AStartedSessionWithoutWordsIsStartedAnew) {
   EXPECT_GT(Session().WordsRemaining(), 0);
 }
 
+TEST_F(GameFlowTest, ASavedSessionThatLeadsNowhereIsStartedAnew) {
+  const auto moveTo = [](int id, const char* scene) {
+    return [=] { Session().SetParameters(LevelParameters(id, scene, 0)); };
+  };
+  const Action fillIn = [] {
+    GameController::i()->SetEnabled(false);  // so that the level does not end
+    FindAllWords();
+  };
+  const std::map<std::string, Action> faults{
+      {"an unknown scene", moveTo(3, "Nowhere")},
+      {"a level before the first", moveTo(-7, "Game")},
+      {"a level beyond the last", moveTo(2'000'000'000, "Game")},
+      {"no word left to find", fillIn},
+      {"finished before its start",
+       [] { Session().NewSession = Session().FinishedSession = true; }}};
+  StartAtLevel(3);
+  for (const auto& [fault, spoil] : faults) {
+    SCOPED_TRACE(fault);
+    spoil();
+    Restart();
+    ASSERT_EQ(ReachLevel(), 3);
+    EXPECT_GT(Session().WordsRemaining(), 0);
+    EXPECT_FALSE(Session().FinishedSession);
+    EXPECT_THAT(PlayedLevels(), ElementsAre(1, 2));
+  }
+}
+
 TEST_F(GameFlowTest, TheRepairFillsInTheLevelsBeforeTheSavedOne) {
   QuitOutOfStep(1);
   Start();
@@ -169,6 +196,15 @@ TEST_F(GameFlowTest, WithoutAnyPuzzleThePlayerLandsInTheMenu) {
   ASSERT_TRUE(WaitForScene("Menu"));
   EXPECT_TRUE(Session().NewSession);
   EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(GameFlowTest, ADroppedLevelIsNotReopenedOnTheWayToTheMenu) {
+  QuitOutOfStep(1);
+  SetBehaviour("FixDiscrepancy", "DontFix");
+  SetRemote("LEVEL_ORDER_EN_1", "999991,999992");
+  SetRemote("LEVEL_ORDER_EN_2", "999993");
+  Start();
+  EXPECT_TRUE(WaitForScene("Menu"));
 }
 
 TEST_F(GameFlowTest, TheMenuKeepsTheLevelForLater) {
