@@ -2,10 +2,14 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "game/level/bees/BeesParticleManager.h"
 #include "game/level/board/UIDescriptionPanel.h"
+#include "game/level/board/UIGridPanelController.h"
 #include "game/level/hidden/HiddenWordsPopUp.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "platform/ui/Animator.h"
 #include "screens/level/HiddenWords.h"
 #include "support/LevelTest.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 namespace {
@@ -109,6 +113,16 @@ TEST_F(HintsTest, TheWandsBubbleStaysOnTheScreenUntilAWordIsFound) {
   EXPECT_EQ(Balance("Wand"), 0);
 }
 
+TEST_F(HintsTest, TheWandsBubbleFollowsItsCellWhenTheWindowTurns) {
+  PlayWith(kFullestLevel, {{"Wand", 1}});
+  Use("Wand");
+  driver->Resize({1280, 720});
+  Wait(0.1);
+  const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
+  const Node& cell = panel.gridController->GetWordUILetters(panel.LastWordID())->front()->node();
+  EXPECT_LT(Distance(PixelOf(*panel.tooltipTargetRT), PixelOf(cell)), 1);
+}
+
 TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {
   PlayWith(kFullestLevel, {{"Bees", 4}});
   Wait(5);
@@ -167,6 +181,44 @@ TEST_F(HintsTest, TheFourSlotFormPaysForAFullSetOnce) {
   EXPECT_FALSE(CanTap("TakeCoins"));
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"END", "?", "1/4"}));
   EXPECT_THAT(Session().hiddenWordsReclaimed, testing::ElementsAre("ONE", "TWO", "SIX", "TEN"));
+}
+
+TEST_F(HintsTest, WithoutACoinEmitterHiddenWordsAreStillPaid) {
+  PlayLevel(kFullestLevel, [](Profile& profile) { profile.HiddenSet = {"ONE", "TWO"}; });
+  ParticleManager::GetInstance("coins")->node().Destroy();
+  Frames(1);
+  ASSERT_FALSE(ParticleManager::GetInstance("coins"));
+  FindAllWords();
+  ASSERT_TRUE(WaitForPopUp("PopUpWin"));
+  EXPECT_EQ(Balance(), 4);
+}
+
+TEST_F(HintsTest, EachKindOfWordHasItsSoundAndItsShake) {
+  PlayLevel(kFullestLevel);
+  const WordData word = Session().Words().front();
+  const std::string hidden = HiddenWords().front();
+  const auto soundOf = [this](const std::string& traced) -> std::string {
+    Wait(3);
+    driver->Trace(traced);
+    EXPECT_THAT(Texts(), Contains(traced));
+    for (const char* alias : {"CorrectWord", "WrongWord", "HiddenWord"}) {
+      if (SoundSystem::i()->IsPlayingSound(alias)) return alias;
+    }
+    return "";
+  };
+  const auto shakingCells = [this] {
+    Wait(0.05);
+    return std::ranges::count_if(FindComponents<UILetter>(), [](const auto& cell) {
+      return cell->TemplateAnimator->node().Rotation() != 0;
+    });
+  };
+  EXPECT_EQ(soundOf(word.FullWord().substr(0, 2)), "WrongWord");
+  EXPECT_EQ(soundOf(hidden), "HiddenWord");
+  EXPECT_EQ(soundOf(hidden), "WrongWord");
+  EXPECT_EQ(soundOf(word.FullWord()), "CorrectWord");
+  EXPECT_EQ(shakingCells(), 0);
+  EXPECT_EQ(soundOf(word.FullWord()), "WrongWord");
+  EXPECT_EQ(shakingCells(), word.Letters().size());
 }
 
 }  // namespace

@@ -58,14 +58,27 @@ bool UIDescriptionPanel::initialize(int word, bool tooltip) {
 }
 
 bool UIDescriptionPanel::ShowTooltip(int word, const std::string& clue) {
+  tooltipText->SetText(clue);
+  if (!PointAt(word)) return false;
+  tooltipAnimator->SetBool("up", true);
+  return true;
+}
+
+// The grid has found its new place by the next frame, and the bubble follows it there.
+void UIDescriptionPanel::OnSizeChanged() {
+  if (!IsActive()) return;
+  StartRoutine(After(NextFrame(), [this] {
+    if (tooltipGO->ActiveSelf()) PointAt(lastWordID);
+  }));
+}
+
+bool UIDescriptionPanel::PointAt(int word) {
   const auto* cells = gridController ? gridController->GetWordUILetters(word) : nullptr;
   if (!cells) return false;
-  tooltipText->SetText(clue);
   tooltipTargetRT->SetWorldPosition(cells->front()->node().WorldPosition());
   tooltipGO->SetActive(true);
   Layout::ForceNow(*tooltipGO);
   FitBubble();
-  tooltipAnimator->SetBool("up", true);
   return true;
 }
 

@@ -44,10 +44,12 @@ class UIDescriptionPanel : public Component {
   void OnCreated() override { instance = this; }
   void OnEnabled() override;
   void OnDisabled() override { instance = nullptr; }
+  void OnSizeChanged() override;
 
  private:
   bool initialize(int word, bool tooltip);
   bool ShowTooltip(int word, const std::string& clue);
+  bool PointAt(int word);
   void FitBubble();
   Routine Fade(bool in);
   void ShowBackground(bool shown);

@@ -55,6 +55,7 @@ Routine NewHiddenInGameButtonController::FlyCoins(int amount) {
                           curve_Y, onArrival);
     co_await Seconds(coins > 1 ? double{AnimTotalOffsetDuration} / coins : 0);
   }
+  ShowCount(0);
   while (*arrived < coins) co_await NextFrame();
   GEvent_Game_Hiddens_FinishAnimation_Finished{}.FireEvent("New Hiddens: Animation Finished");
 }
