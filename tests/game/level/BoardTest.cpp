@@ -120,6 +120,16 @@ TEST_F(BoardTest, TheGridStaysInsideItsPanelAtEverySize) {
   }
 }
 
+TEST_F(BoardTest, ALevelCanBeWonOnAPanelOfNoSize) {
+  PlayLevel(3);
+  FindComponent<UIGridPanelController>()->node().At(kCentre).Sized({0, 0});
+  Frames(2);
+  ASSERT_EQ(*UIGridPanelController::CurrentScale, 0);
+  TraceAllWords();
+  Shot("no-panel");
+  EXPECT_EQ(ReachLevel(), 4);
+}
+
 TEST_F(BoardTest, TheWordListPlaysLikeTheGridAndShowsAClueOnTheFullPanel) {
   PlayLevel(60);
   Scenes::Register(GameFlow::kGameScene,

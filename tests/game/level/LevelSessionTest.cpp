@@ -188,6 +188,22 @@ TEST_F(LevelSessionTest, ASavedSessionComesBackAsItWas) {
   EXPECT_EQ(copy.WordsRemaining(), -1);
 }
 
+TEST_F(LevelSessionTest, ACopyKeepsTheGainsButNotThePuzzle) {
+  Start({"STREAM", "MAST", "TEAM"});
+  std::vector<int> changes;
+  session->OnCoinsGainedChanged.Add([&](int coins) { changes.push_back(coins); });
+  for (int coins : {5, 5, 7}) session->SetCoinsGained(coins);
+  EXPECT_THAT(changes, ElementsAre(5, 7));
+
+  session->SetPlayerCannotWin(true);
+  const LevelSession copy(*session);
+  EXPECT_EQ(copy.CoinsGained(), 7);
+  EXPECT_EQ(copy.Parameters().WordsToFind().size(), 3);
+  EXPECT_EQ(copy.WordsRemaining(), -1);
+  EXPECT_EQ(copy.Beated(), 0);
+  EXPECT_TRUE(copy.PlayerWon());
+}
+
 TEST_F(LevelSessionTest, ASessionThatMakesNoSenseIsNotPlayable) {
   Start({"ABCD", "DEF"});
   const std::string saved = session->AsJson().Dump();

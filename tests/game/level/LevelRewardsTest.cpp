@@ -1,0 +1,100 @@
+// What a level shows and gives before it is played, and after it is won.
+#include "foundation/events/ControllerEvents.h"
+#include "foundation/events/ServiceEvents.h"
+#include "foundation/time/TimeSystem.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/streak/StreakManager.h"
+#include "platform/ui/Canvas.h"
+#include "services/Notifications/NotificationClickBehaviour.h"
+#include "support/LevelTest.h"
+#include "ui/toolkit/FadeCanvas.h"
+
+namespace quillet {
+namespace {
+
+using testing::ElementsAre;
+
+class LevelRewardsTest : public LevelTest {
+ protected:
+  // Taps through until the condition holds, and answers the popups met on the way, in order.
+  std::vector<std::string> PopUpsUntil(const std::function<bool()>& condition) {
+    std::vector<std::string> met;
+    EXPECT_TRUE(TapThrough([&] {
+      for (const std::string& popUp : Driver::Popups()) {
+        if (std::ranges::count(met, popUp) == 0) met.push_back(popUp);
+      }
+      return condition();
+    }));
+    return met;
+  }
+  std::vector<std::string> PopUpsBeforeLevel(int level) {
+    return PopUpsUntil(
+        [level] { return GameController::Initialized && Session().Parameters().ID == level; });
+  }
+};
+
+TEST_F(LevelRewardsTest, TheStarterKitPutsTheDailyGiftOffUntilTheNextLevel) {
+  StartFrom(3, [](Profile& profile) {
+    profile.Progression().Starter_Kit_Gotten = false;
+    profile.SetLastGivenGiftTime(TimeSystem::CreateFakeGMTTime() - TimeSpan::FromDays(4));
+  });
+  EXPECT_THAT(PopUpsBeforeLevel(3), ElementsAre("ChestPopUp"));
+  EXPECT_EQ(CurrencyManager::Owned(CurrencyManager::MONEY), 200);
+  FindAllWords();
+  EXPECT_THAT(PopUpsBeforeLevel(4), testing::Contains("DailyGiftPopUp"));
+}
+
+TEST_F(LevelRewardsTest, TheStreaksBeesFlyFirstAndOnlyTheOthersLeaveTheStock) {
+  PlayLevel(kFullestLevel - 1);
+  StreakManager::SetCurrentStreak(1);
+  Player().Progression().Unlock_Streak = true;
+  Player().Currency["Bees"] = 4;
+  std::vector<bool> free;
+  GEvent_UI_BeeFired::RegisterListener([&](const auto& bee) { free.push_back(bee.WasFree); });
+  FindAllWords();
+  ASSERT_EQ(ReachLevel(), kFullestLevel);
+  Wait(6);
+  EXPECT_THAT(free, ElementsAre(true, true, false));
+  EXPECT_EQ(ShownLetters(), 3);
+
+  Restart();
+  ReachLevel();
+  Wait(6);
+  EXPECT_EQ(ShownLetters(), 3);
+  EXPECT_EQ(CurrencyManager::Owned(CurrencyManager::BEES), 3);
+}
+
+TEST_F(LevelRewardsTest, ANewRankIsShownAndOnceItIsUnlockedThePrizeWheelFollows) {
+  const auto winANewRank = [this] {
+    const int next = Session().Parameters().ID + 1;
+    Player().SetCurrentExp(20);
+    FindAllWords();
+    return PopUpsBeforeLevel(next);
+  };
+  StartAtLevel(2);
+  EXPECT_THAT(winANewRank(), ElementsAre("PopUpWin", "PopUpNewLevel"));
+  Player().Progression().Unlock_Roulette = true;
+  EXPECT_THAT(winANewRank(),
+              ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
+  FindAllWords();
+  EXPECT_THAT(PopUpsBeforeLevel(5), ElementsAre("PopUpWin"));
+}
+
+TEST_F(LevelRewardsTest, ANotificationsGiftLeadsBackToTheLevel) {
+  using enum NotificationClickBehaviour;
+  PlayLevel(6);
+  for (const auto& [gift, popUp] : {std::pair{Coins, "ChestPopUp"},
+                                    {OpenDailyGift, "DailyGiftPopUp"},
+                                    {Roulette, "RoulettePopUp"}}) {
+    bool finished = false;
+    GEVent_Not_NotificationClicked{.specialBehaviour = gift,
+                                   .NotificationActionFinished = [&] { finished = true; }}
+        .FireEvent();
+    EXPECT_THAT(PopUpsUntil([&] { return finished; }), testing::Contains(popUp));
+    ASSERT_TRUE(TapThrough(Driver::Playable)) << popUp;
+    EXPECT_EQ(GameController::i()->fCanvas->myCG->Alpha(), 1) << popUp;
+  }
+}
+
+}  // namespace
+}  // namespace quillet
