@@ -36,7 +36,7 @@ void LoadingScreenManager::ShowLoadingVisuals() {
 
 Routine LoadingScreenManager::Spin() {
   while (true) {
-    const float turned = iconLoading->Rotation() + kSpinDegreesPerSecond * Time::Delta();
+    const float turned = iconLoading->Rotation() + kSpinDegreesPerSecond * Time::RealDelta();
     iconLoading->SetRotation(std::fmod(turned, 360.f));
     co_await NextFrame();
   }
@@ -49,7 +49,7 @@ Routine LoadingScreenManager::AnimateText() {
   for (size_t step = 0;; ++step) {
     const size_t hidden = std::min(2 - step % 3, length);
     loadingText->SetText(Unicode::Substring(text, 0, length - hidden));
-    co_await Seconds(kSecondsPerDot);
+    co_await RealSeconds(kSecondsPerDot);
   }
 }
 
@@ -66,12 +66,15 @@ void LoadingScreenManager::BeforeStart() {
 
 void LoadingScreenManager::AfterStart(Action Continua) { StartRoutine(Leave(std::move(Continua))); }
 
+// In real time: the new scene may open a popup that stops the game's time, and nobody could answer
+// it from under the overlay.
 Routine LoadingScreenManager::Leave(Action Continua) {
   co_await WaitForOthers();
   if (wasAd) {
     myCG->SetAlpha(0);
   } else {
-    co_await myCG->fadeTo(1, 0, kFadeOutSeconds);
+    co_await Tween(
+        kFadeOutSeconds, [this](float t) { myCG->SetAlpha(1 - t); }, Time::RealDelta);
   }
   StopAnimations();
   Continua();
@@ -84,11 +87,11 @@ Routine LoadingScreenManager::WaitForOthers() {
   for (const Action& starter : starters) starter();
   if (std::exchange(*InitInterstitial, false)) ShowInitialAd();
 
-  for (float waited = 0; _waitInt && waited < kLongestAdWait; waited += Time::Delta()) {
+  for (float waited = 0; _waitInt && waited < kLongestAdWait; waited += Time::RealDelta()) {
     co_await NextFrame();
   }
   for (float waited = 0; *startersAtWork > 0 && waited < kLongestStartersWait;
-       waited += Time::Delta()) {
+       waited += Time::RealDelta()) {
     co_await NextFrame();
   }
   if (_waitInt) wasAd = false;  // it never came
