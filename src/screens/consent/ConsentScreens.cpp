@@ -1,5 +1,7 @@
 #include "screens/consent/ConsentScreens.h"
 
+#include "DovrinLocalization/LocalizationText_Hyperlink.h"
+#include "DovrinLocalization/Underline.h"
 #include "platform/ui/Button.h"
 #include "screens/kit/Kit.h"
 #include "services/consent/Cookies.h"
@@ -12,6 +14,7 @@ using OstrelCMP::UI::OstrelCMP_PopUp;
 using OstrelCMP::UI::PopUpInternals::CMP_PopUp_Button;
 
 constexpr Vec2 kAnswerSize{700, 132};
+constexpr float kLinkLineWidth = 0.5f;
 constexpr Color kAnswerStyles[] = {palette::kLeaf, palette::kSky, palette::kStone};
 
 CMP_PopUp_Button& AddAnswer(Node& list, int number) {
@@ -41,6 +44,23 @@ Node& AddBody(Node& card) {
   return body;
 }
 
+// A consent text may link to a policy, with "<url=address>words</url>".
+LocalizationText& AddDescription(Node& body) {
+  auto& text = body.AddChild("Description").Add<LocalizationText_Hyperlink>();
+  text.SetStyle({.size = 44, .leastSize = 20});
+  text.SetColor(palette::kInk);
+  text.lineWidth = kLinkLineWidth;
+  text.OnClickSound = "click";
+  return text;
+}
+
+kit::ButtonWidget AddLink(Node& parent, std::string name, std::string text) {
+  const auto link = kit::Pressable(parent, std::move(name), {124, 104});
+  Node& label = kit::Label(*link.body, std::move(text), 38, palette::kSky).Stretch();
+  label.Add<Underline>().lineWidth = kLinkLineWidth;
+  return link;
+}
+
 }  // namespace
 
 Node& BuildConsentPopUp(Node& parent) {
@@ -52,7 +72,7 @@ Node& BuildConsentPopUp(Node& parent) {
   popUp.closeButton = dialog.close.OnClick(popUp, &OstrelCMP_PopUp::CloseButtonClick);
 
   popUp.fullPanel = AddBody(dialog.card);
-  popUp.descriptionText.locText = kit::Label(*popUp.fullPanel, "", 44);
+  popUp.descriptionText.locText = AddDescription(*popUp.fullPanel);
   popUp.ButtonPanelVLG = kit::Column(*popUp.fullPanel, 24);
   popUp.ButtonPanelVLG->alignment = kTop;
   Node& answers = popUp.ButtonPanelVLG->node();
@@ -69,7 +89,7 @@ Node& BuildCookieNotice(Node& parent) {
   cookies.CookiesGO = card;
 
   kit::Label(card, "<COOKIES_NOTICE>", 36).Stretch({40, 14, 290, 26}).Aligned(kLeft);
-  kit::RoundButton(card, "CookiesInfo", "glyph/info", 104)
+  AddLink(card, "CookiesInfo", "<COOKIES_MORE>")
       .At(kRight, {-212, 6})
       .OnClick(cookies, &Cookies::OpenCookiesURL);
   kit::CloseButton(card)

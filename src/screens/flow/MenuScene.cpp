@@ -1,3 +1,4 @@
+#include "DovrinLocalization/LocalizationImageSwitcher.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/MenuController.h"
 #include "game/GameFlow/VersionCode.h"
@@ -16,10 +17,21 @@ namespace {
 
 constexpr Vec2 kSelectorSize{480, 104};
 
+// Tells the language of the puzzles, on the button that leads to changing it.
+void AddFlag(Node& button) {
+  Node& flag = kit::Icon(button, "icon/flag_en", 52).Named("Flag").At(kBottomRight, {-10, 16});
+  flag.Add<LocalizationImageSwitcher>().Images = {
+      {Language::English, Sprites::Find("icon/flag_en")},
+      {Language::Spanish, Sprites::Find("icon/flag_es")},
+      {Language::French, Sprites::Find("icon/flag_fr")},
+      {Language::German, Sprites::Find("icon/flag_de")}};
+}
+
 void AddHeader(Node& area, MenuController& menu) {
-  kit::RoundButton(area, "Settings", "glyph/gear")
-      .At(kTopLeft, {92, -106})
-      .OnClick(menu, &MenuController::ShowSettings);
+  const auto settings = kit::RoundButton(area, "Settings", "glyph/gear")
+                            .At(kTopLeft, {92, -106})
+                            .OnClick(menu, &MenuController::ShowSettings);
+  AddFlag(*settings.body);
   menu.UI_CoinsText = BuildCoinCounter(area, [&menu] { menu.ShowMarketUI(); })
                           .At(kTopRight, {-196, -106})
                           ->CurrencyCoin;

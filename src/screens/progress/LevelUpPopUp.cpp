@@ -3,6 +3,8 @@
 #include "screens/common/Background.h"
 #include "screens/kit/Kit.h"
 #include "screens/progress/ProgressScreens.h"
+#include "ui/toolkit/UIGradient.h"
+#include "ui/toolkit/UIGradient_Anim.h"
 
 namespace quillet {
 namespace {
@@ -100,6 +102,14 @@ void AddPanels(Node& details, PopUpNewLevel& popUp, Text& rank) {
   popUp.WithUnlock = panel;
 }
 
+// A light that wanders round the picture.
+void AddSheen(Node& picture) {
+  picture.Add<UIGradient>().m_color1 = Color::Hex(0xe2d0f0);
+  auto& sheen = picture.Add<UIGradient_Anim>();
+  sheen.Animate_Offset = false;
+  sheen.Animate_Angle = true;
+}
+
 Node& AddPlace(Node& root, const char* name, Vec2 portrait, Vec2 landscape) {
   Node& place = root.AddChild(name).At(kCentre, portrait);
   kit::PlaceInLandscape(place, kCentre, landscape);
@@ -118,6 +128,7 @@ Node& BuildLevelUpPopUp(Node& parent) {
   kit::Rays(crest, 1500, Color::Hex(0xc9aaff, 0.35f)).At(kCentre, {0, 130});
   popUp._endGameParticles = kit::Confetti(crest).At(kCentre, {0, 130}).Hidden();
   Node& star = kit::Icon(crest, "icon/rank_star", 460).At(kCentre, {0, 150});
+  AddSheen(star);
   const auto rank = kit::Label(star, "", 170, kWhite).Stretch({120, 140, 120, 110}).Shadowed();
   rank->Set(&TextStyle::wraps, false);
   Node& ribbon = kit::Ribbon(crest, "<NEW_RANK>", palette::kPlum).At(kCentre, {0, -150});
