@@ -19,7 +19,7 @@ struct Registration {
   std::unique_ptr<OstrelInitializer> initializer;
 };
 PerRun<std::vector<Registration>> initializerAttachingDic;
-PerRun<std::shared_ptr<OstrelControllerSettings>> loadedSettings;
+PerRun<std::shared_ptr<OstrelControllerSettings>> _mySettings;
 
 OstrelContext& Context() { return *OstrelContext::i(); }
 
@@ -99,7 +99,7 @@ void OstrelController::AttachInitialization(const std::string& name,
 }
 
 const OstrelControllerSettings& OstrelController::mySettings() {
-  if (*loadedSettings) return **loadedSettings;
+  if (*_mySettings) return **_mySettings;
   throw std::logic_error("No se cargan OstrelControllerSettings bajo demanda en 'Play Mode'");
 }
 
@@ -110,7 +110,7 @@ void OstrelController::OnStart() {
 }
 
 void OstrelController::Update() {
-  if (*loadedSettings) watchdog_.Advance(Time::Delta(), GameStarted);
+  if (*_mySettings) watchdog_.Advance(Time::Delta(), GameStarted);
 }
 
 Routine OstrelController::LoadOwnSettings() {
@@ -123,7 +123,7 @@ Routine OstrelController::LoadOwnSettings() {
 
 void OstrelController::BuildContext(std::shared_ptr<OstrelControllerSettings> settings) {
   if (!settings) throw std::runtime_error("its settings record is missing");
-  loadedSettings = settings;
+  _mySettings = settings;
   MergeRegistrations(settings->Links);
   Context() = {.TotalList = settings->Links};
   OstrelContext::SetMaxProgressBar(0);

@@ -74,8 +74,8 @@ void Manager::InitializeRemoteConfig() {
 void Manager::SetDefaultsAndFetch(std::optional<Defaults> table) {
   reportStatus_(OstrelInitStatus::Load_Finished);
   if (!table) Trace::LogError("RC: RemoteConfigManager cannot load Defaults!");
-  if (!DependencyChecked())
-    Trace::LogError("RC: The cloud SDK is not usable, so nothing is fetched");
+  // Crash reporting is part of that SDK, so only the engine's log can take this.
+  if (!DependencyChecked()) Log::Error("RC: The cloud SDK is not usable, so nothing is fetched");
   const bool canFetch = table && DependencyChecked();
   defaults = table ? std::move(*table) : HardcodedOnly();
 

@@ -1,12 +1,12 @@
 #include "foundation/persistence/Profile.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "DovrinLocalization/Localization.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/DataEvents.h"
 #include "foundation/trace/Trace.h"
+#include "foundation/utils/Extensions.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/ScriptableBBDD/EndGameLevelList.h"
@@ -23,11 +23,6 @@ template <class Record>
 Record& MadeOnFirstUse(std::shared_ptr<Record>& record) {
   if (!record) record = std::make_shared<Record>();
   return *record;
-}
-
-int Saturated(int64_t value) {
-  using Limits = std::numeric_limits<int>;
-  return static_cast<int>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
 }
 
 }  // namespace

@@ -197,6 +197,8 @@ void TimeSystem::OnChecked(const TimeState&, TimeType, bool forcedOnline) {
 void TimeSystem::CheckOnLoadingScreen() {
   const bool online = onlineCheckCounter >= AutoChecksBetweenOnlineTime - 1;
   const auto announce = [online](const TimeState& time, TimeType type, const RegionData&) {
+    Trace::LogFormat("(LoadingScreen) Online Time Updated! {} was {}online try",
+                     type == TimeType::Offline ? "Offline" : "GMT", online ? "" : "not ");
     LoadingScreenManager::WaitForOthers_Finisher();
     OnAutoOnlineUpdate->Fire(time, type, online);
   };

@@ -11,7 +11,10 @@ PerRun<DateTime> startTime;
 PerRun<DateTime> lastTime;
 PerRun<TimeSpan> counterTime;
 
-void Tick(DateTime now) { counterTime = *counterTime + (now - std::exchange(*lastTime, now)); }
+// A clock that is set back takes nothing away.
+void Tick(DateTime now) {
+  counterTime = *counterTime + std::max(now - std::exchange(*lastTime, now), TimeSpan{});
+}
 
 Routine InitializeAppSesseionContext() {
   startTime = DateTime::Now();

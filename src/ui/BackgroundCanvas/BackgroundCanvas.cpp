@@ -9,8 +9,8 @@
 namespace quillet {
 namespace {
 
-PerRun<bool> isFirstTransitionDone;
-PerRun<const Sprite*> lastPickedSprite;
+PerRun<bool> IsFirstTransitionDone;
+PerRun<const Sprite*> LastPickedSprite;
 
 bool ProfileIsNew() {
   const Profile* profile = Profile::instance();
@@ -36,8 +36,8 @@ void BackgroundCanvas::OnEnabled() {
 
 // Deactivation ends the fade, and the mirrors must not go on showing it.
 void BackgroundCanvas::OnDisabled() {
-  if (transitionTo_) InTransition = false;
-  transitionTo_ = nullptr;
+  if (transitionTo) InTransition = false;
+  transitionTo = nullptr;
   queue_.clear();
   StopAllRoutines();
 }
@@ -53,16 +53,16 @@ void BackgroundCanvas::ChangeBG() {
   const Sprite* picture = GetSprite();
   if (!picture) return;
   if (InstantChange || !backgroundTransition || !canvasGroupTransition) return Show(picture);
-  if (picture == background->GetSprite() || picture == transitionTo_) return;
+  if (picture == background->GetSprite() || picture == transitionTo) return;
   queue_.push_back(picture);
   if (!isInTransition()) StartRoutine(RunTransitions());
 }
 
 const Sprite* BackgroundCanvas::GetSprite() const {
-  if (CopiesLastSprite && *lastPickedSprite) return lastPickedSprite;
+  if (CopiesLastSprite && *LastPickedSprite) return LastPickedSprite;
   const BackgroundCanvasManager* manager = BackgroundCanvasManager::i();
   const Sprite* picture = manager ? manager->GetCurrentBackgroundSprite() : nullptr;
-  if (!CopiesLastSprite) lastPickedSprite = picture;
+  if (!CopiesLastSprite) LastPickedSprite = picture;
   return picture;
 }
 
@@ -75,16 +75,16 @@ void BackgroundCanvas::Show(const Sprite* picture) {
 
 Routine BackgroundCanvas::RunTransitions() {
   InTransition = true;
-  for (; !queue_.empty(); transitionTo_ = nullptr) {
-    transitionTo_ = queue_.front();
+  for (; !queue_.empty(); transitionTo = nullptr) {
+    transitionTo = queue_.front();
     queue_.pop_front();
-    co_await TransitionTo(transitionTo_);
+    co_await _transitionTo(transitionTo);
   }
   InTransition = false;
 }
 
-Routine BackgroundCanvas::TransitionTo(const Sprite* picture) {
-  const bool first = DoFirstTransition && !isFirstTransitionDone;
+Routine BackgroundCanvas::_transitionTo(const Sprite* picture) {
+  const bool first = DoFirstTransition && !IsFirstTransitionDone;
   CurrentTransitionBackground = picture;
   backgroundTransition->SetSprite(picture);
   backgroundTransition->node().SetActive(true);
@@ -94,7 +94,7 @@ Routine BackgroundCanvas::TransitionTo(const Sprite* picture) {
 
   Show(picture);
   SetTransitionAlpha(0);
-  if (DoFirstTransition) isFirstTransitionDone = true;
+  if (DoFirstTransition) IsFirstTransitionDone = true;
 }
 
 void BackgroundCanvas::SetTransitionAlpha(float alpha) {

@@ -34,7 +34,7 @@ class BackgroundCanvas : public Component {
   void ChangeBG();
   // ChangeBG, once there is a theme to ask for and the profile is no longer new.
   void Check();
-  bool isInTransition() const { return transitionTo_ != nullptr; }
+  bool isInTransition() const { return transitionTo != nullptr; }
 
   void OnCreated() override;
   void OnEnabled() override;
@@ -44,10 +44,10 @@ class BackgroundCanvas : public Component {
   const Sprite* GetSprite() const;
   void Show(const Sprite* picture);
   Routine RunTransitions();
-  Routine TransitionTo(const Sprite* picture);
+  Routine _transitionTo(const Sprite* picture);
   void SetTransitionAlpha(float alpha);
 
-  const Sprite* transitionTo_ = nullptr;
+  const Sprite* transitionTo = nullptr;
   std::deque<const Sprite*> queue_;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 constexpr Background_Item kNoTheme;
 
-PerRun<bool> applicationIsQuitting;
+PerRun<bool> ApplicationIsQuitting;
 
 int CurrentRank() {
   const Profile* profile = Profile::instance();
@@ -19,7 +19,7 @@ int CurrentRank() {
 }  // namespace
 
 BackgroundCanvasManager* BackgroundCanvasManager::i() {
-  if (applicationIsQuitting) return nullptr;
+  if (ApplicationIsQuitting) return nullptr;
   if (BackgroundCanvasManager* found = instance()) return found;
   auto& made = Scenes::Persistent().AddChild("_BACMANAGER").Add<BackgroundCanvasManager>();
   made.Initialize(Resources::Load<BackgroundCanvasSettings>(prefsPathFromResources));
@@ -35,7 +35,7 @@ void BackgroundCanvasManager::Initialize(std::shared_ptr<BackgroundCanvasSetting
 }
 
 void BackgroundCanvasManager::OnDestroyed() {
-  if (isInstanceNull() || instance() == this) applicationIsQuitting = true;
+  if (isInstanceNull() || instance() == this) ApplicationIsQuitting = true;
 }
 
 const Background_Item& BackgroundCanvasManager::CurrentTheme() const {

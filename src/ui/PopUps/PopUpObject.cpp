@@ -20,29 +20,29 @@ bool ShowIf(Node* panel, bool shown) { return panel && panel->SetActive(shown).A
 
 void PopUpObject::Show(std::shared_ptr<PopUpPreset> preset) {
   if (!preset->ResponseCallback) return Log::Warning("PopUp ignorado al no tener respuesta");
-  myConfig_ = std::move(preset);
+  myConfig = std::move(preset);
   MainPanel->SetActive(true);
-  if (GameFlow* flow = GameFlow::i(); flow && !myConfig_->DisableBackButton) {
+  if (GameFlow* flow = GameFlow::i(); flow && !myConfig->DisableBackButton) {
     flow->OnAndroidBackButtonPress.Add(this, &PopUpObject::OnAndroidBackPress);
   }
   ChoseType();
   FillTexts();
-  BackgroundPanel->SetActive(!myConfig_->ClickThrough);
-  if (myConfig_->StopTime) StopTime(/*resume=*/false);
+  BackgroundPanel->SetActive(!myConfig->ClickThrough);
+  if (myConfig->StopTime) StopTime(/*resume=*/false);
   if (Sound) SoundSystem::Play("PopUp_open");
   StartOpening();
 }
 
 void PopUpObject::ChoseType() {
-  if (ShowIf(OkPanel, myConfig_->Type == PopUpType::OkPanel)) Fill(_OkText, myConfig_->OkText);
-  if (ShowIf(YesNoPanel, myConfig_->Type == PopUpType::YesNoPanel)) {
-    Fill(_YesText, myConfig_->YesText);
-    Fill(_NoText, myConfig_->NoText);
+  if (ShowIf(OkPanel, myConfig->Type == PopUpType::OkPanel)) Fill(_OkText, myConfig->OkText);
+  if (ShowIf(YesNoPanel, myConfig->Type == PopUpType::YesNoPanel)) {
+    Fill(_YesText, myConfig->YesText);
+    Fill(_NoText, myConfig->NoText);
   }
 }
 
 void PopUpObject::FillTexts() {
-  const PopUpPreset& preset = *myConfig_;
+  const PopUpPreset& preset = *myConfig;
   if (ShowIf(_TitlePanel, !preset.TitleText.empty())) Fill(_TitleText, preset.TitleText);
   if (!ShowIf(_ContentPanel, preset.ContentImage || !preset.ContentText.empty())) return;
   if (_ContentText && ShowIf(&_ContentText->node(), !preset.ContentText.empty())) {
@@ -55,40 +55,48 @@ void PopUpObject::FillTexts() {
 
 void PopUpObject::Fill(Text* text, const std::string& content) const {
   if (!text) return;
-  text->SetText(myConfig_->AutoTranslate ? Localization::TranslateNoError(content) : content);
+  text->SetText(myConfig->AutoTranslate ? Localization::TranslateNoError(content) : content);
+}
+
+void PopUpObject::GetTimesFromAnimator() {
+  openingTime = Animator->ClipLength(OpeningStateName);
+  closingTime = Animator->ClipLength(ClosingStateName);
 }
 
 void PopUpObject::StartOpening() {
   const bool timed = Animator && !OpeningStateName.empty() && !ClosingStateName.empty();
   buttonsActive_ = !timed;
   if (timed) {
-    closingTime_ = Animator->ClipLength(ClosingStateName);
-    const RealSeconds opening(Animator->ClipLength(OpeningStateName));
-    StartRoutine(After(opening, [this] { EnableButtons(); }));
+    GetTimesFromAnimator();
+    StartRoutine(After(RealSeconds(openingTime), [this] { EnableButtons(); }));
   }
   if (Animated()) Animator->SetBool(AnimatorControlBool, true);
 }
 
 void PopUpObject::ButtonOutside() {
-  if (myConfig_ && myConfig_->ClickOutsideCloses) Answer(PopUpResponse::ClickOutside);
+  if (myConfig && myConfig->ClickOutsideCloses) Answer(PopUpResponse::ClickOutside);
 }
 
 void PopUpObject::Answer(PopUpResponse response) {
-  if (!buttonsActive_ || !myConfig_) return;
-  // Guarded, or a callback that throws would leave the popup open and time stopped.
-  Guarded([&] { CallOnce(myConfig_->ResponseCallback, response); });
+  if (!buttonsActive_ || !myConfig) return;
+  fireResponse(response);
   Close();
+}
+
+// Guarded, or a callback that throws would leave the popup open and time stopped.
+void PopUpObject::fireResponse(PopUpResponse response) {
+  Guarded([&] { CallOnce(myConfig->ResponseCallback, response); });
 }
 
 void PopUpObject::Close() {
   StopAllRoutines();  // the end of an opening must not wake the buttons of a closing popup
   if (Sound) SoundSystem::Play("PopUp_close");
   if (GameFlow* flow = GameFlow::i()) flow->OnAndroidBackButtonPress.RemoveAll(this);
-  if (myConfig_ && myConfig_->StopTime) StopTime(/*resume=*/true);
+  if (myConfig && myConfig->StopTime) StopTime(/*resume=*/true);
   if (!Animated()) return Release();
   Animator->SetBool(AnimatorControlBool, false);
   DisableButtons();
-  StartRoutine(After(RealSeconds(closingTime_), [this] { Release(); }));
+  StartRoutine(After(RealSeconds(closingTime), [this] { Release(); }));
 }
 
 void PopUpObject::Release() { MainPanel->SetActive(false); }

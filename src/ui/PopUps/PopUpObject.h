@@ -32,7 +32,7 @@ class PopUpObject : public Component {
   std::string OpeningStateName, ClosingStateName;
 
   bool InUse() const { return MainPanel && MainPanel->ActiveSelf(); }
-  const PopUpPreset* Preset() const { return myConfig_.get(); }  // the last one shown
+  const PopUpPreset* Preset() const { return myConfig.get(); }  // the last one shown
   void Show(std::shared_ptr<PopUpPreset> preset);
   void Close();  // without an answer
 
@@ -52,13 +52,16 @@ class PopUpObject : public Component {
   void ChoseType();
   void FillTexts();
   void Fill(Text* text, const std::string& content) const;
+  void GetTimesFromAnimator();
   void StartOpening();
   void Answer(PopUpResponse response);
+  void fireResponse(PopUpResponse response);
   bool Animated() const { return Animator && !AnimatorControlBool.empty(); }
   void Release();
 
-  std::shared_ptr<PopUpPreset> myConfig_;
-  float closingTime_ = 0;
+  std::shared_ptr<PopUpPreset> myConfig;
+  float openingTime = 0;
+  float closingTime = 0;
   bool buttonsActive_ = true;
 };
 

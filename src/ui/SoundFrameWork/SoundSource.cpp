@@ -15,10 +15,10 @@ float LengthOf(const SoundConfig& request) { return request.Clip ? request.Clip-
 
 void SoundSource::Initialize(AudioSource& source, float masterVolume,
                              Signal<float>& masterVolumeChanged,
-                             DefaultQueueBehaviour defaultQueueBehaviour) {
+                             GetDefaultQueueBehaviourDelegate defaultQueueBehaviour) {
   source_ = source;
-  masterVolume_ = masterVolume;
-  defaultQueueBehaviour_ = std::move(defaultQueueBehaviour);
+  myMasterVolume = masterVolume;
+  GetDefaultQueueBehaviour = std::move(defaultQueueBehaviour);
   queue_.clear();
   masterVolumeChanged.Add(this, &SoundSource::VolumeChange);
 }
@@ -26,7 +26,7 @@ void SoundSource::Initialize(AudioSource& source, float masterVolume,
 void SoundSource::PlayClip(SoundConfig request) {
   if (!source_ || !request.Clip) return;
   if (request.Queue == QueueBehaviour::Use_Default) {
-    request.Queue = defaultQueueBehaviour_ ? defaultQueueBehaviour_() : QueueBehaviour::NoQueue;
+    request.Queue = GetDefaultQueueBehaviour ? GetDefaultQueueBehaviour() : QueueBehaviour::NoQueue;
   }
   if (InUse() && request.Queue == QueueBehaviour::Discard) {
     DebugLine("is Full, Discarding Clip", request);
@@ -98,7 +98,7 @@ void SoundSource::StopPlaying(float fadeOut, Action onFinish) {
               if (onFinish) onFinish();
               stopped.FireOnClipFinish();
             });
-  stoppingFade_ = currentFade_;
+  stoppingFade_ = currentFade;
 }
 
 void SoundSource::FadeTo(float time, float volume, Action onFadeFinish) {
@@ -110,16 +110,16 @@ void SoundSource::FadeTo(float time, float volume, Action onFadeFinish) {
 }
 
 void SoundSource::StartFade(float time, float from, float to, Action onFinish) {
-  currentFade_.Stop();
+  currentFade.Stop();
   if (from != to) {
-    currentFade_ = StartRoutine(Fade(time, from, to, std::move(onFinish)));
+    currentFade = StartRoutine(_Fade(time, from, to, std::move(onFinish)));
     return;
   }
   SetAudioVolume(to);
   CallOnce(onFinish);
 }
 
-Routine SoundSource::Fade(float time, float from, float to, Action onFinish) {
+Routine SoundSource::_Fade(float time, float from, float to, Action onFinish) {
   SetAudioVolume(from);
   float elapsed = 0;
   // Looks a frame ahead, so that a fade-out is over before its clip is.
@@ -129,7 +129,7 @@ Routine SoundSource::Fade(float time, float from, float to, Action onFinish) {
     SetAudioVolume(Lerp(from, to, Progress(elapsed, time)));
   } while (elapsed + Time::Delta() < time);
   SetAudioVolume(to);
-  currentFade_ = stoppingFade_ = {};
+  currentFade = stoppingFade_ = {};
   CallOnce(onFinish);
 }
 
@@ -143,16 +143,16 @@ float SoundSource::TimeRemaining() const {
 }
 
 float SoundSource::AudioVolume() const {
-  return source_ && masterVolume_ > 0 ? Clamp01(source_->Volume() / masterVolume_) : 0;
+  return source_ && myMasterVolume > 0 ? Clamp01(source_->Volume() / myMasterVolume) : 0;
 }
 
 void SoundSource::SetAudioVolume(float volume) {
-  if (source_) source_->SetVolume(Clamp01(volume * masterVolume_));
+  if (source_) source_->SetVolume(Clamp01(volume * myMasterVolume));
 }
 
 void SoundSource::VolumeChange(float masterVolume) {
-  masterVolume_ = masterVolume;
-  if (last_ && !currentFade_) SetAudioVolume(last_->Volume);
+  myMasterVolume = masterVolume;
+  if (last_ && !currentFade) SetAudioVolume(last_->Volume);
 }
 
 void SoundSource::DebugLine(std::string_view what, const SoundConfig& request) const {

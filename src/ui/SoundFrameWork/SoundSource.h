@@ -14,10 +14,10 @@ class AudioSource;
 // waits count scaled time, so the queue stands still while a popup stops time.
 class SoundSource : public Component {
  public:
-  using DefaultQueueBehaviour = std::function<QueueBehaviour()>;
+  using GetDefaultQueueBehaviourDelegate = std::function<QueueBehaviour()>;
 
   void Initialize(AudioSource& source, float masterVolume, Signal<float>& masterVolumeChanged,
-                  DefaultQueueBehaviour defaultQueueBehaviour);
+                  GetDefaultQueueBehaviourDelegate defaultQueueBehaviour);
 
   virtual void PlayClip(SoundConfig request);
   void Next();  // skips to the queue, if it holds anything
@@ -51,13 +51,13 @@ class SoundSource : public Component {
   void Silence();
   Routine WaitForClip(SoundConfig request);
   void StartFade(float time, float from, float to, Action onFinish = {});
-  Routine Fade(float time, float from, float to, Action onFinish);
+  Routine _Fade(float time, float from, float to, Action onFinish);
   void DebugLine(std::string_view what, const SoundConfig& request) const;
 
   Ref<AudioSource> source_;
-  DefaultQueueBehaviour defaultQueueBehaviour_;
-  float masterVolume_ = 1;
-  RoutineHandle currentFade_;
+  GetDefaultQueueBehaviourDelegate GetDefaultQueueBehaviour;
+  float myMasterVolume = 1;
+  RoutineHandle currentFade;
   RoutineHandle stoppingFade_;  // the current fade, while it is that of StopPlaying
 };
 

@@ -1,12 +1,14 @@
 #include "ui/SoundFrameWork/SoundSystemInitializer.h"
 
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
 #include "ui/SoundFrameWork/SoundStore.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 
 namespace quillet {
 
 void SoundSystemInitializer::Initialize(const OstrelInitParameters& parameters) {
+  if (GameFlow::isInstanceNull()) return;
   Node& node = Scenes::Persistent().AddChild("_SoundSystem");
   const Ref store = node.Add<SoundStore>();
   const Ref system = node.Add<SoundSystem>();

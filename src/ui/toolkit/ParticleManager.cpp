@@ -12,7 +12,7 @@ constexpr int kCoinsPerAutoSkip = 6;
 constexpr int kFewestCoins = 2;
 constexpr float kCoinWorthGrowth = 1.1f;
 
-PerRun<std::map<std::string, Ref<ParticleManager>, std::less<>>> instances;
+PerRun<std::map<std::string, Ref<ParticleManager>, std::less<>>> _instances;
 
 }  // namespace
 
@@ -42,8 +42,8 @@ struct ParticleManager::Batch {
 };
 
 ParticleManager* ParticleManager::GetInstance(std::string_view type) {
-  const auto found = instances->find(type);
-  return found != instances->end() ? found->second.Get() : nullptr;
+  const auto found = _instances->find(type);
+  return found != _instances->end() ? found->second.Get() : nullptr;
 }
 
 // Each further coin stands for a tenth more than the one before.
@@ -58,12 +58,12 @@ int ParticleManager::AmountOfCoins(int amountGained) {
 }
 
 void ParticleManager::OnCreated() {
-  (*instances)[type] = this;
+  (*_instances)[type] = this;
   node().KeepAcrossScenes();
 }
 
 void ParticleManager::OnDisabled() {
-  if (GetInstance(type) == this) instances->erase(type);
+  if (GetInstance(type) == this) _instances->erase(type);
 }
 
 void ParticleManager::Initialize(std::shared_ptr<ParticleManagerSettings> settings) {

@@ -13,7 +13,7 @@ namespace quillet {
 namespace {
 
 PerRun<Orientation> defaultOrientation;
-PerRun<bool> deviceAutoRotate;
+PerRun<bool> DeviceAutoRotate;
 PerRun<Screen::RotationRequest> initialRotations;
 
 void AllowOnly(Orientation orientation) {
@@ -23,7 +23,7 @@ void AllowOnly(Orientation orientation) {
 }
 
 Orientation DecideOrientation() {
-  if (!deviceAutoRotate) return defaultOrientation;
+  if (!DeviceAutoRotate) return defaultOrientation;
   return Screen::IsLandscape() ? Orientation::Landscape : Orientation::Portrait;
 }
 
@@ -33,7 +33,7 @@ void ResolutionChecker::InitializeResChecker(Orientation fixed) {
   Screen::RequestedRotation().rotation = Screen::Rotation::kAutomatic;
   initialRotations = Screen::RequestedRotation();
   defaultOrientation = fixed;
-  deviceAutoRotate = DeviceAutoRotationIsOn();
+  DeviceAutoRotate = DeviceAutoRotationIsOn();
   UnlockScreenRotation();
   // A game that starts on a wide screen would otherwise stay in portrait until the size changes.
   if (!isInstanceNull()) i()->UpdateScreenMode();
@@ -45,12 +45,12 @@ bool ResolutionChecker::DeviceAutoRotationIsOn() {
 }
 
 void ResolutionChecker::UnlockScreenRotation() {
-  if (!deviceAutoRotate) return AllowOnly(defaultOrientation);
+  if (!DeviceAutoRotate) return AllowOnly(defaultOrientation);
   Screen::RequestedRotation() = *initialRotations;
 }
 
 void ResolutionChecker::LockScreenRotation() {
-  if (!deviceAutoRotate) return AllowOnly(Orientation::Portrait);
+  if (!DeviceAutoRotate) return AllowOnly(Orientation::Portrait);
   AllowOnly(Screen::IsLandscape() ? Orientation::Landscape : *defaultOrientation);
 }
 

@@ -6,6 +6,7 @@
 namespace quillet {
 
 void ResolutionCheckerInitializer::Initialize(const OstrelInitParameters& parameters) {
+  if (GameFlow::isInstanceNull()) return;
   ResolutionChecker::InitializeResChecker(GameFlow::GB_Default_Orientation());
   parameters.Callback();
 }

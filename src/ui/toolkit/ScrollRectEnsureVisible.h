@@ -27,8 +27,8 @@ class ScrollRectEnsureVisible : public Component {
  private:
   Routine HoldStill();
 
-  Ref<ScrollView> scrollRect_;
-  Ref<Node> content_;
+  Ref<ScrollView> mScrollRect;
+  Ref<Node> mContent;
 };
 
 }  // namespace quillet

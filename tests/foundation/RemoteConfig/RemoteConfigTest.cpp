@@ -130,6 +130,7 @@ TEST_F(RemoteConfigTest, WithoutTheCloudOrAUsableTableStartUpStillEnds) {
   server.Answer(200, kCheapHints);
   Launch();
   Launch(/*cloudUsable=*/false);
+  EXPECT_THAT(Logged(Log::Level::kError), Contains(HasSubstr("cloud SDK is not usable")));
   EXPECT_EQ(HintCost(), 7);
 
   resourceFolder.Write("tables/Default_RC.csv", "Key,Value\nMUSIC,{}\nMUSIC,{}\n");

@@ -88,14 +88,12 @@ TEST_F(SavedRecordTest, WithoutFilesTheReceiverComesBack) {
 TEST_F(SavedRecordTest, ADamagedMainFileIsRecoveredFromItsTwin) {
   SaveRank(7);
   const std::string good = dataFolder.Read(kMain);
-  // The block before the last decides what the padding decrypts to.
-  std::string badPadding = good;
-  badPadding[good.size() - 17] ^= 0x40;
+  const std::string foreign = *Rijndael::Encrypt("{}", std::string(32, 'k'));
   const std::pair<std::string, std::string> cases[] = {
       {good.substr(0, 50),
        "Length of the data to decrypt is invalid. default-cause: El archivo ha sido modificado"},
       {"", "cipherText default-cause: Archivo estaba vacío, no se puede leer o no tiene permisos."},
-      {badPadding,
+      {foreign,
        "Padding is invalid and cannot be removed. default-cause: No se puede desencriptar: la "
        "clave de encriptado ha cambiado?"},
       {Encrypted("[1]"), "JSON must represent an object type."},

@@ -1,7 +1,11 @@
 #include "foundation/time/TimeSystem.h"
 
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/time/TimeSystemRCData.h"
+#include "platform/engine/Service.h"
 #include "support/FoundationTest.h"
 #include "support/LoopbackServer.h"
+#include "support/SilentHttp.h"
 
 namespace quillet {
 namespace {
@@ -49,6 +53,32 @@ TEST_F(TimeSystemTest, AGarbledServerLeavesTheDevicesClockAndCountry) {
   EXPECT_THAT(Breadcrumbs(), Contains(HasSubstr("ERROR => date_extraction")));
   EXPECT_FALSE(TimeSystem::IsOnlineTime());
   EXPECT_EQ(TimeSystem::GetRegionData()->ToString(), "[Telephony|network] Region: FR");
+}
+
+TEST_F(TimeSystemTest, AGoodRegionDoesNotMakeUpForABadDate) {
+  RemoteConfigManager::TimeSystem_RCSettings().endpointURL = server.Url("/json");
+  server.Answer(200, R"({"countryCode": "US", "region": "CA"})", {{"Date", "soon"}});
+  EXPECT_EQ(Start(), TimeType::Offline);
+  EXPECT_FALSE(TimeSystem::IsOnlineTime());
+  EXPECT_EQ(TimeSystem::GetRegionData()->ISOCode(), "US-CA");
+
+  server.Answer(200, "", kTenMinutesAhead);
+  TimeSystem::i()->OnPause(false);
+  EXPECT_TRUE(WaitUntil(TimeSystem::IsOnlineTime, 1));
+  EXPECT_EQ(server.Requests().back().url, "/time");
+}
+
+TEST_F(TimeSystemTest, ARefusalIsAnsweredAtOnceAndSilenceAfterTheTimeOut) {
+  Settings().timeUrl = LoopbackServer().Url();
+  EXPECT_EQ(Start(), TimeType::Offline);
+  EXPECT_THAT(Breadcrumbs(), Contains(HasSubstr("ERROR => network")));
+
+  ProvideService<Http>(std::make_shared<SilentHttp>());
+  bool answered = false;
+  TimeSystem::GetOnlineTime([&](auto&&...) { answered = true; });
+  EXPECT_FALSE(WaitUntil([&] { return answered; }, TimeSystem::OnlineTime_TimeOut - 0.1));
+  EXPECT_TRUE(WaitUntil([&] { return answered; }, 0.2));
+  EXPECT_THAT(Breadcrumbs(), Contains(HasSubstr("ERROR => timeout")));
 }
 
 TEST_F(TimeSystemTest, TheTickGoesOnWhenTheClockIsSetBack) {
