@@ -60,7 +60,11 @@ TEST_F(NotificationsTest, LeavingSchedulesThemAndReturningCancelsThem) {
 
   driver->SetFocused(true);
   EXPECT_THAT(Player().ScheduledNotificationIDs, IsEmpty());
-  Player().Settings.UseNotifications = false;
+  ASSERT_TRUE(TapThrough(Driver::Playable));
+  Tap("Settings");
+  Wait(1);
+  ASSERT_TRUE(TapThrough([] { return CanTap("Notifications"); }));
+  Tap("Notifications");
   driver->SetFocused(false);
   driver->MoveClock(9 * kDay);
   Frames();

@@ -1,3 +1,4 @@
+#include "Ads/AdsTest.h"
 #include "foundation/Corvel/OstrelController.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "platform/desktop/LocalInAppReview.h"
@@ -5,12 +6,11 @@
 #include "services/RateCheck/InAppRateManager.h"
 #include "services/RateCheck/RateCheckManager.h"
 #include "services/RateCheck/RateRCSettings.h"
-#include "support/FlowTest.h"
 
 namespace quillet {
 namespace {
 
-class RateCheckTest : public FlowTest {
+class RateCheckTest : public AdsTest {
  protected:
   void Use(bool inAppReview) {
     Json rate = Json::Parse(
@@ -46,8 +46,22 @@ TEST_F(RateCheckTest, ThePopUpComesOncePerListedLevelUntilThePlayerSaysYes) {
   Tap("Yes");
   Tap("Button0");
   EXPECT_EQ(Calls("device", "rating_page").size(), 1u);
+  EXPECT_EQ(EventsWith("Rate_Yes").size(), 1u);
   WinLevel();
   EXPECT_FALSE(Asks("Rate"));
+}
+
+TEST_F(RateCheckTest, TheBannerMakesWayForTheShippedPopUpAndComesBack) {
+  StartAtLevel(24);
+  Wait(3);
+  ASSERT_TRUE(AdManager::Banner_Shown());
+  FindAllWords();
+  ASSERT_TRUE(Asks("Rate"));
+  EXPECT_FALSE(Shows("Ad"));
+  Tap("No");
+  ASSERT_EQ(ReachLevel(), 25);
+  Wait(1);
+  EXPECT_TRUE(Shows("Ad"));
 }
 
 TEST_F(RateCheckTest, NobodyIsAskedOffline) {
@@ -72,6 +86,7 @@ TEST_F(RateCheckTest, TheReviewIsLoadedALevelAheadAndThenRestsForAWeek) {
   Tap("Button0");
   Wait(0.2);
   EXPECT_THAT(seen, testing::ElementsAre(true));
+  EXPECT_EQ(EventsWith("Rate_"), Names{"Rate_IAR_01"});
   EXPECT_FALSE(*InAppRateManager::OutForReview);
 
   WinLevel();

@@ -1,17 +1,18 @@
 #include "Ads/AdsInternalAnalytics.h"
+#include "Ads/AdsTest.h"
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "foundation/events/ServiceEvents.h"
 #include "platform/services/AdMediation.h"
 #include "services/attribution/FB_Controller.h"
 #include "services/attribution/UserValueManager.h"
 #include "services/consent/CMP_UniversalResponse.h"
-#include "support/FlowTest.h"
 
 namespace quillet {
 namespace {
 
 using namespace testing;
 
-class AttributionTest : public FlowTest {
+class AttributionTest : public AdsTest {
  protected:
   static void Earn(double dollars, const char* precision = "exact") {
     const AdInfo info{
@@ -41,6 +42,30 @@ TEST_F(AttributionTest, RevenueReachesTheProfileAndBothServices) {
   driver->SetPaused(false);
   EXPECT_THAT(Calls("attribution", "resume"), SizeIs(1));
   EXPECT_THAT(Calls("social", "activate"), SizeIs(1));
+}
+
+TEST_F(AttributionTest, WatchedAdsAreCountedAndTheirRevenueIsReported) {
+  SetAds("", R"({"GAMEPLAY_GAMEPLAY": 1})");
+  StartAtLevel(8, [](Profile& profile) {
+    profile.amountOfRewardedsSeen = 10;
+    profile.AnalyticsCount()["Interstitial"] = 4;
+  });
+  Wait(5);
+  journal.clear();
+  const double before = Player().UserValue_AcumulatedAdRevenue;
+  ASSERT_TRUE(AdManager::AdCheck_SetScene("GAMEPLAY").Shown);
+  Wait(6);
+  ASSERT_TRUE(WaitUntil(SmartRewardedVideo::isLoaded, 60));
+  ASSERT_TRUE(SmartRewardedVideo::Show());
+  Wait(6);
+
+  EXPECT_THAT(EventsWith(""), IsSupersetOf({"Interstitial_GAMEPLAY_GAMEPLAY", "Interstitial_x0005",
+                                            "Rewarded_x0001"}));
+  EXPECT_EQ(Player().AnalyticsCount()["Interstitial"], 5);
+  EXPECT_EQ(Player().AnalyticsCount()["Rewarded"], 1);
+  EXPECT_THAT(Calls("attribution", "ad_revenue"), SizeIs(2));
+  EXPECT_THAT(Calls("social", "event"), SizeIs(2));
+  EXPECT_NEAR(Player().UserValue_AcumulatedAdRevenue - before, 0.014, 1e-9);
 }
 
 TEST_F(AttributionTest, ABadValueTableCountsNothing) {

@@ -1,6 +1,6 @@
+#include "platform/desktop/LocalDeviceLibrary.h"
 #include "platform/engine/Service.h"
 #include "platform/services/ConsentLibrary.h"
-#include "services/consent/CMP_Actions.h"
 #include "services/consent/GoogleCMP.h"
 #include "services/consent/OstrelCMPManager.h"
 #include "support/FlowTest.h"
@@ -8,6 +8,9 @@
 
 namespace quillet::OstrelCMP {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ConsentTest : public FlowTest {
  protected:
@@ -25,6 +28,33 @@ class ConsentTest : public FlowTest {
     return WaitForScene("Game") && OstrelCMPManager::CMP_Popups_Opened->empty();
   }
   static const CMP_UniversalResponse& Outcome() { return *OstrelCMPManager::UniversalResponse(); }
+
+  void OpenPrivacyChoices() {
+    ReachLevel();
+    Tap("Settings");
+    ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+    Wait(0.6);
+    Tap("Privacy");
+  }
+
+  // The flags that a service was given since the journal was last cleared.
+  std::vector<Json> Flags(const char* service, const char* call) const {
+    std::vector<Json> values;
+    for (const Json& args : Calls(service, call)) values.push_back(args["value"]);
+    return values;
+  }
+
+  // The first call to the ad mediation, in the journal's words.
+  std::string FirstAdCall() const {
+    const auto first =
+        std::ranges::find_if(journal, [](const Json& line) { return line["service"] == "ads"; });
+    return first == journal.end() ? "" : (*first)["call"].AsString();
+  }
+
+  bool Reported(const char* event) const {
+    return std::ranges::any_of(Calls("analytics", "event"),
+                               [event](const Json& args) { return args["name"] == event; });
+  }
 
   void LocateIn(const char* country, const char* region) {
     server.Answer(
@@ -45,52 +75,75 @@ class ConsentTest : public FlowTest {
 
 TEST_F(ConsentTest, InTheEUARefusalComesBeforeTheAdsAndHoldsUntilItIsChanged) {
   options.settings.country = "ES";
-  options.settings.language = "de";
-  Start();
+  StartFrom(3, [](Profile& profile) { profile.Settings.ChosenLanguage = Language::German; });
   ASSERT_TRUE(WaitForPopUp("CMPPopUp"));
   Wait(3);
   driver->Back();
   driver->Tap(Vec2{5, 5});
-  EXPECT_TRUE(
-      std::ranges::none_of(journal, [](const Json& line) { return line["service"] == "ads"; }));
+  EXPECT_EQ(FirstAdCall(), "");
+  EXPECT_THAT(Calls("bidding", "initialize"), IsEmpty());
+  EXPECT_THAT(Calls("attribution", "start"), IsEmpty());
   Answer("Answer2", "consent");
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_TRUE(Outcome().isNew && Outcome().isEUUser && !Outcome().hasConsent);
+  EXPECT_EQ(FirstAdCall(), "user_consent");
+  EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(false)));
+  EXPECT_TRUE(Reported("GDPR_CMP_BUTTON2"));
 
   for (int restart = 0; restart < 3; ++restart) {
+    journal.clear();
     Restart();
     ASSERT_TRUE(StartsUnasked());
+    EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(false)));
+    EXPECT_THAT(Flags("bidding", "consent"), ElementsAre(Json(false)));
     EXPECT_EQ(Outcome().ToString(),
               "UMP Universal Response: GDPR consent is False, eu user is: True, is new is: False");
   }
 
   driver->Resize({1280, 720});
-  ASSERT_TRUE(OstrelCMPManager::IsOnDemandPopUpAvalaible());
-  int changedTo = 0;
-  OstrelCMPManager::OnDemandRuleUpdate(
-      [&](const CMP_Response& given) { changedTo = given.response; });
+  OpenPrivacyChoices();
   Answer("Answer1", "consent-wide");
-  EXPECT_EQ(changedTo, 1);
+  EXPECT_TRUE(CanTap("Privacy"));
+  EXPECT_THAT(Calls("attribution", "sharing"), testing::SizeIs(1));
+  journal.clear();
   Restart();
   ASSERT_TRUE(StartsUnasked());
-  EXPECT_TRUE(Outcome().hasConsent);
+  EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(true)));
 }
 
 TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {
   options.settings.country = "US";
-  Start();
+  StartFrom(3);
   ASSERT_TRUE(StartsUnasked());
   EXPECT_EQ(Outcome().alias, "EmptyRule");
-  EXPECT_FALSE(OstrelCMPManager::IsOnDemandPopUpAvalaible());
+  EXPECT_THROW(OpenPrivacyChoices(), DriverError);
+  EXPECT_TRUE(IsOpen("SettingsPopUp"));
 
   LocateIn("US", "CA");
   Restart();
   Answer("Answer2");
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_TRUE(Outcome().isCCPAUser && OstrelCMPManager::IsCCPAUser());
-  Actions::CMP_Action_MaxCCPAConsent::CheckMetaLDU();
+  EXPECT_THAT(Flags("ads", "do_not_sell"), ElementsAre(Json(true)));
   EXPECT_EQ(Calls("social", "data_processing").back().Dump(),
             R"({"options":["LDU"],"country":1,"state":1000})");
+}
+
+TEST_F(ConsentTest, AnEUDeviceWithoutARegionIsAskedOnceAndTheAnswerFindsItsCountryLater) {
+  struct SomewhereInTheEU : LocalDeviceLibrary {
+    bool IsEU() override { return true; }
+  };
+  prepare = [] { ProvideService<DeviceLibrary>(std::make_shared<SomewhereInTheEU>()); };
+  Start();
+  Answer("Answer2");
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_EQ(OstrelCMPManager::CurrentResponse().regionApplied, "EU");
+
+  Settings().country = "PT";
+  Restart();
+  ASSERT_TRUE(StartsUnasked());
+  EXPECT_EQ(OstrelCMPManager::CurrentResponse().ToString(),
+            "CMP Response for alias: GDPR response: 2 region: PT/PT");
 }
 
 TEST_F(ConsentTest, AMalformedRegionGivesNoConsentAndStartsTheGame) {
@@ -146,23 +199,28 @@ TEST_F(ConsentTest, TheAnswerOfAnOldProfileIsTakenOver) {
 TEST_F(ConsentTest, ThePlatformAsksOnceAndAWithdrawalReachesTheClassicAnswer) {
   options.settings.country = "ES";
   UsePlatform();
-  Start();
+  StartFrom(3);
   Tap("Button0");
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_EQ(Outcome().alias, "UMP_Response_GDPR");
   EXPECT_TRUE(Outcome().hasConsent && Outcome().isNew);
+  EXPECT_TRUE(Reported("GDPR_UMP_GOOGLE_PA"));
 
   Restart();
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_TRUE(Outcome().hasConsent && !Outcome().isNew);
   EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, 1);
 
-  OstrelCMPManager::OnDemandRuleUpdate({});
+  OpenPrivacyChoices();
   Wait(0.5);
   Tap("Button1");
   Wait(0.5);
   EXPECT_FALSE(Outcome().hasConsent);
-  EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, 2);
+  EXPECT_TRUE(Reported("GDPR_UMP_GOOGLE_NOADS"));
+  journal.clear();
+  Restart();
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_THAT(Flags("bidding", "consent"), ElementsAre(Json(false)));
 
   GoogleCMP::Debug_ResetConsent();
   Restart();
