@@ -161,9 +161,8 @@ TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {
 
 TEST_F(HintsTest, TheFourSlotFormPaysForAFullSetOnce) {
   PlayLevel(kFullestLevel);
-  Node& holder = Scenes::Active().AddChild("Holder").SetActive(false);
-  auto& popUp = *BuildHiddenWordsSlots(holder).Get<HiddenWordsPopUp>();
-  holder.SetActive(true);
+  auto& popUp =
+      *InstantiateInactive(BuildHiddenWordsSlots, Scenes::Active()).Get<HiddenWordsPopUp>();
   const auto open = [&] {
     popUp.node().SetActive(true);
     popUp.InitializePopUp();
