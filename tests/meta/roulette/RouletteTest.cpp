@@ -109,6 +109,25 @@ TEST_F(RouletteTest, TheWheelStopsOnThePrizeThatItPays) {
   }
 }
 
+// A reminder opens the wheel at any level, even before the run's first win.
+TEST_F(RouletteTest, NoShippedPrizeComesBeforeItsUnlock) {
+  StartWithCoins(0);
+  const auto& levels = RemoteConfigManager::ProgressionSettings();
+  const SerializedCurrencyDictionary unlockedAt = {
+      {"Bullseye", levels.PROGLVL_HINT_BULLSEYE},
+      {"Rocket", levels.PROGLVL_HINT_ROCKET},
+      {"Booster", levels.PROGLVL_STREAK_POPUP},
+      {"Bees", RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL}};
+  for (int level = GameController::LastIDLevel; level <= 30; ++level) {
+    const Roulette_Loot_Table table = RouletteLootManager::GetLootTable(level, false).value();
+    for (const Roulette_Loot& loot : table.loots) {
+      const RewardData prize = loot.Reward().value();
+      EXPECT_GE(level, unlockedAt.ValueOr(prize.Currency_Key, level)) << loot.reward_string;
+      EXPECT_GT(prize.VideoRewarded_Amount, prize.Amount) << loot.reward_string;
+    }
+  }
+}
+
 TEST_F(RouletteTest, ADiscountIsClaimedAtOnce) {
   SetRemote("ROULETTE_23", Json::Parse(R"({"time_sale_roulette": 2, "tables": [
       {"loots": [{"tier": 1, "reward_string": "1d5"}]}]})"));
