@@ -91,7 +91,7 @@ TEST_P(RewardPopUpsTest, NothingThatAPlayerDoesTrapsThemOrPaysTwice) {
       {"a turn and a pause", [this] { TurnAndPause(); }}};
   for (const auto& [what, disturb] : disturbances) {
     for (const double seconds : {0.0, 0.15, 0.7, 2.4}) {
-      SCOPED_TRACE(Message() << what << " after " << seconds << " s");
+      SCOPED_TRACE(testing::Message() << what << " after " << seconds << " s");
       Open();
       Wait(seconds);
       disturb();

@@ -30,7 +30,11 @@ void CurrencyAdsPopUp::InitializePopUp() {
                           ImageDictionary::GetImage("Coins_Button_Reward"));
   rewardPanel->SetInteractable(false);
   SoundSystem::Play("PopUp_open");
-  AnimPanel->StartEnterAnimation([this] { rewardPanel->SetInteractable(!closing_); });
+  AndroidBackClosable = false;  // an exit that comes before the entrance has begun never ends
+  AnimPanel->StartEnterAnimation([this] {
+    AndroidBackClosable = true;
+    rewardPanel->SetInteractable(!closing_);
+  });
 }
 
 void CurrencyAdsPopUp::OnAnswer(int amount, bool watched) {

@@ -21,7 +21,6 @@ Node& BuildCoinsForVideoPopUp(Node& parent) {
   kit::DialogFrame dialog = kit::Dialog(parent, CurrencyAdsPopUp::kName, Layer::kCoinsForVideo, "",
                                         {860, 960}, palette::kLeaf);
   auto& popUp = dialog.root.Add<CurrencyAdsPopUp>();
-  popUp.AndroidBackClosable = true;
   popUp.AnimPanel = dialog.panel;
   popUp.TitleText = dialog.title;
 
