@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollView.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/Fade.h"
+#include "ui/toolkit/ResolutionChecker.h"
 
 namespace quillet {
 namespace {
@@ -75,6 +76,10 @@ void DailyGiftPanelUI::Open() {
     autoPickCor = StartRoutine(After(Seconds(seconds), [this] { GiveGift(); }));
   }
   CalculateCenterItem(kScrollOffset);
+  // A turn gives the list another height, which may leave today out of view.
+  ResolutionChecker::OnOrientationChanged->AddWhileEnabled(this, [this] {
+    StartRoutine(After(NextFrame(), [this] { CalculateCenterItem(kScrollOffset); }));
+  });
 }
 
 void DailyGiftPanelUI::CalculateCenterItem(float offset) {
