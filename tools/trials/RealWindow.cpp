@@ -5,17 +5,20 @@
 #include "platform/engine/Service.h"
 #include "support/LoopbackServer.h"
 #include "trials/Player.h"
+#include "trials/ShippedAssets.h"
 #include "trials/Trials.h"
 
 namespace quillet::trials {
 namespace {
 
-// An ad after every level.
-constexpr char kRemoteValues[] = R"({"ADS": {"intCheckDic": {"GAMEPLAY_GAMEPLAY": "1,0"}}})";
+constexpr char kEarlyAds[] = R"({"TIME_WITHOUT_AD_FIRST": 0, "TIME_WITHOUT_AD_HITIER_FIRST": 0,
+    "intCheckDic": {"GAMEPLAY_GAMEPLAY": "1,0"}})";
 
 void Play(Playtest& game, int levels) {
+  Json remoteValues = ShippedRemoteValues();
+  remoteValues.Set("ADS", kEarlyAds);
   LoopbackServer server;
-  server.Answer(200, kRemoteValues, {{"Date", "Tue, 15 Jan 2030 12:00:00 GMT"}});
+  server.Answer(200, remoteValues.Dump(), {{"Date", "Tue, 15 Jan 2030 12:00:00 GMT"}});
   game.Set("remote_config.url", server.Url());
   game.Set("time.url", server.Url());
 
