@@ -11,10 +11,9 @@
 #include "screens/host/HouseAdLooks.h"
 #include "screens/level/HiddenWords.h"
 #include "screens/level/LevelScene.h"
+#include "screens/map/MapScene.h"
 #include "screens/menus/DeveloperTools.h"
 #include "screens/menus/SettingsPopUp.h"
-#include "screens/progress/ProgressScreens.h"
-#include "screens/map/MapScene.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/RewardScreens.h"
 
