@@ -57,7 +57,7 @@ void Picture::Save(const std::filesystem::path& file) const {
                                TRUE, 8, width_, height_, width_ * 4, nullptr, nullptr);
   const gboolean saved =
       file.extension() == ".jpg"
-          ? gdk_pixbuf_save(view, file.c_str(), "jpeg", nullptr, "quality", "88", nullptr)
+          ? gdk_pixbuf_save(view, file.c_str(), "jpeg", nullptr, "quality", "85", nullptr)
           : gdk_pixbuf_save(view, file.c_str(), "png", nullptr, "compression", "2", nullptr);
   g_object_unref(view);
   if (!saved) throw std::runtime_error("cannot write " + file.string());

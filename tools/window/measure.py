@@ -18,8 +18,9 @@ from desktop import HEIGHT, WIDTH, display, running
 LAUNCHES = 9
 SETTLE_SECONDS = 12
 IDLE_SECONDS = 20
-# Into level 2, past the first run's question and tutorial, and with the music off.
+# Into level 2, past the first run's question, tutorials and chest, and with the music off.
 PREPARATION = ["wait 9", "tap Yes", "wait 3", "trace CAT", "wait 3", "trace ACT", "wait 12",
+               "tap Open", "wait 10", "tap 30 560", "wait 2",
                "tap Settings", "wait 2", "tap Music", "back", "wait 2"]
 
 
