@@ -184,7 +184,8 @@ void Roulette::PlayLights(Routine pattern) {
 
 Routine Roulette::_ligths_rotate(float period, int step) {
   const int count = std::ssize(Lights);
-  for (int first = 0; count > 0; first = (first + step + count) % count) {
+  if (count == 0) co_return;
+  for (int first = 0;; first = (first + step + count) % count) {
     for (const RouletteLight& light : Lights) light.Switch(false);
     for (int lit = 0; lit < count / kLightSpacing; ++lit) {
       Lights[(first + lit * kLightSpacing) % count].Switch(true);
