@@ -81,6 +81,12 @@ bool NotificationController::CheckAndFireNotificationClicked(const Payload& reco
   return true;
 }
 
+OstrelLinker NotificationInitializer::Link() const {
+  OstrelLinker link = Module::Link();
+  link._scriptingSymbols.push_back({"TEST_NOT", /*_startEnabled=*/false});
+  return link;
+}
+
 void NotificationInitializer::Initialize(const OstrelInitParameters& parameters) {
   if (!NotificationController::CheckApiLevel()) return parameters.Callback();
   const Ref controller = parameters.gameObject->Add<NotificationController>();

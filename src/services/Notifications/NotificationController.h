@@ -35,6 +35,7 @@ struct NotificationInitializer : Module<NotificationInitializer> {
                 .Initialization = InitType::Initialize_SDK,
                 .version = "1.2.1",
                 .Dependencies = {"Localization", kDataLoadModule, "CMP"}}) {}
+  OstrelLinker Link() const override;  // with the test build's switch, which starts off
   void Initialize(const OstrelInitParameters& parameters) override;
 };
 

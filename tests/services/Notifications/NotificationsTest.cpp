@@ -1,5 +1,6 @@
 #include <set>
 
+#include "meta/DailyGift/DailyGiftManager.h"
 #include "platform/engine/Resources.h"
 #include "services/Notifications/NotificationController.h"
 #include "services/Notifications/NotificationRCConfig.h"
@@ -146,6 +147,27 @@ TEST_F(NotificationsTest, TheRewardPopUpPaysOnce) {
   FindComponent<NotificationsPopUp>()->ClaimReward();
   ASSERT_TRUE(WaitUntilClosed(NotificationsPopUp::kName));
   EXPECT_EQ(Owned("Money"), 50);
+}
+
+TEST_F(NotificationsTest, ForTheDailyGiftThePopUpGivesItOnlyWhenItIsReady) {
+  StartWithCoins(0);
+  NotificationsPopUp::TYPE = NotificationsPopUp::kDailyGift;
+  DailyGiftManager_Template& gifts = *DailyGiftManager::i();
+  int given = 0;
+  gifts.OnGiftRecieved.Add([&given](const DailyGift&) { ++given; });
+  for (const bool ready : {false, true}) {
+    const TimeSpan since = TimeSpan::FromDays(ready ? 4 : 0);
+    Profile::instance()->SetLastGivenGiftTime(TimedActivity::nowState() - since);
+    Wait(6);  // for the clock's next check in a level
+    ASSERT_EQ(gifts.isGiftReady(), ready);
+    PopUp::ShowAdvancedPopUp(NotificationsPopUp::kName);
+    Wait(1);
+    Tap("Claim");
+    ASSERT_TRUE(WaitUntilClosed(NotificationsPopUp::kName));
+    EXPECT_EQ(given, ready ? 1 : 0);
+  }
+  EXPECT_FALSE(gifts.isGiftReady());
+  EXPECT_EQ(Owned("Money"), 25);  // the first day's gift, and no free coins
 }
 
 }  // namespace
