@@ -61,8 +61,10 @@ void LevelsMenuManager_Template::OnEnabled() {
 void LevelsMenuManager_Template::OnStart() {
   OnStartLevelsMenu_1_Orientation.Fire();
   OnStartLevelsMenu_2_TilesStart.Fire(TileState_Dictionary);
-  const std::shared_ptr<Quest> quest = MapQuest();
-  OnStartLevelsMenu_3_Quests.Fire(quest.get(), currentStars);
+  if (!OnStartLevelsMenu_3_Quests.Empty()) {
+    const std::shared_ptr<Quest> quest = MapQuest();  // asking may settle which quest it is
+    OnStartLevelsMenu_3_Quests.Fire(quest.get(), currentStars);
+  }
   OnStartLevelsMenu_4_ScrollManagerShouldStartNow.Fire();
   OnStartLevelsMenu_5_InitialPage.Fire();
 }
