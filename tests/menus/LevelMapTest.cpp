@@ -135,6 +135,20 @@ TEST_F(LevelMapTest, OpensWhereThePlayerIsTurnsPagesAndStartsAPickedLevel) {
   EXPECT_EQ(ReachLevel(), 18);
 }
 
+TEST_F(LevelMapTest, InForcedOrderOnlyTheNextLevelIsPickedAndTheBackKeyStillLeaves) {
+  SetBehaviour("UnlockLevelMode", "NextLevelForced");
+  OpenMap(5);
+  EXPECT_FALSE(CanTap("Tile1"));  // beaten, and so closed for good
+  Tap("Tile2");
+  Wait(1);
+  EXPECT_EQ(PopUpPanel_MenuLevel::i()->SelectedIndex(), 1);
+  Tap("Level1");
+  EXPECT_EQ(PopUpPanel_MenuLevel::i()->SelectedIndex(), 1);
+
+  driver->Back();  // the levels of a tile are not one of the popups that take the key
+  EXPECT_TRUE(WaitForScene("Menu"));
+}
+
 TEST_F(LevelMapTest, TheFreeMapGlidesZoomsAndStaysOnItsPages) {
   OpenMap(5, BuildFreeScrollMapScene);
   MapCamera& camera = *FindComponent<MapCamera>();
