@@ -211,6 +211,11 @@ TEST_F(LevelMapTest, TheShippedMapIsEmptyAndHasAWayOut) {
   OpenMap(5);
   EXPECT_THAT(Texts(), testing::Contains("There is nothing on the map yet."));
   EXPECT_THAT(ReportedErrors(), testing::IsEmpty());
+  Tap("Quests");
+  EXPECT_TRUE(WaitForPopUp("QuestPopUp"));
+  Wait(1);
+  driver->Back();
+  ASSERT_TRUE(WaitUntil([] { return !IsOpen("QuestPopUp"); }));
   Tap("Home");
   EXPECT_TRUE(WaitForScene("Menu"));
 }
