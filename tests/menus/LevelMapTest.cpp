@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "game/GameFlow/LoadingScreenManager.h"
 #include "game/ScriptableBBDD/MapCatalogue.h"
 #include "menus/levelmap/LevelsMenuManager.h"
 #include "menus/levelmap/LevelsMenuScrollManager.h"
@@ -5,31 +8,56 @@
 #include "meta/Quests/Quest.h"
 #include "platform/engine/Service.h"
 #include "screens/map/MapScene.h"
+#include "support/EngineTest.h"
 #include "support/FlowTest.h"
 
 namespace quillet {
 namespace {
 
-// Twelve tiles of three levels each, which makes three pages.
-struct TwelveTiles : MapCatalogue {
-  int MaxTile() const override { return 12; }
+// The tiles of a map, each with its levels in map order.
+struct TileTable {
+  std::vector<std::vector<int>> tiles;
+  QUILLET_RECORD(TileTable, (), tiles);
+};
+
+// A level database that has a map, read from a file: twelve tiles of three levels each, which
+// makes three pages.
+struct MapFromFile : MapCatalogue {
+  TileTable table;
+
+  MapFromFile() {
+    std::ifstream file(Paths::TestData("map/tiles.json"));
+    ParseRecord(std::string(std::istreambuf_iterator<char>(file), {}), table);
+  }
+  int MaxTile() const override { return static_cast<int>(table.tiles.size()); }
   std::vector<int> LevelsAtTile(int tile) const override {
-    return {3 * tile - 2, 3 * tile - 1, 3 * tile};
+    if (tile < 1 || tile > MaxTile()) return {};
+    return table.tiles[tile - 1];
   }
   std::optional<IntVector> RelativeLevelAndTile(int id) const override {
-    return IntVector{(id - 1) % 3 + 1, (id + 2) / 3};
+    for (int tile = 1; tile <= MaxTile(); ++tile) {
+      const std::vector<int>& levels = table.tiles[tile - 1];
+      if (const auto at = std::ranges::find(levels, id); at != levels.end())
+        return IntVector{static_cast<int>(at - levels.begin()) + 1, tile};
+    }
+    return {};
   }
 };
 
 class LevelMapTest : public FlowTest {
  protected:
   LevelMapTest() {
-    prepare = [] { ProvideService<MapCatalogue>(std::make_shared<TwelveTiles>()); };
+    prepare = [] { ProvideService<MapCatalogue>(std::make_shared<MapFromFile>()); };
   }
+  // As a player does: from the level to the menu, and by its button to the map.
   void OpenMap(int level, const Scenes::Builder& form = BuildPagedMapScene) {
+    SetBehaviour("ButtonToMap", "Always");
     StartAtLevel(level);
     Scenes::Register(GameFlow::kLevelsMenuScene, form);
-    Flow().ChangeScene(GameFlow::kLevelsMenuScene, LoadingMode::Sync);
+    Tap("Home");
+    Tap("Map");
+    ASSERT_TRUE(WaitUntil(
+        [] { return LevelsMenuScrollManager::i() && !LoadingScreenManager::isActive(); }));
     Wait(1);
   }
   void Swipe(Vec2 from, Vec2 to) {
@@ -73,10 +101,16 @@ TEST_F(LevelMapTest, OpensWhereThePlayerIsTurnsPagesAndStartsAPickedLevel) {
   EXPECT_EQ(Pages().CurrentPageIndex(), 1);
   EXPECT_FALSE(CanTap("Tile8"));
   Shot("map");
+  Tap("Tile7");
+  Wait(1);
+  Shot("map-levels-tall");
+  Tap("Close");
+  Wait(1);
 
   Tap("NextPage");
   Wait(1);
   EXPECT_FALSE(CanTap("NextPage"));
+  Shot("map-last-page");
   Swipe({100, 500}, {400, 500});
   Swipe({100, 500}, {400, 500});
   Wait(1);
@@ -101,6 +135,20 @@ TEST_F(LevelMapTest, OpensWhereThePlayerIsTurnsPagesAndStartsAPickedLevel) {
   EXPECT_EQ(ReachLevel(), 18);
 }
 
+TEST_F(LevelMapTest, InForcedOrderOnlyTheNextLevelIsPickedAndTheBackKeyStillLeaves) {
+  SetBehaviour("UnlockLevelMode", "NextLevelForced");
+  OpenMap(5);
+  EXPECT_FALSE(CanTap("Tile1"));  // beaten, and so closed for good
+  Tap("Tile2");
+  Wait(1);
+  EXPECT_EQ(PopUpPanel_MenuLevel::i()->SelectedIndex(), 1);
+  Tap("Level1");
+  EXPECT_EQ(PopUpPanel_MenuLevel::i()->SelectedIndex(), 1);
+
+  driver->Back();  // the levels of a tile are not one of the popups that take the key
+  EXPECT_TRUE(WaitForScene("Menu"));
+}
+
 TEST_F(LevelMapTest, TheFreeMapGlidesZoomsAndStaysOnItsPages) {
   OpenMap(5, BuildFreeScrollMapScene);
   MapCamera& camera = *FindComponent<MapCamera>();
@@ -122,12 +170,16 @@ TEST_F(LevelMapTest, TheFreeMapGlidesZoomsAndStaysOnItsPages) {
   driver->Release(1);
   driver->Release(0);
   EXPECT_FLOAT_EQ(camera.CameraSize(), 2.5f);
+  Shot("map-free-zoomed");
 
   Pages().GoTo_Animated(0, kMaxZoom);
   Swipe({60, 900}, {60, 300});
   Wait(3);
   EXPECT_NEAR(camera.CameraSize(), 5, 0.01f);
   EXPECT_LT(camera.node().WorldPosition().Length(), 0.05f);
+  driver->Resize({1920, 1080});
+  Wait(1);
+  Shot("map-free-wide");
 
   driver->Back();
   ASSERT_TRUE(WaitForScene("Menu"));
@@ -135,7 +187,7 @@ TEST_F(LevelMapTest, TheFreeMapGlidesZoomsAndStaysOnItsPages) {
 }
 
 TEST_F(LevelMapTest, AQuestOnThePathShowsItsStarsAndBarsTheTilesBehindIt) {
-  struct WithQuests : TwelveTiles {
+  struct WithQuests : MapFromFile {
     std::shared_ptr<Quest> QuestBetween(int tile, int) const override {
       return tile == 1 || tile == 3 ? std::make_shared<Quest>() : nullptr;
     }
@@ -145,6 +197,7 @@ TEST_F(LevelMapTest, AQuestOnThePathShowsItsStarsAndBarsTheTilesBehindIt) {
   StartAtLevel(5);
   auto& quest = Profile::instance()->Quests._CurrentLevelsQuest;
   quest = std::make_shared<Quest>();
+  quest->_ID = 1;
   quest->_TileToPlaceAfter = 1;
   Flow().ChangeScene(GameFlow::kLevelsMenuScene, LoadingMode::Sync);
   Wait(1);
@@ -158,8 +211,33 @@ TEST_F(LevelMapTest, TheShippedMapIsEmptyAndHasAWayOut) {
   OpenMap(5);
   EXPECT_THAT(Texts(), testing::Contains("There is nothing on the map yet."));
   EXPECT_THAT(ReportedErrors(), testing::IsEmpty());
+  Tap("Quests");
+  EXPECT_TRUE(WaitForPopUp("QuestPopUp"));
+  Wait(1);
+  driver->Back();
+  ASSERT_TRUE(WaitUntil([] { return !IsOpen("QuestPopUp"); }));
   Tap("Home");
   EXPECT_TRUE(WaitForScene("Menu"));
+}
+
+// The map's scene opened on its own, with no game and so no player behind it.
+class LoneMapTest : public EngineTest {};
+
+TEST_F(LoneMapTest, ShowsItsPagesButNoTileStateAndPlaysNothing) {
+  ProvideService<MapCatalogue>(std::make_shared<MapFromFile>());
+  Scenes::Register(GameFlow::kLevelsMenuScene, BuildPagedMapScene);
+  Scenes::Load(GameFlow::kLevelsMenuScene);
+  Frames(2);
+  EXPECT_THAT(LevelsMenuManager::i()->TileState_Dictionary, testing::IsEmpty());
+  EXPECT_EQ(LevelsMenuScrollManager::i()->CurrentPageIndex(), 0);
+
+  PopUpPanel_MenuLevel& levels = *PopUpPanel_MenuLevel::i();
+  levels.ActivatePopUp(1, {1, 2, 3}, {}, UnlockLevelModeEnum::NextLevel);
+  EXPECT_EQ(levels.SelectedIndex(), 0);
+  Wait(1);
+  levels.Play();
+  Wait(1);
+  EXPECT_FALSE(levels.isActive());
 }
 
 }  // namespace

@@ -11,8 +11,15 @@
 namespace quillet {
 namespace {
 
+// A map opened on its own, with no game behind it, has no player and shows no tile.
+constexpr float kThresholdWithoutGame = 0.5f;
+
 const GameBehaviour& Rules() { return GameBehaviour::Current(); }
-Quest* MapQuest() { return Profile::instance()->Quests._CurrentLevelsQuest.get(); }
+float Threshold() { return GameFlow::i() ? Rules().LevelWonThreshold : kThresholdWithoutGame; }
+std::shared_ptr<Quest> MapQuest() {
+  Profile* player = Profile::instance();
+  return player ? player->Quests.CurrentLevelsQuest() : nullptr;
+}
 
 // Whether the level at that position of an open tile may be played before it has been beaten.
 bool IsReached(const TileState& tile, const std::vector<int>& levels, size_t position) {
@@ -35,15 +42,17 @@ bool IsReached(const TileState& tile, const std::vector<int>& levels, size_t pos
 
 void LevelsMenuManager_Template::OnCreated() {
   SingletonNonPersistant::OnCreated();
-  GameFlow::i()->FireOnMenuLevelsSceneLoaded();
-  if (Rules().UseMapQuests) {
-    currentStars =
-        Profile::instance()->GetHistory_DistinctLevelsCompleted(Rules().LevelWonThreshold);
+  if (GameFlow* flow = GameFlow::i()) {
+    flow->FireOnMenuLevelsSceneLoaded();
+    if (Rules().UseMapQuests) {
+      currentStars = flow->GetProfile()->GetHistory_DistinctLevelsCompleted(Threshold());
+    }
   }
   GenerateLevelsDictionary();
 }
 
 void LevelsMenuManager_Template::OnEnabled() {
+  if (!GameFlow::i()) return;
   GameFlow::i()->OnAndroidBackButtonPress.AddWhileEnabled(this, [this](bool popUpOpen) {
     if (!popUpOpen) BackToMenu();
   });
@@ -52,7 +61,10 @@ void LevelsMenuManager_Template::OnEnabled() {
 void LevelsMenuManager_Template::OnStart() {
   OnStartLevelsMenu_1_Orientation.Fire();
   OnStartLevelsMenu_2_TilesStart.Fire(TileState_Dictionary);
-  OnStartLevelsMenu_3_Quests.Fire(MapQuest(), currentStars);
+  if (!OnStartLevelsMenu_3_Quests.Empty()) {
+    const std::shared_ptr<Quest> quest = MapQuest();  // asking may settle which quest it is
+    OnStartLevelsMenu_3_Quests.Fire(quest.get(), currentStars);
+  }
   OnStartLevelsMenu_4_ScrollManagerShouldStartNow.Fire();
   OnStartLevelsMenu_5_InitialPage.Fire();
 }
@@ -63,7 +75,8 @@ void LevelsMenuManager_Template::RegisterThisTile(int index, TileButtonSlate& sl
 
 void LevelsMenuManager_Template::GenerateLevelsDictionary() {
   TileState_Dictionary.clear();
-  for (int number = 1; number <= DBReader::GetMaxTile(); ++number) {
+  const int tiles = Profile::instance() ? DBReader::GetMaxTile() : 0;
+  for (int number = 1; number <= tiles; ++number) {
     const bool open = IsOpen(number);
     if (open) lastTileUnlocked = number;
     TileState_Dictionary[number] = GenerateTile(number, open);
@@ -77,7 +90,10 @@ void LevelsMenuManager_Template::GenerateLevelsDictionary() {
 
 bool LevelsMenuManager_Template::IsOpen(int tile) const {
   if (tile == 1) return true;
-  if (Rules().UseMapQuests && MapQuest() && MapQuest()->_TileToPlaceAfter < tile) return false;
+  if (Rules().UseMapQuests) {
+    const std::shared_ptr<Quest> quest = MapQuest();
+    if (quest && quest->_TileToPlaceAfter < tile) return false;
+  }
   const TileState& before = TileState_Dictionary.at(tile - 1);
   if (Rules().UnlockTileMode == UnlockTileModeEnum::AllStars) return before.AllLevelsCompleted();
   return std::ssize(before.CompletedLevels()) >= Rules().xStars;
@@ -101,10 +117,12 @@ TileState LevelsMenuManager_Template::GenerateTile(int number, bool open) const 
 
 LevelState LevelsMenuManager_Template::GetSingleLevelState(int levelIndex) const {
   LevelState level{levelIndex};
-  for (const LevelProfile& played : Profile::instance()->LevelHistory()) {
+  const Profile* player = Profile::instance();
+  if (!player) return level;
+  for (const LevelProfile& played : player->LevelHistory()) {
     if (played.Parameters.ID != levelIndex || played.LevelAborted) continue;
     level.Beated = std::max(level.Beated, played.Beated);
-    if (played.IsWon(Rules().LevelWonThreshold)) level.State = LevelStateEnum::Beated;
+    if (played.IsWon(Threshold())) level.State = LevelStateEnum::Beated;
   }
   return level;
 }
@@ -119,8 +137,8 @@ void LevelsMenuManager_Template::TileClickedListener(int Tile, const std::vector
 }
 
 void LevelsMenuManager::BackToMenu() {
-  GameFlow& flow = *GameFlow::i();
-  flow.ChangeScene(flow.menuSceneName(), Rules().MenuLevelsToMenu_LoadingScreen);
+  GameFlow* flow = GameFlow::i();
+  if (flow) flow->ChangeScene(flow->menuSceneName(), Rules().MenuLevelsToMenu_LoadingScreen);
 }
 
 void LevelsMenuManager::LoadQuestUIScene() { PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP); }

@@ -175,8 +175,8 @@ void Manager::GoTo_Instant(int PageIndex, float customZoom) {
 
 void Manager::GoTo_Animated(int PageIndex, float customZoom, float customSpeed,
                             PlayerCanSkipEnum playerCanSkipAnimation) {
-  if (!HasPage(PageIndex)) return;
   if (IsFixed()) return GoTo_Animated_Fixed(PageIndex);
+  if (!HasPage(PageIndex)) return;
   GoTo_Animated(TileCanvases()[PageIndex]->node().WorldPosition(), customZoom, customSpeed,
                 playerCanSkipAnimation);
 }
@@ -215,7 +215,8 @@ void Manager::GoTo_Instant_Fixed(int PageIndex, bool checkButtons) {
 void Manager::GoTo_Animated_Fixed(int PageIndex) {
   if (FixedAnimation == ScrollManagerFixedAnimations::Instant)
     return GoTo_Instant_Fixed(PageIndex, Fixed_UsePageButtons);
-  if (PageIndex != currentPageIndex && !turning_) turning_ = StartRoutine(TurnTo(PageIndex));
+  if (HasPage(PageIndex) && PageIndex != currentPageIndex && !turning_)
+    turning_ = StartRoutine(TurnTo(PageIndex));
 }
 
 // Either way it is the later of the two pages that slides: in from the right, or back out.
@@ -245,7 +246,8 @@ void LevelsMenuScrollManager::OnCreated() {
 void LevelsMenuScrollManager::CambiaDePaginaINICIAL() {
   if (!IsFixed()) return;
   const LevelsMenuManager_Template& map = *LevelsMenuManager::i();
-  const int unlocking = Profile::instance()->UnlockTileAnimation();
+  const Profile* player = Profile::instance();
+  const int unlocking = player ? player->UnlockTileAnimation() : -1;
   const bool pending = unlocking >= 2 && unlocking <= std::ssize(map.TileState_Dictionary);
   GoTo_Instant(WhereIsThisTile(pending ? unlocking - 1 : map.LastTileUnlocked()));
 }

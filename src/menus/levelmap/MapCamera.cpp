@@ -127,7 +127,10 @@ void MapCamera::Pinch() {
 }
 
 void MapCamera::Touch() {
-  if (Input::PrimaryReleased() && !Animating) EndDrag(MousePosition());
+  if (Input::PrimaryReleased()) {
+    if (Animating) return;  // a release during a move it may not cut short is not a tap either
+    EndDrag(MousePosition());
+  }
   if (Input::PrimaryPressed() && TakeControl()) BeginDrag(MousePosition());
   if (Input::PrimaryHeld() && isDragging && TakeControl()) Drag(MousePosition());
 }

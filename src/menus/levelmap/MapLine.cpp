@@ -43,7 +43,7 @@ void MapLine::OnEnabled() {
 }
 
 void MapLineAnimated::OnEnabled() {
-  if (Animated) StartAnimating();
+  if (Animate) StartAnimating();
 }
 
 void MapLineAnimated::StartAnimating() {
@@ -57,7 +57,7 @@ Routine MapLineAnimated::MovePattern(Ref<Polyline> line) {
   const float velocity = speed * (direction == AnimateLine2DDirection::Forward ? factor : -factor);
   while (true) {
     co_await NextFrame();
-    if (!Animated) co_return;
+    if (!Animate) co_return;
     const float offset = line->DotOffset() + velocity * Time::RealDelta();
     line->SetDotOffset(offset > wrap ? offset - wrap : offset < 0 ? offset + wrap : offset);
   }

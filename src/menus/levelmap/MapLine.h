@@ -34,7 +34,7 @@ enum class AnimateLine2DDirection { Forward, Backwards };
 // Moves the dots of the Polyline on its node along the path, in real time.
 class MapLineAnimated : public Component {
  public:
-  bool Animated = false;
+  bool Animate = false;
   float speed = 0;
   AnimateLine2DDirection direction = AnimateLine2DDirection::Forward;
 

@@ -59,8 +59,11 @@ void PopUpPanel_MenuLevel::SpawnLevels(const LevelStates& states) {
 }
 
 int PopUpPanel_MenuLevel::AfterMostRecentlyBeaten() const {
-  const LevelProfile* recent = Profile::instance()->GetHistory_MostRecentBeated_OnTile(
-      TileNumber_Current, GameBehaviour::Current().LevelWonThreshold);
+  const Profile* player = Profile::instance();
+  const LevelProfile* recent =
+      player ? player->GetHistory_MostRecentBeated_OnTile(
+                   TileNumber_Current, GameBehaviour::Current().LevelWonThreshold)
+             : nullptr;
   if (!recent) return 0;
   const auto next =
       std::ranges::find(Levels_Current, recent->Parameters.ID) - Levels_Current.begin() + 1;
@@ -87,9 +90,13 @@ void PopUpPanel_MenuLevel::Play() {
   if (Selected_Index < 0 || Selected_Index >= count) {
     return Trace::LogWarning("PopUpPanel: Error al darle al Play!");
   }
+  const int level = Levels_Current[Selected_Index];
+  if (!GameFlow::i()) {
+    Trace::Log("PopUpPanel: Estamos en Editor. Vamos al Nivel " + std::to_string(level));
+    return DeactivatePopUp();
+  }
   const int onTile = Selected_Index + 1;
-  GameFlow::i()->GoToGame_Internal(Levels_Current[Selected_Index], /*discardOldSession=*/false,
-                                   onTile, TileNumber_Current,
+  GameFlow::i()->GoToGame_Internal(level, /*discardOldSession=*/false, onTile, TileNumber_Current,
                                    /*finalLevelonTile=*/onTile == count);
 }
 

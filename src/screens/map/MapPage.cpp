@@ -39,7 +39,7 @@ void AddPath(Node& page, Axis path) {
                             reference);
   }
   auto& dots = node.Add<MapLineAnimated>();
-  dots.Animated = true;
+  dots.Animate = true;
   dots.speed = 40;
 }
 
