@@ -1,10 +1,15 @@
 #include "driver/GameProbe.h"
 
+#include <algorithm>
+#include <set>
+
 #include "foundation/persistence/Profile.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/ScriptableBBDD/AccentsDictionary.h"
+#include "game/ScriptableBBDD/DBReader.h"
 #include "game/level/LevelSession.h"
 #include "game/level/wheel/SingleLetter.h"
+#include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Stage.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -43,6 +48,24 @@ std::vector<Vec2> WheelPath(std::string_view word) {
     unused.erase(letter);
   }
   return path;
+}
+
+std::vector<std::string> BonusWords() {
+  const GameFlow* flow = GameFlow::i();
+  if (!flow || !flow->CurrentSession) return {};
+  const LevelSession& session = *flow->CurrentSession;
+  std::vector<std::string> wheel = Unicode::Characters(session.MainWord_Shuffled);
+  std::ranges::sort(wheel);
+  std::set<std::string> words;
+  do {
+    for (size_t length : {3, 4}) {
+      if (length > wheel.size()) break;
+      const auto end = wheel.begin() + static_cast<std::ptrdiff_t>(length);
+      const std::string word = Strings::Join(std::vector<std::string>(wheel.begin(), end), "");
+      if (DBReader::IsHidden(word) && !session.FindDataWord(word)) words.insert(word);
+    }
+  } while (std::ranges::next_permutation(wheel).found);
+  return {words.begin(), words.end()};
 }
 
 }  // namespace quillet::GameProbe

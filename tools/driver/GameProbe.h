@@ -20,5 +20,8 @@ Json SavedSession();
 
 // Where the wheel's letters of that word are, in the engine's pixels. Empty if it lacks any.
 std::vector<Vec2> WheelPath(std::string_view word);
+// The real words of three and four letters that the wheel spells and the grid lacks, in
+// alphabetical order.
+std::vector<std::string> BonusWords();
 
 }  // namespace quillet::GameProbe

@@ -1,3 +1,4 @@
+#include "driver/GameProbe.h"
 #include "foundation/RemoteConfig/GamePlay_RCSettings.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "game/level/bees/BeesParticleManager.h"
@@ -29,18 +30,6 @@ class HintsTest : public LevelTest {
   }
   static int Balance(const std::string& key = "Money") {
     return CurrencyManager::i()->GetCurrency(key);
-  }
-  // Short words from the wheel that are real, but not in the grid.
-  static std::vector<std::string> HiddenWords() {
-    std::set<std::string> words;
-    std::string wheel = Session().MainWord_Shuffled;
-    std::ranges::sort(wheel);
-    do {
-      for (const std::string& word : {wheel.substr(0, 3), wheel.substr(0, 4)}) {
-        if (DBReader::IsHidden(word) && !Session().FindDataWord(word)) words.insert(word);
-      }
-    } while (std::ranges::next_permutation(wheel).found);
-    return {words.begin(), words.end()};
   }
 };
 
@@ -141,7 +130,7 @@ TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {
 
 TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {
   PlayLevel(kFullestLevel);
-  const auto hidden = HiddenWords();
+  const auto hidden = GameProbe::BonusWords();
   ASSERT_GE(hidden.size(), 7);
   for (int index : {0, 1, 2, 3, 4, 5, 6, 0}) {
     driver->Trace(hidden[index]);
@@ -195,7 +184,7 @@ TEST_F(HintsTest, WithoutACoinEmitterHiddenWordsAreStillPaid) {
 TEST_F(HintsTest, EachKindOfWordHasItsSoundAndItsShake) {
   PlayLevel(kFullestLevel);
   const WordData word = Session().Words().front();
-  const std::string hidden = HiddenWords().front();
+  const std::string hidden = GameProbe::BonusWords().front();
   const auto soundOf = [this](const std::string& traced) -> std::string {
     Wait(3);
     driver->Trace(traced);
