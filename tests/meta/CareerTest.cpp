@@ -16,7 +16,7 @@ using namespace testing;
 
 constexpr int kStarterKitCoins = 200;
 constexpr int kRankCoins = 25;
-constexpr int kGiftCoins[] = {25, 0, 50, 0, 75, 0, 150};
+constexpr int kGiftCoins[] = {10, 0, 25, 0, 50, 0, 75};
 constexpr int kCheapestBundle = 130;
 
 // Keeps its own account of the coins, from what the player is shown.

@@ -137,7 +137,7 @@ TEST_F(DailyGiftTest, TheMenuCountsDownToMidnightAndThenOffersTheGift) {
   ASSERT_TRUE(WaitUntil([] { return Gifts().isGiftReady(); }, 40));
   Tap("DailyGift");
   Claim();
-  EXPECT_EQ(Coins(), 25);
+  EXPECT_EQ(Coins(), 10);  // the first of the shipped week
 }
 
 }  // namespace

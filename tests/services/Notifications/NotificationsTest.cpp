@@ -167,7 +167,7 @@ TEST_F(NotificationsTest, ForTheDailyGiftThePopUpGivesItOnlyWhenItIsReady) {
     EXPECT_EQ(given, ready ? 1 : 0);
   }
   EXPECT_FALSE(gifts.isGiftReady());
-  EXPECT_EQ(Owned("Money"), 25);  // the first day's gift, and no free coins
+  EXPECT_EQ(Owned("Money"), 10);  // the first day's gift, and no free coins
 }
 
 }  // namespace
