@@ -121,7 +121,7 @@ void Career::TakeHint() {
     if (!Driver::FindButton(HintTypes::kHint)) return;  // not offered in this level
     const int stock = Owned(HintTypes::kHint);
     const int coins = Owned(CurrencyManager::MONEY);
-    const int price = HintBehaviour::Price(HintTypes::kHint);
+    hintPrice_ = HintBehaviour::Price(HintTypes::kHint);
     if (stock == 0) tally_.leastCoinsAtAHint = std::min(tally_.leastCoinsAtAHint, coins);
     driver_->Tap(HintTypes::kHint);
     driver_->Wait(kHintSeconds);
@@ -137,8 +137,7 @@ void Career::TakeHint() {
     // A coin that the letter carried may land meanwhile.
     if (Owned(CurrencyManager::MONEY) < coins) {
       ++tally_.hintsBought;
-      tally_.coinsOnHints += price;
-      hintPrice_ = price;
+      tally_.coinsOnHints += hintPrice_;
       return;
     }
   }

@@ -41,7 +41,7 @@ class Career {
   // Throws DriverError when the game leads nowhere.
   std::vector<Note> Play();
 
-  int HintPrice() const { return hintPrice_; }
+  int HintPrice() const { return hintPrice_; }  // in coins, as the last hint was wanted
   const std::vector<std::string>& Errors() const { return errors_; }
   // Told apart by the popup that was open when the coins came.
   const std::map<std::string, int>& CoinsBySource() const { return coinsBySource_; }

@@ -34,10 +34,19 @@ Outcome PlayCareer(const Settings& settings, int hintEvery, uint64_t seed) {
   Career::Plan plan = settings.plan;
   plan.hintEvery = hintEvery;
   Career career(plan, folder, seed, settings.resources);
-  Outcome outcome{career.Play(), career.CoinsBySource(), career.HintPrice()};
-  std::filesystem::remove_all(folder);
-  for (const std::string& error : career.Errors()) fmt::print("The game reported: {}\n", error);
-  return outcome;
+  const auto reportErrors = [&career] {
+    for (const std::string& error : career.Errors()) fmt::print("The game reported: {}\n", error);
+  };
+  try {
+    Outcome outcome{career.Play(), career.CoinsBySource(), career.HintPrice()};
+    reportErrors();
+    std::filesystem::remove_all(folder);
+    return outcome;
+  } catch (const DriverError&) {
+    reportErrors();
+    fmt::print("The saves are kept in {}\n", folder);
+    throw;
+  }
 }
 
 // The mean of the seeds, and their range when there are several.
