@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "game/generator/CrosserManager.h"
 #include "game/level/board/MotivationalWords.h"
 #include "game/level/board/UIDescriptionPanel.h"
 #include "game/level/board/UIGridPanelController.h"
@@ -118,6 +119,20 @@ TEST_F(BoardTest, TheGridStaysInsideItsPanelAtEverySize) {
     }
     EXPECT_LE(Shot(fmt::format("fullest-{}", size.x)), 25);
   }
+}
+
+// The crossword of a level is made before its scene shows, for the panel that was last on the
+// screen. A window turned during a level must count, or the next grid has the old shape.
+TEST_F(BoardTest, TheNextCrosswordSuitsThePanelOfAWindowTurnedDuringTheLevel) {
+  using Tarnwick::CrossAlgorithm::CrosserManager;
+  PlayLevel(3);
+  driver->Resize({1920, 1080});
+  Wait(0.1);
+  const float turned = CrosserManager::CalculateScreenCoeficient();
+  TraceAllWords();
+  ASSERT_EQ(ReachLevel(), 4);
+  const float laidOutWide = CrosserManager::CalculateScreenCoeficient();
+  EXPECT_NEAR(turned, laidOutWide, 0.01f);
 }
 
 TEST_F(BoardTest, ALevelCanBeWonOnAPanelOfNoSize) {

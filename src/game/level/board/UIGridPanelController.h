@@ -30,7 +30,11 @@ class UIGridPanelController : public Component {
   Vec2 CalculateCellSize(IntVector gridSize) const;
 
   void OnEnabled() override;
-  void OnSizeChanged() override { FitCells(); }
+  // A turned window gives the panel another shape, which the next crossword should suit.
+  void OnSizeChanged() override {
+    FitCells();
+    UpdateCrosserPriority();
+  }
 
  private:
   void Initialize(const GEvent_UIWordsPanelController_Initialize& event);
