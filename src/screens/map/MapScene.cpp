@@ -4,6 +4,7 @@
 #include "menus/levelmap/LevelsMenuManager.h"
 #include "menus/levelmap/LevelsMenuScrollManager.h"
 #include "menus/levelmap/PopUpPanel_MenuLevel.h"
+#include "screens/common/BannerSpace.h"
 #include "screens/kit/Kit.h"
 #include "screens/map/MapPage.h"
 #include "ui/toolkit/TouchManager.h"
@@ -42,7 +43,11 @@ void AddLevelPopUp(Node& scene) {
 }
 
 Node& AddOverlay(Node& scene, LevelsMenuManager& map) {
-  Node& overlay = kit::SafeArea(kit::ScreenCanvas(scene, "Overlay", Layer::kMapOverlay));
+  Node& canvas = kit::ScreenCanvas(scene, "Overlay", Layer::kMapOverlay);
+  Node& safeArea = kit::SafeArea(canvas);
+  // Above the banner, so that the page arrows stay whole.
+  Node& overlay = safeArea.AddChild("Content").Stretch();
+  FitToBanner(AddBannerSpace(safeArea, overlay), canvas);
   kit::RoundButton(overlay, "Home", "glyph/home")
       .At(kTopLeft, {92, -106})
       .OnClick(map, &LevelsMenuManager::BackToMenu);

@@ -10,6 +10,8 @@ namespace {
 // The list has large units of its own, and is scaled down onto the card.
 constexpr float kSlateWidth = 1300;
 constexpr float kRewardsWidth = 760;
+// Rewards as large as their day's row lets them be, so that their amounts can be read.
+constexpr float kOtherDayScale = 0.92f, kTodayScale = 1.2f;
 
 DailyReward_Slate& BuildReward(Node& parent) {
   Node& root = parent.AddChild("Reward").Sized(kSlateSize);
@@ -39,7 +41,7 @@ Node& AddLook(Node& body, DailyGiftSlate& slate, const char* name, Color face, C
 void AddPastLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Past", Color::Hex(0xd5efd9), palette::kLeaf.Shaded(0.8f));
   slate.PastGO = look;
-  slate.Spawn_Past = AddRewardRow(look, {50, 10}, 0.84f);
+  slate.Spawn_Past = AddRewardRow(look, {50, 10}, kOtherDayScale);
   slate.Spawn_Past->Add<CanvasGroup>().SetAlpha(0.6f);
   kit::Icon(look, "icon/check", 150).At(kRight, {-130, 8});
 }
@@ -47,7 +49,7 @@ void AddPastLook(Node& body, DailyGiftSlate& slate) {
 void AddUpcomingLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Upcoming", palette::kSand, palette::kSlate);
   slate.UpcomingGO = look;
-  slate.Spawn_UpComing = AddRewardRow(look, {50, 10}, 0.84f);
+  slate.Spawn_UpComing = AddRewardRow(look, {50, 10}, kOtherDayScale);
   kit::Icon(look, "glyph/lock", 104, palette::kSlate.WithAlpha(0.55f)).At(kRight, {-130, 8});
 }
 
@@ -55,7 +57,7 @@ void AddCurrentLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Current", palette::kHoney, palette::kInk);
   slate.CurrentGO = look;
   kit::Rays(look, 560, kWhite.WithAlpha(0.7f)).At(kCentre, {50, 30});
-  slate.Spawn_Current = AddRewardRow(look, {50, 96}, 1.12f);
+  slate.Spawn_Current = AddRewardRow(look, {50, 96}, kTodayScale);
   kit::Breathe(kit::Icon(look, "icon/gift", 200).At(kRight, {-130, 8}));
 
   // The whole day takes the tap, the button included.
