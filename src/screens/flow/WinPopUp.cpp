@@ -86,7 +86,8 @@ Node& BuildWinPopUp(Node& parent) {
   win.ParticlesOrigin = star;
 
   Node& details = root.AddChild("Details");
-  Node& praise = kit::Shape(details, "shape/pill", palette::kShade).Sized(kPraiseSize);
+  Node& praise =
+      kit::Shape(details, "shape/pill", palette::kShade).Named("Praise").Sized(kPraiseSize);
   kit::Label(praise, "<WELL_PLAYED>", 56, kWhite).Stretch({36, 8, 36, 8});
   win.winTextGO = praise;
   win.streakMarkerPanel = BuildStreakCard(details);

@@ -24,9 +24,10 @@ constexpr Pitch kPitches[] = {
 };
 
 Node& AddAdMark(Node& parent) {
-  Node& mark = parent.AddChild("AdMark").Sized({150, 56});
+  // Wide enough for the longest language's word, at a size that can be read.
+  Node& mark = parent.AddChild("AdMark").Sized({200, 64});
   kit::Shape(mark, "shape/pill", palette::kHoney);
-  kit::Label(mark, "<AD_MARK>", 32).Stretch({14, 2, 14, 2});
+  kit::Label(mark, "<AD_MARK>", 38).Stretch({16, 2, 16, 2});
   return mark;
 }
 

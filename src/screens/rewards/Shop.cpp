@@ -32,6 +32,7 @@ kit::LabelWidget AddName(Node& entry, std::string text) {
 // On the card's upper edge, like a label on a parcel, and behind the goods that stick out.
 Node& AddBundleTag(Node& entry) {
   Node& tag = kit::Shape(entry, "shape/pill", palette::kCoral)
+                  .Named("BundleTag")
                   .At(kTopLeft, {kBundleTagSize.x / 2 + 36, 0})
                   .Sized(kBundleTagSize);
   kit::Label(tag, "<GOODS_BUNDLE>", 38, kWhite).Stretch({16, 2, 16, 2});
