@@ -44,13 +44,13 @@ Node& BuildBanner(Node& parent, AdViewPosition position, Color background) {
   kit::Icon(pitch, "icon/book", 88).At(kLeft, {56, 0});
   kit::Label(pitch, "<AD_BONUS_TITLE>", 38, kWhite)
       .Aligned(kLeft)
-      .Sized({740, 50})
-      .At(kCentre, {-30, 22});
+      .Sized({700, 50})
+      .At(kCentre, {-50, 22});
   kit::Label(pitch, "<AD_BONUS_TEXT>", 28, palette::kSand)
       .Aligned(kLeft)
-      .Sized({740, 40})
-      .At(kCentre, {-30, -24});
-  AddAdMark(pitch).At(kRight, {-80, 0});
+      .Sized({700, 40})
+      .At(kCentre, {-50, -24});
+  AddAdMark(pitch).At(kRight, {-110, 0});
   return root;
 }
 
