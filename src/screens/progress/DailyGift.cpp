@@ -1,5 +1,6 @@
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftUI.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/RewardLooks.h"
@@ -115,18 +116,27 @@ void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
       kit::Label(*card.Parent(), "<DAILYGIFT_WARNING>", 40, kWhite).At(kBottom, {0, 44}).Shadowed();
 }
 
+// In portrait a short schedule gets a short card, so that no empty band opens above its days.
+void ArrangeSchedule(Node& card, Node& view, const Node& days) {
+  constexpr float kWidth = kSlateWidth + 80;
+  if (Screen::IsLandscape()) {
+    card.SetSize({1500, 900});
+    view.At(kRight, {-450, -22}).Sized({kWidth + 200, 1500}).SetScale(0.5f);
+    return;
+  }
+  constexpr float kTallest = 1900, kScale = 0.65f, kBottomRoom = 46, kCardHeight = 1530;
+  const float shown = days.Size().y > 0 ? std::min(days.Size().y, kTallest) : kTallest;
+  card.SetSize({960, kCardHeight - (kTallest - shown) * kScale});
+  view.At(kBottom, {0, kBottomRoom + shown * kScale / 2}).Sized({kWidth, shown}).SetScale(kScale);
+}
+
 ScrollView& AddSchedule(Node& card) {
   const auto list = kit::ScrollList(card, kVertical, 0);
-  list->content->Pivoted(kBottom);
-  kit::WhenTurned(list, [&card, &view = list.node()](bool landscape) {
-    constexpr float kWidth = kSlateWidth + 80;
-    card.SetSize(landscape ? Vec2{1500, 900} : Vec2{960, 1530});
-    if (landscape) {
-      view.At(kRight, {-450, -22}).Sized({kWidth + 200, 1500}).SetScale(0.5f);
-    } else {
-      view.At(kBottom, {0, 664}).Sized({kWidth, 1900}).SetScale(0.65f);
-    }
-  });
+  Node& days = *list->content;
+  days.Pivoted(kBottom);
+  const Action arrange = [&card, &view = list.node(), &days] { ArrangeSchedule(card, view, days); };
+  kit::WhenTurned(list, [arrange](bool) { arrange(); });
+  kit::WhenResized(days, arrange);
   return *list;
 }
 
