@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
+#include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 
 namespace quillet {
@@ -66,9 +69,36 @@ std::vector<std::string> GameTest::Texts() {
   return texts;
 }
 
+std::vector<Vec2> GameTest::ShotSizes() {
+  std::vector<Vec2> sizes;
+  const char* list = std::getenv("QUILLET_SHOT_SIZES");
+  for (std::string_view rest = list ? list : ""; !rest.empty();) {
+    const std::string_view size = rest.substr(0, rest.find(','));
+    rest.remove_prefix(std::min(rest.size(), size.size() + 1));
+    int width = 0;
+    int height = 0;
+    if (std::sscanf(std::string(size).c_str(), "%dx%d", &width, &height) == 2) {
+      sizes.push_back({static_cast<float>(width), static_cast<float>(height)});
+    }
+  }
+  return sizes;
+}
+
 int GameTest::Shot(std::string_view name) {
   std::filesystem::create_directories(Paths::Build("shots"));
-  return driver->Shot(Paths::Build(fmt::format("shots/{}.png", name)));
+  const std::vector<Vec2> sizes = ShotSizes();
+  if (sizes.empty()) return driver->Shot(Paths::Build(fmt::format("shots/{}.png", name)));
+  const Vec2 size = Screen::Size();
+  int drawCalls = 0;
+  for (const Vec2 other : sizes) {
+    driver->Resize(other);
+    Frames(kFramesToSettle);
+    drawCalls =
+        driver->Shot(Paths::Build(fmt::format("shots/{}@{}x{}.png", name, other.x, other.y)));
+  }
+  driver->Resize(size);
+  Frames(kFramesToSettle);
+  return drawCalls;
 }
 
 }  // namespace quillet

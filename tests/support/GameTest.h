@@ -13,6 +13,8 @@ namespace quillet {
 // files in `resourceFolder`, then call Start. What is not here is on `driver`.
 class GameTest : public HostedTest {
  protected:
+  static constexpr int kFramesToSettle = 6;
+
   GameTest();
 
   // Starts the game. After an earlier run, the data folder, settings and clock carry on.
@@ -33,8 +35,11 @@ class GameTest : public HostedTest {
 
   static bool CanTap(std::string_view name) { return Driver::FindButton(name).has_value(); }
   static std::vector<std::string> Texts();
-  // Draws the window, and keeps the picture as shots/<name>.png in the build folder.
+  // Draws the window, and keeps the picture as shots/<name>.png in the build folder. Where
+  // QUILLET_SHOT_SIZES lists sizes ("360x780,1920x1080"), it is drawn at each of them instead, as
+  // shots/<name>@<W>x<H>.png, for looking over every screen at once.
   int Shot(std::string_view name);
+  static std::vector<Vec2> ShotSizes();
 
   Options options;
   // Runs at each start, before any of the game: the place to replace a service or a resource.

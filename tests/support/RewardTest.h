@@ -31,11 +31,12 @@ class RewardTest : public FlowTest {
   // In portrait and in landscape.
   void Shots(const std::string& name) {
     Shot(name);
+    if (!ShotSizes().empty()) return;
     driver->Resize({1280, 720});
-    Frames(6);
+    Frames(kFramesToSettle);
     Shot(name + "-wide");
     driver->Resize(Driver::kDefaultSize);
-    Frames(6);
+    Frames(kFramesToSettle);
   }
 };
 

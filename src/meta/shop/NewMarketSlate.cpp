@@ -31,6 +31,7 @@ void NewMarketSlate_Goods::UpdateUI() {
   const bool single = content_.rewards.size() == 1;
   const std::string kind = single ? Unicode::ToUpper(content_.rewards[0].Currency_Key) : "";
   nameText->SetText(single ? Localization::Translate("<GOODS_" + kind + ">") : "");
+  bundleTag->SetActive(!single);
   badge->SetActive(content_.onSale);
   priceText->SetText(std::to_string(content_.price));
   buyButton->SetInteractable(CurrencyManager::Owned(CurrencyManager::MONEY) >= content_.price);

@@ -43,7 +43,8 @@ class NewMarketSlate_Goods : public NewMarketSlate {
   };
 
   std::vector<Slot> slots;
-  Ref<Text> nameText;  // for an entry of one kind, which leaves room for it
+  Ref<Text> nameText;   // for an entry of one kind, which leaves room for it
+  Ref<Node> bundleTag;  // names an entry of several kinds instead
   Ref<TButton> buyButton;
   Ref<Text> priceText;
 

@@ -12,6 +12,8 @@ namespace {
 constexpr float kShowSeconds = 1.6f;
 // Until this share of the show has passed, the player watches the last word land.
 constexpr float kLastWord = 0.35f;
+// The praise sits on a dark plate, so that it stays legible while the confetti falls past.
+constexpr Vec2 kPraiseSize{760, 104};
 
 // The parts that spring up one after the other.
 struct WinPieces {
@@ -41,7 +43,7 @@ struct WinPieces {
   void Arrange(bool withStreak, bool landscape) const {
     if (withStreak && landscape) return Place({-490, -60}, {450, 90}, {450, -320});
     if (withStreak) return Place({0, 340}, {0, -270}, {0, -710});
-    if (landscape) return Place({0, 10}, {0, -265}, {0, -410});
+    if (landscape) return Place({0, 24}, {0, -282}, {0, -432});
     Place({0, 180}, {0, -140}, {0, -460});
   }
 
@@ -84,7 +86,10 @@ Node& BuildWinPopUp(Node& parent) {
   win.ParticlesOrigin = star;
 
   Node& details = root.AddChild("Details");
-  win.winTextGO = kit::Label(details, "<WELL_PLAYED>", 56, kWhite).Shadowed();
+  Node& praise =
+      kit::Shape(details, "shape/pill", palette::kShade).Named("Praise").Sized(kPraiseSize);
+  kit::Label(praise, "<WELL_PLAYED>", 56, kWhite).Stretch({36, 8, 36, 8});
+  win.winTextGO = praise;
   win.streakMarkerPanel = BuildStreakCard(details);
   Node& button =
       kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);

@@ -24,9 +24,10 @@ constexpr Pitch kPitches[] = {
 };
 
 Node& AddAdMark(Node& parent) {
-  Node& mark = parent.AddChild("AdMark").Sized({150, 56});
+  // Wide enough for the longest language's word, at a size that can be read.
+  Node& mark = parent.AddChild("AdMark").Sized({200, 64});
   kit::Shape(mark, "shape/pill", palette::kHoney);
-  kit::Label(mark, "<AD_MARK>", 32).Stretch({14, 2, 14, 2});
+  kit::Label(mark, "<AD_MARK>", 38).Stretch({16, 2, 16, 2});
   return mark;
 }
 
@@ -43,13 +44,13 @@ Node& BuildBanner(Node& parent, AdViewPosition position, Color background) {
   kit::Icon(pitch, "icon/book", 88).At(kLeft, {56, 0});
   kit::Label(pitch, "<AD_BONUS_TITLE>", 38, kWhite)
       .Aligned(kLeft)
-      .Sized({740, 50})
-      .At(kCentre, {-30, 22});
+      .Sized({700, 50})
+      .At(kCentre, {-50, 22});
   kit::Label(pitch, "<AD_BONUS_TEXT>", 28, palette::kSand)
       .Aligned(kLeft)
-      .Sized({740, 40})
-      .At(kCentre, {-30, -24});
-  AddAdMark(pitch).At(kRight, {-80, 0});
+      .Sized({700, 40})
+      .At(kCentre, {-50, -24});
+  AddAdMark(pitch).At(kRight, {-110, 0});
   return root;
 }
 

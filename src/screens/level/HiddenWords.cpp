@@ -16,6 +16,8 @@ namespace {
 
 constexpr Vec2 kWordSize{264, 80};
 constexpr float kWordGap = 14;
+// The card grows a row at a time from its explanation, so a few words leave no empty rows.
+constexpr float kWordsTop = 324, kWordsBottom = 50;
 
 UIButtonNotification& AddLight(Node& body, Image& face) {
   const auto rattle = [&body](float t) {
@@ -99,8 +101,9 @@ Node& BuildHiddenWordsList(Node& parent) {
   auto& popUp = dialog.root.Add<NewHiddenWordsPopUp>();
   popUp.AndroidBackClosable = true;
   popUp.MainPanel = dialog.card;
-  popUp.initialHeight = 560;
+  popUp.initialHeight = kWordsTop + kWordsBottom - kWordGap;
   popUp.heightPerRow = kWordSize.y + kWordGap;
+  popUp.skipRows = 0;
   popUp.MainAnimator = dialog.panel._anim;
   dialog.panel.OnAnimationInEnds.Add(&popUp, &NewHiddenWordsPopUp::ANIMATOR_SetClickable);
   dialog.panel.OnAnimationOutEnds.Add(&popUp, &NewHiddenWordsPopUp::ANIMATOR_CLOSEPOPUP);
@@ -110,7 +113,7 @@ Node& BuildHiddenWordsList(Node& parent) {
   kit::Label(dialog.card, "<HIDDEN_TEXT>", 42, palette::kSlate)
       .Aligned(kLeft)
       .Span(kTopLeft, kTopRight, {250, 105, 44, -300});
-  Node& words = dialog.card.AddChild("Words").Stretch({44, 324, 44, 50});
+  Node& words = dialog.card.AddChild("Words").Stretch({44, kWordsTop, 44, kWordsBottom});
   auto& flow = words.Add<Ostrel::UI::FlowOstrelLayout>();
   flow.spacing = {kWordGap, kWordGap};
   flow.alignment = kTop;

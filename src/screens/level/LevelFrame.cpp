@@ -7,6 +7,8 @@ namespace quillet {
 namespace {
 
 constexpr float kHeaderHeight = 190;
+// Below the rank bar, however squat the window.
+constexpr float kBoardTop = kHeaderHeight + 40;
 constexpr float kWheelSize = 680;
 constexpr float kButtonSize = 140;
 constexpr float kButtonsX = 440;
@@ -17,7 +19,7 @@ Node& AddBoard(Node& content) {
     if (landscape) {
       board.Span({0.03f, 0.05f}, {0.48f, 0.81f});
     } else {
-      board.Span({0.04f, 0.48f}, {0.96f, 0.895f});
+      board.Span({0.04f, 0.48f}, {0.96f, 1}, {.top = kBoardTop});
     }
   });
   return board;

@@ -16,6 +16,9 @@ using Settings = SettingsPanelController;
 constexpr float kColumnWidth = 800;
 constexpr float kSlateHeight = 200;
 constexpr float kSlateFadeDistance = 520;
+// The arrows stand in the card's margin and this much of the row, clear of its slates.
+constexpr float kArrowRoom = 40;
+constexpr float kArrowOutset = 10;
 
 struct SwitchRow {
   Node& row;
@@ -84,21 +87,24 @@ void AddSlate(Node& row, Settings& popUp, Language language, const char* flag, c
 
 // A tap on it glides to that end of the row.
 Node& AddScrollHint(Node& parent, ScrollView& view, const char* name, const char* glyph, Vec2 end) {
-  return kit::RoundButton(parent, name, glyph, 84).At(end).OnClick(view, [&view, to = end.x] {
-    view.StopAllRoutines();
-    view.StopMovement();
-    view.StartRoutine(
-        Tween(0.3f, [&view, from = view.NormalizedPosition(kHorizontal), to](float t) {
-          view.SetNormalizedPosition(kHorizontal, Lerp(from, to, ease::Out(t)));
-        }));
-  });
+  const Vec2 outward{(end.x * 2 - 1) * kArrowOutset, 0};
+  return kit::RoundButton(parent, name, glyph, 84)
+      .At(end, outward)
+      .OnClick(view, [&view, to = end.x] {
+        view.StopAllRoutines();
+        view.StopMovement();
+        view.StartRoutine(
+            Tween(0.3f, [&view, from = view.NormalizedPosition(kHorizontal), to](float t) {
+              view.SetNormalizedPosition(kHorizontal, Lerp(from, to, ease::Out(t)));
+            }));
+      });
 }
 
 void AddLanguages(Node& card, Settings& popUp) {
   Node& place = card.AddChild("Languages").At(kTop, {0, -776}).Sized({kColumnWidth, kSlateHeight});
   kit::PlaceInLandscape(place, kCentre, {420, 40});
   kit::Label(place, "<SETTINGS_LANGUAGE>", 44, palette::kSlate).At(kTop, {0, 44});
-  const auto view = kit::ScrollList(place, kHorizontal, 0).Stretch();
+  const auto view = kit::ScrollList(place, kHorizontal, 0).Stretch({kArrowRoom, 0, kArrowRoom, 0});
   Node& row = *view->content;
   row.Get<LinearLayout>()->controlWidth = true;
   row.AddChild("Spacer");

@@ -1,5 +1,6 @@
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftUI.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/RewardLooks.h"
@@ -10,6 +11,8 @@ namespace {
 // The list has large units of its own, and is scaled down onto the card.
 constexpr float kSlateWidth = 1300;
 constexpr float kRewardsWidth = 760;
+// Rewards as large as their day's row lets them be, so that their amounts can be read.
+constexpr float kOtherDayScale = 0.92f, kTodayScale = 1.2f;
 
 DailyReward_Slate& BuildReward(Node& parent) {
   Node& root = parent.AddChild("Reward").Sized(kSlateSize);
@@ -39,7 +42,7 @@ Node& AddLook(Node& body, DailyGiftSlate& slate, const char* name, Color face, C
 void AddPastLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Past", Color::Hex(0xd5efd9), palette::kLeaf.Shaded(0.8f));
   slate.PastGO = look;
-  slate.Spawn_Past = AddRewardRow(look, {50, 10}, 0.84f);
+  slate.Spawn_Past = AddRewardRow(look, {50, 10}, kOtherDayScale);
   slate.Spawn_Past->Add<CanvasGroup>().SetAlpha(0.6f);
   kit::Icon(look, "icon/check", 150).At(kRight, {-130, 8});
 }
@@ -47,7 +50,7 @@ void AddPastLook(Node& body, DailyGiftSlate& slate) {
 void AddUpcomingLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Upcoming", palette::kSand, palette::kSlate);
   slate.UpcomingGO = look;
-  slate.Spawn_UpComing = AddRewardRow(look, {50, 10}, 0.84f);
+  slate.Spawn_UpComing = AddRewardRow(look, {50, 10}, kOtherDayScale);
   kit::Icon(look, "glyph/lock", 104, palette::kSlate.WithAlpha(0.55f)).At(kRight, {-130, 8});
 }
 
@@ -55,7 +58,7 @@ void AddCurrentLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Current", palette::kHoney, palette::kInk);
   slate.CurrentGO = look;
   kit::Rays(look, 560, kWhite.WithAlpha(0.7f)).At(kCentre, {50, 30});
-  slate.Spawn_Current = AddRewardRow(look, {50, 96}, 1.12f);
+  slate.Spawn_Current = AddRewardRow(look, {50, 96}, kTodayScale);
   kit::Breathe(kit::Icon(look, "icon/gift", 200).At(kRight, {-130, 8}));
 
   // The whole day takes the tap, the button included.
@@ -113,18 +116,27 @@ void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
       kit::Label(*card.Parent(), "<DAILYGIFT_WARNING>", 40, kWhite).At(kBottom, {0, 44}).Shadowed();
 }
 
+// In portrait a short schedule gets a short card, so that no empty band opens above its days.
+void ArrangeSchedule(Node& card, Node& view, const Node& days) {
+  constexpr float kWidth = kSlateWidth + 80;
+  if (Screen::IsLandscape()) {
+    card.SetSize({1500, 900});
+    view.At(kRight, {-450, -22}).Sized({kWidth + 200, 1500}).SetScale(0.5f);
+    return;
+  }
+  constexpr float kTallest = 1900, kScale = 0.65f, kBottomRoom = 46, kCardHeight = 1530;
+  const float shown = days.Size().y > 0 ? std::min(days.Size().y, kTallest) : kTallest;
+  card.SetSize({960, kCardHeight - (kTallest - shown) * kScale});
+  view.At(kBottom, {0, kBottomRoom + shown * kScale / 2}).Sized({kWidth, shown}).SetScale(kScale);
+}
+
 ScrollView& AddSchedule(Node& card) {
   const auto list = kit::ScrollList(card, kVertical, 0);
-  list->content->Pivoted(kBottom);
-  kit::WhenTurned(list, [&card, &view = list.node()](bool landscape) {
-    constexpr float kWidth = kSlateWidth + 80;
-    card.SetSize(landscape ? Vec2{1500, 900} : Vec2{960, 1530});
-    if (landscape) {
-      view.At(kRight, {-450, -22}).Sized({kWidth + 200, 1500}).SetScale(0.5f);
-    } else {
-      view.At(kBottom, {0, 664}).Sized({kWidth, 1900}).SetScale(0.65f);
-    }
-  });
+  Node& days = *list->content;
+  days.Pivoted(kBottom);
+  const Action arrange = [&card, &view = list.node(), &days] { ArrangeSchedule(card, view, days); };
+  kit::WhenTurned(list, [arrange](bool) { arrange(); });
+  kit::WhenResized(days, arrange);
   return *list;
 }
 

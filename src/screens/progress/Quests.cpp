@@ -6,6 +6,8 @@ namespace quillet {
 namespace {
 
 constexpr float kRowWidth = 860;
+constexpr Vec2 kCardSize{960, 900};
+constexpr Insets kListInsets{24, 128, 24, 44};
 
 Node& AddLayout(Node& body, const char* name, Color color) {
   Node& layout = body.AddChild(name).Stretch();
@@ -75,15 +77,20 @@ Node& AddEmptyNotice(Node& card) {
 Node& BuildQuestPopUp(Node& parent) {
   Node& root = kit::ScreenCanvas(parent, "QuestPopUp", Layer::kQuests);
   const kit::DialogFrame dialog =
-      kit::Dialog(root, "Window", Layer::kQuests, "<MENU_QUESTS>", {960, 900}, palette::kSky);
+      kit::Dialog(root, "Window", Layer::kQuests, "<MENU_QUESTS>", kCardSize, palette::kSky);
   auto& popUp = root.Add<QuestUIManager>();
   popUp.AndroidBackClosable = true;
   popUp._fadePopUp = kit::Fader(root);
   popUp.AnimPanel = dialog.panel;
   kit::ButtonWidget(dialog.close).OnClick(popUp, &QuestUIManager::ClosePopUp);
 
-  popUp.scrollView = kit::ScrollList(dialog.card, kVertical, 18).Stretch({24, 110, 24, 44});
+  popUp.scrollView = kit::ScrollList(dialog.card, kVertical, 18).Stretch(kListInsets);
   Node& list = *popUp.scrollView->content;
+  // A short list gets a short card; the notice that there is none keeps the whole.
+  kit::WhenResized(list, [&card = dialog.card, &list] {
+    const float rows = list.Size().y + kListInsets.Along(kVertical);
+    card.SetSize(kVertical, list.Size().y > 0 ? std::min(rows, kCardSize.y) : kCardSize.y);
+  });
   popUp.slates.original = BuildRow;
   popUp.slates.parent = list;
   popUp.Separador1 = AddSeparator(list);

@@ -12,6 +12,7 @@ constexpr float kChestSize = 520;
 // The stage is 1080 units square. The chest sinks to make room for what comes out of it.
 constexpr float kWaitingY = 20, kOpenY = -270, kOpenScale = 0.86f;
 constexpr float kSlatesY = 130;
+constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
 
 // What the animation moves.
 struct Stage {
@@ -159,7 +160,8 @@ Node& BuildChestPopUp(Node& parent) {
 
   const auto title = kit::Ribbon(content, "", palette::kPlum).At(kTop, {0, -90});
   popUp._title = title;
-  popUp.TopShineAnim = ShineOver(*title.node().Find("rounded_small")->Get<Image>());
+  popUp.TopShineAnim = ShineOver(*title.node().Find("rounded_small")->Get<Image>(),
+                                 kTitleShineSeconds, kTitleShineWidth);
 
   const auto chest = kit::Pressable(content, "Chest", {kChestSize, kChestSize})
                          .OnClick(popUp, &ChestPopUp::OpenChest);

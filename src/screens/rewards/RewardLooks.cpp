@@ -54,15 +54,15 @@ void FillSlate(RewardSlateView& slate, Node& tile) {
   slate.ShineAnim = ShineOver(*slate.myRewardImage_Shine);
 
   const auto pill =
-      kit::Shape(tile, "shape/pill", palette::kInk).At(kBottom, {0, 64}).Sized({206, 68});
+      kit::Shape(tile, "shape/pill", palette::kInk).At(kBottom, {0, 62}).Sized({222, 80});
   slate.amountBackImage = pill;
-  slate.myAmountText = kit::Label(pill, "", 50).Stretch({14, 0, 14, 0});
+  slate.myAmountText = kit::Label(pill, "", 60).Stretch({12, 0, 12, 0});
   slate.myAmountText->Set(&TextStyle::wraps, false);
   slate.myCG = slate.node().GetOrAdd<CanvasGroup>();
 }
 
-ShineAnimation ShineOver(Image& image, float seconds) {
-  image.SetShineWidth(0.3f);
+ShineAnimation ShineOver(Image& image, float seconds, float width) {
+  image.SetShineWidth(width);
   return {.ShineImage = image, .Duration = seconds};
 }
 

@@ -11,8 +11,9 @@ inline constexpr Vec2 kSlateSize{250, 290};
 
 // Makes `tile` a cream card with a place for a picture over an ink pill for the amount.
 void FillSlate(RewardSlateView& slate, Node& tile);
-// A sweep of light across the image, for its owner to play.
-ShineAnimation ShineOver(Image& image, float seconds = 0.7f);
+// A sweep of light across the image, for its owner to play. `width` is the band's share of the
+// image; a narrow one glints across a title without washing out its letters.
+ShineAnimation ShineOver(Image& image, float seconds = 0.7f, float width = 0.3f);
 // Makes the node spring up while the boolean is true, and shrink away when it is not. `arrived`
 // runs at the end of each entrance. The animator owns the node's scale.
 Animator& Entrance(Node& node, const std::string& boolean, Action arrived = {});

@@ -10,6 +10,9 @@ namespace {
 constexpr Vec2 kEntrySize{900, 200};
 constexpr int kSlots = 3;
 constexpr float kHeaderY = -106;
+constexpr Vec2 kAmountSize{112, 62};
+constexpr float kAmountTextSize = 46;
+constexpr Vec2 kBundleTagSize{210, 54};
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
                                  Color color) {
@@ -26,13 +29,23 @@ kit::LabelWidget AddName(Node& entry, std::string text) {
       .Aligned(kLeft);
 }
 
+// On the card's upper edge, like a label on a parcel, and behind the goods that stick out.
+Node& AddBundleTag(Node& entry) {
+  Node& tag = kit::Shape(entry, "shape/pill", palette::kCoral)
+                  .Named("BundleTag")
+                  .At(kTopLeft, {kBundleTagSize.x / 2 + 36, 0})
+                  .Sized(kBundleTagSize);
+  kit::Label(tag, "<GOODS_BUNDLE>", 38, kWhite).Stretch({16, 2, 16, 2});
+  return tag;
+}
+
 // A picture with its amount on a pill.
 NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
   Node& slot = entry.AddChild("Goods").At(kLeft, {116.f + 164 * index, 8}).Sized({150, 150});
   const auto picture = kit::Icon(slot, "", 132).At(kCentre, {-8, 6});
   Node& pill =
-      kit::Shape(slot, "shape/pill", palette::kInk).At(kBottomRight, {-34, 20}).Sized({96, 54});
-  const auto amount = kit::Label(pill, "", 38, kWhite).Stretch({8, 0, 8, 0});
+      kit::Shape(slot, "shape/pill", palette::kInk).At(kBottomRight, {-34, 20}).Sized(kAmountSize);
+  const auto amount = kit::Label(pill, "", kAmountTextSize, kWhite).Stretch({8, 0, 8, 0});
   amount->Set(&TextStyle::wraps, false);
   return {slot, picture, amount};
 }
@@ -40,6 +53,7 @@ NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
 NewMarketSlate& BuildGoods(Node& parent) {
   Node& entry = kit::Card(parent, kEntrySize).Named("Entry");
   auto& goods = entry.Add<NewMarketSlate_Goods>();
+  goods.bundleTag = AddBundleTag(entry);
   for (int slot = 0; slot < kSlots; ++slot) goods.slots.push_back(AddSlot(entry, slot));
   const auto buy = AddEntryButton(entry, "Buy", "", "icon/coin", palette::kLeaf)
                        .OnClick(goods, &NewMarketSlate::Click);

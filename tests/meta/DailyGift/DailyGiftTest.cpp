@@ -120,6 +120,7 @@ TEST_F(DailyGiftTest, BoostersSpellTheirTimeOut) {
   StartWithGift(1);
   Wait(2);
   EXPECT_THAT(Texts(), IsSupersetOf({"2 hours", "1:30 hour", "5 minutes"}));
+  Shot("daily-gift-boosters");
 }
 
 TEST_F(DailyGiftTest, TheMenuCountsDownToMidnightAndThenOffersTheGift) {

@@ -66,6 +66,7 @@ TEST_F(QuestTest, AsShippedThePopUpSaysThatThereAreNone) {
   Tap("Quests");
   Wait(2);
   EXPECT_THAT(Texts(), Contains("All caught up!"));
+  Shot("quests-none");
   driver->Back();
   EXPECT_TRUE(WaitUntil([] { return CanTap("Play"); }));
   EXPECT_FALSE(QuestManager::CurrentLevelsQuests());
@@ -83,6 +84,7 @@ TEST_F(QuestTest, ACompletedQuestSurvivesARestartPaysOnceAndBringsTheNext) {
   FindComponent<QuestSlate>()->Click();  // before the fade has ended
   Wait(1);
   EXPECT_THAT(Texts(), Contains("Collect 50"));
+  Shot("quests");
   Tap("Collect");
   Manager().CollectThisQuest(*QuestManager::CompletedQuest().at(0));
   Wait(1);

@@ -75,6 +75,7 @@ TEST_F(ProgressionTest, OnceTheWheelIsOpenARankPaysNothingAndShowsWhatComesNext)
   const int before = CurrencyManager::Owned("Money");
   Wait(3);
   EXPECT_THAT(Texts(), Contains("Unlocks at rank 5"));
+  Shot("level-up");
   EXPECT_EQ(CurrencyManager::Owned("Money"), before);
 }
 

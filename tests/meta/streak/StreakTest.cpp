@@ -52,6 +52,7 @@ TEST_F(StreakTest, AWinMovesTheMarkerAndTheNextLevelGetsTheBees) {
   Wait(1);
   EXPECT_EQ(Marker(), "2");
   EXPECT_THAT(Texts(), Contains("Win 1 more level for"));
+  Shot("win-streak");
 
   EXPECT_EQ(ReachLevel(), 15);
   EXPECT_EQ(Session().AmountOfWordsWithBees, 1);
@@ -120,6 +121,7 @@ TEST_F(StreakTest, ThePopUpPaysItsStepOnceAndCapsTheBees) {
   const auto popUp = FindComponent<StreakPopUp>();
   popUp->PlayClicked();  // too early
   Wait(2);
+  Shot("streak");
   Tap("Play");
   popUp->PlayClicked();
   Wait(1);

@@ -58,6 +58,7 @@ TEST_F(RateCheckTest, TheBannerMakesWayForTheShippedPopUpAndComesBack) {
   FindAllWords();
   ASSERT_TRUE(Asks("Rate"));
   EXPECT_FALSE(Shows("Ad"));
+  Shot("rate");
   Tap("No");
   ASSERT_EQ(ReachLevel(), 25);
   Wait(1);
@@ -83,6 +84,7 @@ TEST_F(RateCheckTest, TheReviewIsLoadedALevelAheadAndThenRestsForAWeek) {
   WinLevel();
   ASSERT_TRUE(Asks("InAppReview"));
   EXPECT_TRUE(*InAppRateManager::OutForReview);
+  Shot("review");
   Tap("Button0");
   Wait(0.2);
   EXPECT_THAT(seen, testing::ElementsAre(true));
