@@ -3,6 +3,7 @@
 #include "BuildSettings.h"
 #include "foundation/persistence/Rijndael.h"
 #include "foundation/trace/Trace.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
 #include "platform/services/DeviceLibrary.h"
@@ -102,7 +103,27 @@ SavedRecord::Pointer SavedRecord::ReadNewest() {
   const Lock lock(LoadLock);
   const std::string folder = Service<Files>().DataFolder();
   const Reading main = TryRead(MainPath(folder), {});
-  return Choose(main, TryRead(TwinPath(folder), main));
+  const Reading twin = TryRead(TwinPath(folder), main);
+  Pointer chosen = Choose(main, twin);
+  if (!chosen && !(main.error.empty() && twin.error.empty())) KeepUnreadable(folder);
+  return chosen;
+}
+
+// The caller saves a fresh record at once. A read that failed only for now, or a build with another
+// key, must not cost the player what the files hold.
+void SavedRecord::KeepUnreadable(const std::string& folder) const {
+  const std::string stamp = DateTime::Now().Format("yyyyMMddHHmmss");
+  for (const std::string& name : {SAVE_FILE(), "temp_" + SAVE_FILE()}) {
+    const std::string path = folder + "/" + name;
+    if (!Service<Files>().Exists(path)) continue;
+    const std::string kept = fmt::format("{}/unreadable_{}_{}", folder, stamp, name);
+    try {
+      Service<Files>().Move(path, kept);
+      Log::Warning(fmt::format("DATA: {} could not be read and is kept as {}", path, kept));
+    } catch (const FileError& failure) {
+      Log::Error(fmt::format("DATA: {} could not be kept: {}", path, failure.what()));
+    }
+  }
 }
 
 SavedRecord::Reading SavedRecord::TryRead(const std::string& path, const Reading& other) const {

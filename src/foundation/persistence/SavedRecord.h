@@ -12,7 +12,9 @@ namespace quillet {
 
 // A record that is kept between runs as encrypted JSON: the part of Data<T> that does not depend on
 // the record's type. A save writes a twin, "temp_" + SAVE_FILE, before the main file, and a load
-// takes the newer of the two, so an interrupted save loses nothing.
+// takes the newer of the two, so an interrupted save loses nothing. Files that exist but that
+// neither read are moved aside, as "unreadable_" + time + "_" + name, before anything can be saved
+// over them.
 class SavedRecord {
  public:
   struct SaveParams {
@@ -66,6 +68,7 @@ class SavedRecord {
   Pointer Decode(std::string_view bytes) const;
   Reading TryRead(const std::string& path, const Reading& other) const;
   Pointer Choose(const Reading& main, const Reading& twin) const;
+  void KeepUnreadable(const std::string& folder) const;
 
   bool SaveLock = false;
   bool LoadLock = false;

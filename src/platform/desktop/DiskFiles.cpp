@@ -63,6 +63,12 @@ void DiskFiles::Remove(const std::string& path) {
   FlushFolderOf(path);
 }
 
+void DiskFiles::Move(const std::string& from, const std::string& to) {
+  Begin(Step::kMove, from);
+  Checked(rename(from.c_str(), to.c_str()), "move", from);
+  FlushFolderOf(to);
+}
+
 void DiskFiles::Begin(Step step, const std::string& path) const {
   if (beforeStep) beforeStep(step, path);
 }

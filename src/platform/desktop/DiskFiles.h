@@ -12,7 +12,7 @@ namespace quillet {
 class DiskFiles : public Files {
  public:
   // A write takes the steps from kCreate to kFlushFolder, in this order.
-  enum class Step { kRead, kCreate, kWrite, kFlush, kRename, kFlushFolder, kRemove };
+  enum class Step { kRead, kCreate, kWrite, kFlush, kRename, kFlushFolder, kRemove, kMove };
 
   // Without `flush`, files still survive the end of the process, but not a power cut.
   DiskFiles(std::string dataFolder, bool flush)
@@ -24,6 +24,7 @@ class DiskFiles : public Files {
   std::string Read(const std::string& path) const override;
   void Write(const std::string& path, std::string_view bytes) override;
   void Remove(const std::string& path) override;
+  void Move(const std::string& from, const std::string& to) override;
 
   // For tests: hears of each step before it is taken. Throw a FileError to make the step fail, or
   // anything else to stop dead there, with nothing cleaned up.

@@ -24,6 +24,8 @@ class Files {
   virtual void Write(const std::string& path, std::string_view bytes) = 0;
   // A file that is not there is no failure.
   virtual void Remove(const std::string& path) = 0;
+  // Gives the file another name in the same folder, replacing any file of that name.
+  virtual void Move(const std::string& from, const std::string& to) = 0;
 };
 
 }  // namespace quillet

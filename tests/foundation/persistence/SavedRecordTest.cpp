@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "BuildSettings.h"
 #include "foundation/persistence/Profile.h"
@@ -14,6 +16,7 @@ namespace {
 
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -121,6 +124,38 @@ TEST_F(SavedRecordTest, LosingBothFilesIsReportedAsGrave) {
                         HasSubstr("refused"),
                         HasSubstr(" backup-error: Length of the data to decrypt is invalid.. "
                                   "backup-cause: El archivo ha sido modificado"))));
+}
+
+// The fresh profile that the game saves next must not take the place of the player's own.
+TEST_F(SavedRecordTest, FilesThatCannotBeReadAreKeptAside) {
+  const auto kept = [this] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+      const std::string name = entry.path().filename();
+      if (name.starts_with("unreadable_")) names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+  };
+  SaveRank(7);
+  const std::string main = dataFolder.Read(kMain);
+  Fail(DiskFiles::Step::kRead, kMain);
+  dataFolder.Write(kTwin, "cut");
+  EXPECT_EQ(LoadedRank(), 1);
+  Disk().beforeStep = nullptr;
+  SaveRank(1);
+
+  const std::vector<std::string> names = kept();
+  ASSERT_THAT(names, ElementsAre(EndsWith("_ProfileFile.dat"), EndsWith("_temp_ProfileFile.dat")));
+  EXPECT_EQ(dataFolder.Read(names[0]), main);
+  EXPECT_EQ(dataFolder.Read(names[1]), "cut");
+  EXPECT_EQ(Profile().LoadFrom(dataFolder / names[0])->CurrentRank(), 7);
+
+  // Missing files are no reason to keep anything.
+  for (const std::string& name : names) std::filesystem::remove(dataFolder / name);
+  std::make_shared<Profile>()->DeleteFiles();
+  EXPECT_EQ(LoadedRank(), 1);
+  EXPECT_THAT(kept(), IsEmpty());
 }
 
 TEST_F(SavedRecordTest, AFailedSaveKeepsTheOldRecordOrTheNewOne) {
