@@ -62,8 +62,7 @@ void LocalizationText_Hyperlink::AddUnderline(const LinkLine& line, const std::s
 }
 
 void LocalizationText_Hyperlink::LinkClicked(const std::string& link) {
-  if (link.empty()) return;
-  Service<Device>().OpenUrl(link);
+  if (!link.empty()) Service<Device>().OpenUrl(link);
   if (!OnClickSound.empty()) SoundSystem::Play(OnClickSound);
 }
 

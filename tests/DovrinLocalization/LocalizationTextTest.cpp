@@ -10,12 +10,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Stage.h"
+#include "support/Sound.h"
 
 namespace quillet {
 namespace {
 
 using enum Language;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class LocalizationTextTest : public TranslatingTest {
  protected:
@@ -130,6 +132,15 @@ TEST_F(LocalizationTextTest, EachLineOfALinkIsUnderlinedAndOpensItsAddress) {
   Localization::ChangeLanguage(Spanish);
   Frames(1);
   EXPECT_EQ(text.node().ChildCount(), 0u);
+}
+
+TEST_F(LocalizationTextTest, ALinkSoundsItsClickEvenWithoutAnAddress) {
+  const SoundSystem& sound = StartSoundSystem();
+  auto& text = AddText<LocalizationText_Hyperlink>("");
+  text.OnClickSound = "click";
+  text.LinkClicked("");
+  EXPECT_TRUE(sound.IsPlayingSound("click"));
+  EXPECT_THAT(Calls("device", "open_url"), IsEmpty());
 }
 
 TEST_F(LocalizationTextTest, BrokenLinkTagsLoseNoText) {

@@ -59,6 +59,7 @@ void TButton::OnEnabled() {
 void TButton::OnDisabled() {
   StopAllRoutines();
   ResetLaunched();
+  if (std::exchange(animations_, 0) > 0) RestoreSpeed();
 }
 
 void TButton::Handle(clickType phase, const PointerEvent& event) {
@@ -97,15 +98,21 @@ void TButton::LaunchAnimator(clickType phase, const PointerEvent& event) {
   }
 }
 
-// Answers how many seconds the state will take.
+// Answers how many seconds the state will take. The phases of one tap overlap, so the speed to
+// go back to is the one from before the first of them, once the last has ended.
 float TButton::PlayState(const std::string& state, float speed) {
-  const float usualSpeed = std::exchange(myAnimator->speed, speed);
+  if (animations_++ == 0) usualSpeed_ = myAnimator->speed;
+  myAnimator->speed = speed;
   myAnimator->Play(state);
   const float seconds = speed > 0 ? myAnimator->ClipLength() / speed : 0;
-  Later(seconds, [=, this] {
-    if (myAnimator) myAnimator->speed = usualSpeed;
+  Later(seconds, [this] {
+    if (--animations_ == 0) RestoreSpeed();
   });
   return seconds;
+}
+
+void TButton::RestoreSpeed() {
+  if (myAnimator) myAnimator->speed = usualSpeed_;
 }
 
 void TButton::LaunchSound(const std::string& alias, float delay) {

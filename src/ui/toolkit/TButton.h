@@ -87,11 +87,14 @@ class TButton : public Component, public PressHandler {
   void Refuse(const PhaseSettings& settings);
   void LaunchAnimator(clickType phase, const PointerEvent& event);
   float PlayState(const std::string& state, float speed);
+  void RestoreSpeed();
   void LaunchSound(const std::string& alias, float delay);
   void Later(float realSeconds, Action action);
 
   std::array<bool, 3> launched_{};
   bool interactable_ = true;
+  int animations_ = 0;    // of this button's, still playing
+  float usualSpeed_ = 1;  // the animator's, from before the first of them
 };
 
 }  // namespace quillet

@@ -57,6 +57,19 @@ TEST_F(TButtonTest, AListenerAddedAtRunTimeIsNotEnoughForADelayedEvent) {
   EXPECT_EQ(button.myAnimator->speed, 1);
 }
 
+TEST_F(TButtonTest, TheAnimatorGetsItsOwnSpeedBackAfterATap) {
+  button.OnPointerDown({});
+  button.OnPointerUp({});
+  button.OnPointerClick({});
+  EXPECT_EQ(button.myAnimator->speed, 4);
+  Wait(0.6);
+  EXPECT_EQ(button.myAnimator->speed, 1);
+
+  button.OnPointerDown({});
+  button.node().SetActive(false);
+  EXPECT_EQ(button.myAnimator->speed, 1);
+}
+
 TEST_F(TButtonTest, HidingItDropsThePendingClickAndItsGuard) {
   button.OnPointerClick({});
   button.node().SetActive(false).SetActive(true);
