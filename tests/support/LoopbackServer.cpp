@@ -50,13 +50,21 @@ LoopbackServer::LoopbackServer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_
   thread_ = std::thread([this] {
     while (true) {
       const Descriptor client(accept(listener_, nullptr, nullptr));
-      if (client < 0) return;
+      if (client < 0 || !BeginServing(client)) return;
       Serve(client);
+      BeginServing(-1);
     }
   });
 }
 
+// The thread may be waiting for a client that waits for it in turn, as a game that has stopped
+// running frames does, so both its sockets are shut down.
 LoopbackServer::~LoopbackServer() {
+  {
+    const std::lock_guard lock(lock_);
+    closing_ = true;
+    if (serving_ >= 0) shutdown(serving_, SHUT_RDWR);
+  }
   shutdown(listener_, SHUT_RDWR);
   thread_.join();
 }
@@ -85,8 +93,15 @@ std::vector<HttpRequest> LoopbackServer::Requests() const {
   return requests_;
 }
 
+bool LoopbackServer::BeginServing(int client) {
+  const std::lock_guard lock(lock_);
+  serving_ = client;
+  return !closing_;
+}
+
 void LoopbackServer::Serve(int client) {
   const HttpRequest request = ReceiveRequest(client);
+  if (request.method.empty()) return;  // the client left, or the server is closing
   std::unique_lock lock(lock_);
   requests_.push_back(request);
   std::string answer = answer_;

@@ -11,7 +11,8 @@
 namespace quillet {
 
 // A web server on this machine's loopback address, on a thread of its own. It gives every request
-// the answer that was last set.
+// the answer that was last set. It may go before its clients do: a client that is still connected,
+// and perhaps has not yet sent a word, is cut off.
 class LoopbackServer {
  public:
   LoopbackServer();
@@ -26,6 +27,8 @@ class LoopbackServer {
   std::vector<HttpRequest> Requests() const;
 
  private:
+  // Answers whether the server is still open, and if so makes `client` the one that it serves.
+  bool BeginServing(int client);
   void Serve(int client);
 
   Descriptor listener_;
@@ -33,6 +36,8 @@ class LoopbackServer {
   mutable std::mutex lock_;
   std::string answer_;
   std::vector<HttpRequest> requests_;
+  int serving_ = -1;
+  bool closing_ = false;
   std::thread thread_;
 };
 

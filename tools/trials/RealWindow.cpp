@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <fstream>
+
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/OpenAlDevice.h"
@@ -14,7 +17,26 @@ namespace {
 constexpr char kEarlyAds[] = R"({"TIME_WITHOUT_AD_FIRST": 0, "TIME_WITHOUT_AD_HITIER_FIRST": 0,
     "intCheckDic": {"GAMEPLAY_GAMEPLAY": "1,0"}})";
 
+// Unless the environment chooses OpenAL's device, it writes what it is handed to a wave file, where
+// the trial can hear it. Answers that file.
+std::optional<std::string> RecordSound(const std::string& folder) {
+  if (std::getenv("ALSOFT_DRIVERS") || std::getenv("ALSOFT_CONF")) return std::nullopt;
+  const std::string settings = folder + "/openal.conf";
+  const std::string recording = folder + "/heard.wav";
+  std::ofstream(settings) << "drivers=wave\nsample-type=int16\n[wave]\nfile=" << recording << "\n";
+  setenv("ALSOFT_CONF", settings.c_str(), /*replace=*/true);
+  return recording;
+}
+
+bool Loud(const std::string& recording) {
+  constexpr int kLoudBytes = 1000;
+  std::ifstream wave(recording, std::ios::binary);
+  const auto loud = [](char byte) { return std::abs(static_cast<signed char>(byte)) > 8; };
+  return std::count_if(std::istreambuf_iterator<char>(wave), {}, loud) > kLoudBytes;
+}
+
 void Play(Playtest& game, int levels) {
+  const std::optional<std::string> recording = RecordSound(game.Folder());
   Json remoteValues = ShippedRemoteValues();
   remoteValues.Set("ADS", kEarlyAds);
   LoopbackServer server;
@@ -42,6 +64,7 @@ void Play(Playtest& game, int levels) {
   game.RequireNoErrors();
   Require(!server.Requests().empty(), "The server was not asked");
   Require(sawAd, "No ad was shown");
+  Require(!recording || Loud(*recording), "No sound reached the device");
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 namespace quillet::trials {
 namespace {
 
+// How a program built with the thread sanitizer ends once it has reported a race.
+constexpr int kThreadSanitizerStatus = 66;
+
 int RunCase(const Case& each, const std::string& folder, uint64_t seed) {
   try {
     Playtest game(folder, seed);
@@ -21,6 +24,9 @@ int RunCase(const Case& each, const std::string& folder, uint64_t seed) {
 }
 
 std::string HowItEnded(int status) {
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kThreadSanitizerStatus) {
+    return "the thread sanitizer reported";
+  }
   if (!WIFSIGNALED(status)) return "failed";
   return WTERMSIG(status) == SIGALRM ? "ran out of time" : strsignal(WTERMSIG(status));
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/CurlHttp.h"
 
+#include <thread>
+
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -45,6 +47,24 @@ TEST_F(CurlHttpTest, FailsWithoutAnAddressOnSilenceAndOnTooMuch) {
               testing::HasSubstr("Timeout"));
   server.Answer(200, std::string(CurlHttp::kMostBytes + 1, 'x'));
   EXPECT_EQ(Fetch({server.Url()}).error, "The answer is too large");
+}
+
+// As in the trial of the real window, whose server goes while the game still holds a connection.
+TEST_F(CurlHttpTest, AServerCanGoBeforeItsClientGivesUp) {
+  ProvideService<Http>(std::make_shared<CurlHttp>(/*holdsFrames=*/false));
+  std::optional<LoopbackServer> silent(std::in_place);
+  silent->StaySilent();
+  std::vector<HttpResponse> answers;
+  Service<Http>().Send({silent->Url()},
+                       [&](const HttpResponse& answer) { answers.push_back(answer); });
+  ASSERT_TRUE(WaitUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return !silent->Requests().empty();
+  }));
+
+  silent.reset();
+  ASSERT_TRUE(WaitUntil([&] { return !answers.empty(); }));
+  EXPECT_FALSE(answers[0].Succeeded());
 }
 
 }  // namespace
