@@ -25,7 +25,10 @@ Playtest::Playtest(std::string folder, uint64_t seed)
 }
 
 void Playtest::SkipToLevel(int level) {
-  Driver{options_, [level] { Autoplayer::SaveVeteran(level); }};
+  {
+    // The game writes the veteran's save, and is closed before the folder is copied.
+    const Driver veteran{options_, [level] { Autoplayer::SaveVeteran(level); }};
+  }
   std::filesystem::copy(DataFolder(), folder_ + "/first");
   script_ << "cp -r first replayed\n";
 }

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "foundation/persistence/Profile.h"
 #include "platform/desktop/DiskFiles.h"
