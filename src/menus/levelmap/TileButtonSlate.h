@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menus/levelmap/TileState.h"
+#include "meta/Quests/IIsATile.h"
 #include "platform/engine/Node.h"
 
 namespace quillet {
@@ -12,15 +13,6 @@ class Animator;
 class Image;
 class TButton;
 struct Sprite;
-
-// Anything that stands on the map's path.
-class IIsATile {
- public:
-  virtual int myTileNumber() const = 0;
-
- protected:
-  ~IIsATile() = default;
-};
 
 // A tile on the map: a button that shows the tile's state, and pulses while it has levels to beat.
 class TileButtonSlate : public Component, public IIsATile {

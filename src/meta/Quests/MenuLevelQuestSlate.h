@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "menus/levelmap/TileButtonSlate.h"
+#include "meta/Quests/IIsATile.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Signal.h"
 

@@ -1,6 +1,7 @@
 #include "meta/rewards/AdButton.h"
 
 #include "Ads/Core/AdManager_Template.h"
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/device/Toast.h"
@@ -15,6 +16,7 @@ namespace quillet {
 namespace {
 
 using Video = SmartRewardedVideo;
+using RewardType = Video::RewardType;
 
 constexpr int kFirstLevel = 3;
 constexpr float kSpinnerDegreesPerSecond = 50;
@@ -26,6 +28,11 @@ bool IsOffered() {
 
 void SayNoVideo() { Toast::ShowToast(Localization::Translate("<NOINTERNET>")); }
 
+int AmountFor(RewardType type) {
+  return type == RewardType::HiTier ? AdButton::RewardedAmount_HiTier()
+                                    : AdButton::RewardedAmount_Normal();
+}
+
 }  // namespace
 
 int AdButton::RewardedAmount_Normal() {
@@ -34,10 +41,6 @@ int AdButton::RewardedAmount_Normal() {
 
 int AdButton::RewardedAmount_HiTier() {
   return RemoteConfigManager::GamePlaySettings().COINS_REWARDED_STORE_HITIER;
-}
-
-int AdButton::AmountFor(RewardType type) {
-  return type == RewardType::HiTier ? RewardedAmount_HiTier() : RewardedAmount_Normal();
 }
 
 void AdButton::OnEnabled() {
@@ -76,11 +79,11 @@ void AdButton::ShowSelectedTier() {
 void AdButton::FollowLoads() {
   StopHearingVideos(this);
   Video::OnHiTierLoaded->Add(this, &AdButton::ShowSelectedTier);
-  Video::OnStoppedLoading->Add(this, &AdButton::OnStoppedLoading);
+  Video::OnStoppedLoading->Add(this, [this](bool loaded, RewardType) { OnStoppedLoading(loaded); });
   Video::LoadAd();
 }
 
-void AdButton::OnStoppedLoading(bool loaded, RewardType) {
+void AdButton::OnStoppedLoading(bool loaded) {
   if (!loaded) {
     SayNoVideo();
     CloseLoader();
@@ -114,7 +117,8 @@ void AdButton::CloseLoader() {
 // The loader closes first, so that nothing of the wait is left to end the listening for the reward.
 void AdButton::ShowVideo() {
   CloseLoader();
-  Video::OnRewarded->Add(this, &AdButton::Pay);
+  Video::OnRewarded->Add(this,
+                         [this](RewardType type, const AdMetadata&) { Pay(AmountFor(type)); });
   Video::OnClosed->Add(this, &AdButton::OnVideoClosed);
   showingVideo_ = Video::Show();
   if (showingVideo_) return;
@@ -128,7 +132,7 @@ void AdButton::OnVideoClosed() {
   Video::LoadAd();
 }
 
-void AdButton::Pay(RewardType type, const AdMetadata&) {
+void AdButton::Pay(int coins) {
   Video::OnRewarded->RemoveAll(this);
   Analytics::FireTotalRewaredViewed(CurrencyAdsPopUp::HINT, CurrentLevelID());
   Analytics::FireRewaredViewed(CurrencyAdsPopUp::HINT, CurrentLevelID());
@@ -136,7 +140,7 @@ void AdButton::Pay(RewardType type, const AdMetadata&) {
     ChestPopUp::OnClose->RemoveAll(this);
     ShowSelectedTier();
   });
-  ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(AmountFor(type))}, {.instant = true});
+  ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(coins)}, {.instant = true});
 }
 
 }  // namespace quillet

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "foundation/utils/ImageDictionary.h"
+#include "platform/engine/Component.h"
 
 namespace quillet {
 
@@ -32,19 +32,16 @@ class AdButton : public Component {
   void OnDisabled() override;
 
  private:
-  using RewardType = SmartRewardedVideo::RewardType;
-
-  static int AmountFor(RewardType type);
   void WriteAmount();
   void ShowTier(bool hiTier);
   void ShowSelectedTier();
   void FollowLoads();
-  void OnStoppedLoading(bool loaded, RewardType);
+  void OnStoppedLoading(bool loaded);
   Routine WaitForVideo();
   void CloseLoader();
   void ShowVideo();
   void OnVideoClosed();
-  void Pay(RewardType type, const AdMetadata&);
+  void Pay(int coins);
 
   RoutineHandle timeoutCor;
   bool showingVideo_ = false;

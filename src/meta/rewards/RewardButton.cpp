@@ -1,5 +1,6 @@
 #include "meta/rewards/RewardButton.h"
 
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/device/DeviceContext.h"
 #include "foundation/utils/Extensions.h"

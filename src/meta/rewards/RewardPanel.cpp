@@ -1,6 +1,7 @@
 #include "meta/rewards/RewardPanel.h"
 
 #include "Ads/Core/AdManager_Template.h"
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/device/DeviceContext.h"
 #include "foundation/device/Toast.h"
