@@ -1,13 +1,20 @@
 #include <algorithm>
 
+#include "driver/GameProbe.h"
+#include "driver/UiItem.h"
 #include "foundation/utils/Extensions.h"
 #include "game/level/wheel/SingleLetter.h"
 #include "menus/capture/Dedo_VideoPlayer.h"
+#include "menus/capture/VideoPlayers.h"
 #include "menus/debug/CustomDefines.h"
 #include "menus/debug/DebugConsole.h"
+#include "menus/debug/Testers.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
+#include "support/EngineTest.h"
 #include "support/FlowTest.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 namespace {
@@ -79,6 +86,53 @@ TEST_F(DeveloperToolsTest, ARecordedLevelShowsTheFingerAndEndsWithoutAPopUp) {
   EXPECT_LT(Distance(finger->Dedo->WorldPosition(), finger->Anchor->WorldPosition()), 0.03f);
   EXPECT_TRUE(WasLogged(Log::Level::kInfo, "VIDEO_PLAYER:"));
   EXPECT_TRUE(Driver::Popups().empty());
+}
+
+// Nothing that opens over a recording cuts its trace short.
+TEST_F(DeveloperToolsTest, APopUpCutsNoRecordedTraceShort) {
+  StartAtLevel(3);
+  Cheat("Record");
+  ASSERT_TRUE(WaitForScene("Recording"));
+  Wait(2);
+  ASSERT_TRUE(FindComponent<SingleLetter_VideoPlayer>());
+  const std::string word = Session().Words()[0].FullWord();
+  const std::vector<Vec2> path = GameProbe::WheelPath(word);
+  ASSERT_GE(path.size(), 2u);
+  std::vector<std::string> traced;
+  GEvent_Letter_OnUp::RegisterListener([&traced](const GEvent_Letter_OnUp& trace) {
+    traced.push_back(SingleLetter::Spell(*trace.clickedLetters));
+  });
+  int updates = 0;
+  GEvent_Letter_OnUpdate::RegisterListener([&updates] { ++updates; });
+
+  driver->Press(FlipY(path[0]));
+  driver->Move(FlipY(path[1]));
+  PopUp::ShowPopUp("Default", [](PopUpResponse) {});
+  Frames(3);
+  ASSERT_TRUE(PopUp_Template::IsAnyPopUpActive());
+  updates = 0;
+  Frames(3);
+  EXPECT_EQ(updates, 3);  // the line goes on following the pointer
+  EXPECT_EQ(traced, std::vector<std::string>{});
+  driver->Release();
+  Frames();
+  EXPECT_EQ(traced, std::vector{word.substr(0, 2)});
+}
+
+using FrameCounterTest = EngineTest;
+
+// The counter hides itself when it wakes; whoever shows it starts its count.
+TEST_F(FrameCounterTest, WritesTheFrameRateEverySecond) {
+  Node& node = Scenes::Active().AddChild("FPS");
+  auto& counter = node.Add<fps>();
+  counter.texto = node.AddChild("Text").Add<Text>();
+  EXPECT_FALSE(node.ActiveSelf());
+  node.SetActive(true);
+  counter.StartRoutine(counter.Count());
+  Wait(0.9);
+  EXPECT_EQ(counter.texto->GetText(), "");
+  Wait(0.2);
+  EXPECT_EQ(counter.texto->GetText(), "60.00");
 }
 
 TEST(CustomDefinesTest, FlagsAreComparedWithinOneType) {

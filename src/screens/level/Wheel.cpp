@@ -3,6 +3,7 @@
 #include "game/level/wheel/GameLineController.h"
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
+#include "menus/capture/VideoPlayers.h"
 #include "platform/ui/Polyline.h"
 #include "screens/kit/Kit.h"
 
@@ -43,9 +44,10 @@ void AddRotator(SingleLetter& letter) {
   forwarder.Down = forwarder.Enter = true;
 }
 
+template <class Letter>
 SingleLetter& BuildLetter(Node& parent) {
   Node& root = parent.AddChild("Letter");
-  auto& letter = root.Add<SingleLetter>();
+  auto& letter = root.Add<Letter>();
   letter.myCG = root.Add<CanvasGroup>();
   letter.RadialPointerEnterOffset = 2;
   letter.myImage = kit::Shape(root, "shape/circle_small", kWhite);
@@ -128,7 +130,7 @@ LetterControlManager& BuildWheel(const LevelFrame& frame) {
   kit::Shape(root, "shape/ring_thin", palette::kSand).Stretch(Insets::All(10));
   AddTraceLine(root);
   wheel.RadialLayout = AddRing(root);
-  wheel.LetterPool.original = BuildLetter;
+  wheel.LetterPool.original = BuildLetter<SingleLetter>;
   wheel.LetterPool.parent = wheel.RadialLayout->node();
   wheel.AlphaDropOff_Shuffle = {{0, 0}, {0.2f, 0}, {0.7f, 1}, {1, 1}};
   wheel.anim_duration = 0.3f;
@@ -137,6 +139,10 @@ LetterControlManager& BuildWheel(const LevelFrame& frame) {
       .OnClick(wheel, &LetterControlManager::ShuffleLetters);
   AddPreview(frame);
   return wheel;
+}
+
+void UseRecordingLetters(LetterControlManager& wheel) {
+  wheel.LetterPool.original = BuildLetter<SingleLetter_VideoPlayer>;
 }
 
 }  // namespace quillet

@@ -2,6 +2,7 @@
 
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/wheel/GameLineController.h"
+#include "game/level/wheel/LetterControlManager.h"
 #include "menus/capture/Dedo_VideoPlayer.h"
 #include "menus/capture/VideoPlayers.h"
 #include "menus/debug/CheatManager.h"
@@ -12,6 +13,7 @@
 #include "platform/services/Device.h"
 #include "screens/kit/Kit.h"
 #include "screens/level/LevelScene.h"
+#include "screens/level/Wheel.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/SoundFrameWork/SoundStore.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
@@ -115,6 +117,7 @@ void BuildRecordingScene(Node& scene) {
   FillLevelScene(scene, level, BoardForm::kGrid);
   level.backgroundManager = FindComponent<BackgroundCanvas>();
   level.Line = scene.GetInChildren<GameLineController>(Search::kAll);
+  UseRecordingLetters(*scene.GetInChildren<LetterControlManager>(Search::kAll));
 
   Node& canvas = kit::ScreenCanvas(scene, "Finger", Layer::kTutorialHand);
   auto& finger = canvas.Add<Dedo_VideoPlayer>();
