@@ -8,6 +8,7 @@
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "platform/ui/Animator.h"
 #include "screens/level/HiddenWords.h"
+#include "services/Analytics/Analytics.h"
 #include "support/LevelTest.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/ParticleManager.h"
@@ -169,6 +170,43 @@ TEST_F(HintsTest, TheFourSlotFormPaysForAFullSetOnce) {
   EXPECT_FALSE(CanTap("TakeCoins"));
   EXPECT_THAT(Texts(), testing::IsSupersetOf({"END", "?", "1/4"}));
   EXPECT_THAT(Session().hiddenWordsReclaimed, testing::ElementsAre("ONE", "TWO", "SIX", "TEN"));
+}
+
+TEST_F(HintsTest, TheFourSlotFormTeachesWithOneWordAndThenShowsItsSlots) {
+  PlayLevel(kFullestLevel);
+  auto& popUp =
+      *InstantiateInactive(BuildHiddenWordsSlots, Scenes::Active()).Get<HiddenWordsPopUp>();
+  Player().HiddenSet = {"ONE", "TWO"};
+  popUp.node().SetActive(true);
+  popUp.InitTutorial();
+  Wait(2);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"ONE", "1/1"}));
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains("?")));
+
+  popUp.ResetHiddenWords();
+  Frames();
+  EXPECT_EQ(std::ranges::count(Texts(), "?"), 3);
+  Tap("Close");
+  Wait(2);
+  EXPECT_FALSE(popUp.node().ActiveSelf());
+}
+
+TEST_F(HintsTest, OnceTheCoinsOfAFullSetLandTheSlotsStartAgain) {
+  PlayLevel(kFullestLevel);
+  auto& popUp =
+      *InstantiateInactive(BuildHiddenWordsSlots, Scenes::Active()).Get<HiddenWordsPopUp>();
+  Player().HiddenSet = {"ONE", "TWO", "SIX", "TEN", "END"};
+  std::vector<std::string> offers;
+  GEvent_TotalRewardedViewed::RegisterListener(
+      [&offers](const GEvent_TotalRewardedViewed& offer) { offers.push_back(offer.Origin); });
+  popUp.node().SetActive(true);
+  popUp.InitializePopUp();
+  Wait(2);
+  Tap("TakeCoins");
+  Wait(4);
+  EXPECT_EQ(Balance(), Profile::HiddenReward);
+  EXPECT_THAT(Texts(), testing::IsSupersetOf({"END", "?", "1/4"}));
+  EXPECT_EQ(offers, std::vector<std::string>{"Hidden"});
 }
 
 TEST_F(HintsTest, WithoutACoinEmitterHiddenWordsAreStillPaid) {
