@@ -1,3 +1,4 @@
+#include "menus/share/Share.h"
 #include "menus/tutorials/Tutorial.h"
 #include "menus/tutorials/TutorialComponent_Focus.h"
 #include "menus/tutorials/TutorialComponent_RCMask.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Camera.h"
 #include "platform/ui/Stage.h"
 #include "screens/kit/Kit.h"
+#include "screens/kit/Layer.h"
 #include "support/FlowTest.h"
 #include "support/FoundationTest.h"
 
@@ -193,6 +195,40 @@ TEST_F(LevelTutorialTest, ItsButtonEndsTheHiddenWordsTutorial) {
   Tap("GotIt");
   ASSERT_TRUE(WaitUntilPlayable());
   EXPECT_TRUE(Player().IsTutorialCompleted(Tutorial::kHidden));
+}
+
+// The share tutorial points at a share button, which lets the tutorial leave before it shares.
+TEST_F(LevelTutorialTest, TheShareButtonOfItsTutorialSharesOnceTheTutorialHasLeft) {
+  StartAtLevel(3);
+  Share& share = *FindComponent<Share>();
+  Tutorial& tutorial = Instantiate(
+      [](Node& parent) -> Tutorial& {
+        auto& made = parent.AddChild("ShareTutorial").Add<Tutorial>();
+        made.Alias = Tutorial::kShare;
+        made.MainPanel = kit::ScreenCanvas(made.node(), "Panel", Layer::kTutorial);
+        auto& focus = made.MainPanel->Add<TutorialComponent_Focus>();
+        focus.Mask_RT = made.MainPanel->AddChild("Mask");
+        focus.Masked = focus.Mask_RT->Add<CanvasGroup>();
+        made.Components.emplace_back(focus);
+        return made;
+      },
+      Scenes::Active());
+  Node& canvas = kit::ScreenCanvas(Scenes::Active(), "ShareButton", Layer::kTutorialTarget);
+  kit::Button(canvas, "ShareNow", "<SETTINGS_SHARE>").OnClick(share, &Share::ShareText_Tutorial);
+
+  for (const bool taught : {true, false}) {
+    if (taught) tutorial.StartTutorial();
+    Wait(1);
+    const size_t shares = Calls("share", "open").size();
+    Tap("ShareNow");
+    Frames(2);
+    EXPECT_EQ(Calls("share", "open").size(), shares + (taught ? 0 : 1));
+    ASSERT_TRUE(WaitForPopUp("ShareSheet"));
+    EXPECT_FALSE(tutorial.isActive());
+    Tap("Button0");
+    Wait(1);
+  }
+  EXPECT_EQ(Calls("share", "open").size(), 2u);
 }
 
 }  // namespace
