@@ -149,6 +149,18 @@ TEST_F(LevelMapTest, InForcedOrderOnlyTheNextLevelIsPickedAndTheBackKeyStillLeav
   EXPECT_TRUE(WaitForScene("Menu"));
 }
 
+// While a tile's unlocking is still to be shown, the map opens on the page of the tile before it.
+TEST_F(LevelMapTest, OpensBesideATileThatIsBeingUnlocked) {
+  OpenMap(20);
+  const std::pair<int, int> cases[] = {{5, 0}, {2, 0}, {13, 1}, {1, 1}};  // tile, page
+  for (const auto& [unlocking, page] : cases) {
+    Player().SetUnlockTileAnimation(unlocking);
+    Flow().ChangeScene(GameFlow::kLevelsMenuScene, LoadingMode::Sync);
+    Wait(1);
+    EXPECT_EQ(Pages().CurrentPageIndex(), page) << unlocking;
+  }
+}
+
 TEST_F(LevelMapTest, TheFreeMapGlidesZoomsAndStaysOnItsPages) {
   OpenMap(5, BuildFreeScrollMapScene);
   MapCamera& camera = *FindComponent<MapCamera>();
