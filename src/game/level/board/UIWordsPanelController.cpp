@@ -1,5 +1,7 @@
 #include "game/level/board/UIWordsPanelController.h"
 
+#include <span>
+
 #include "game/level/LevelSession.h"
 #include "game/level/board/Landing.h"
 #include "platform/ui/Layout.h"
