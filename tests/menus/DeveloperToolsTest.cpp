@@ -10,6 +10,7 @@
 #include "menus/debug/DebugConsole.h"
 #include "menus/debug/Testers.h"
 #include "platform/engine/Screen.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "support/EngineTest.h"
@@ -68,6 +69,20 @@ TEST_F(DeveloperToolsTest, TheTestSceneAndTheCheatsNeedNoLevel) {
   EXPECT_TRUE(Player().Streak_Boost_ExpireTime());
   Cheat("Daily gift");
   EXPECT_TRUE(WaitForPopUp("DailyGiftPopUp"));
+}
+
+TEST_F(DeveloperToolsTest, ThePrizeWheelAndThePictureCheatsOpenTheirScreens) {
+  StartAtLevel(3);
+  Cheat("Prize wheel");
+  ASSERT_TRUE(WaitForPopUp("RoulettePopUp"));
+  EXPECT_TRUE(TapThrough([] { return Driver::Playable(); }));
+
+  Cheat("Share picture");
+  ASSERT_TRUE(WaitForPopUp("ShareSheet"));
+  const Bitmap shared = Bitmap::Load(Calls("share", "open").at(0)["file"].AsString());
+  EXPECT_EQ(shared.width, Screen::Width());
+  Tap("Button0");
+  EXPECT_TRUE(WaitUntilPlayable());
 }
 
 TEST_F(DeveloperToolsTest, ARecordedLevelShowsTheFingerAndEndsWithoutAPopUp) {
