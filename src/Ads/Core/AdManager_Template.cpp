@@ -153,7 +153,13 @@ void AdManager_Template::Enqueue(std::function<void(std::string)> callback, std:
   Enqueue(ActionWrapper(std::move(callback), std::move(text)));
 }
 
+void AdManager_Template::Enqueue(Routine routine) {
+  const std::lock_guard lock(queueLock);
+  _executionQueue.push_back(std::move(routine));
+}
+
 void AdManager_Template::Update() {
+  const std::lock_guard lock(queueLock);
   while (!_executionQueue.empty()) {
     Routine first = std::move(_executionQueue.front());
     _executionQueue.pop_front();

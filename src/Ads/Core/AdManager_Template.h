@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 
 #include "Ads/Core/Ad_Video.h"
 #include "foundation/utils/Singleton.h"
@@ -121,8 +122,9 @@ class AdManager_Template : public SingletonPersistant<AdManager_Template> {
   // Calls `deliver` a frame later, as the end of that record's load.
   void ScriptableObjectLoader(std::string name, Action deliver);
 
-  // The queue is drained once a frame. What an entry adds runs in the same drain.
-  void Enqueue(Routine routine) { _executionQueue.push_back(std::move(routine)); }
+  // Any thread may queue; the queue is drained on the main thread once a frame. What an entry
+  // adds runs in the same drain, and what another thread adds meanwhile waits for the next.
+  void Enqueue(Routine routine);
   void Enqueue(std::function<void(std::string)> callback, std::string text);
 
   virtual bool No_Ads_Profile() const = 0;
@@ -157,6 +159,7 @@ class AdManager_Template : public SingletonPersistant<AdManager_Template> {
   std::shared_ptr<AdSettings> adSettings;
   std::shared_ptr<AdModulesSettings> adModuleSettings;
   Action finishInitCallback;
+  std::recursive_mutex queueLock;  // held for the whole drain, which may queue more
   std::deque<Routine> _executionQueue;
   RoutineHandle _hideBannerCor;
 };

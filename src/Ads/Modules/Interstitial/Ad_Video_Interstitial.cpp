@@ -32,7 +32,7 @@ bool Ad_Video_Interstitial::Show() {
 }
 
 void Ad_Video_Interstitial::Hear(const AdReport& report) {
-  if (report.kind == AdReport::Kind::kHidden && std::exchange(closed_event_launched, true)) return;
+  if (report.kind == AdReport::Kind::kHidden && closed_event_launched.exchange(true)) return;
   Ad_Video::Hear(report);
 }
 

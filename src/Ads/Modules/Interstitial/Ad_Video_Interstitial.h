@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "Ads/Core/Ad_Video.h"
 
 namespace quillet {
@@ -27,7 +29,8 @@ class Ad_Video_Interstitial : public Ad_Video {
   void Hear(const AdReport& report) override;
   void AppUnpaused();
 
-  bool closed_event_launched = false;
+  // The SDK's own close may come on its thread while a return to the app closes on the main one.
+  std::atomic<bool> closed_event_launched = false;
 };
 
 }  // namespace quillet
