@@ -158,5 +158,18 @@ TEST(CustomDefinesTest, FlagsAreComparedWithinOneType) {
   EXPECT_THROW(Flags::HasFlag(Group::Android, Log::Level::kInfo), std::invalid_argument);
 }
 
+TEST(CustomDefinesTest, ADirectiveNamesEachOfItsTargets) {
+  using Group = CustomDefineManagement2::cdmBuildTargetGroup;
+  using Flags = CustomDefineManagement2::BuildTargetGroupExtensions;
+  const auto text = [](Group targets) {
+    return CustomDefineManagement2::Directive{.name = "ADS", .targets = targets}.ToString();
+  };
+  EXPECT_EQ(text(Group{5}), "ADS : Standalone, Android");
+  EXPECT_EQ(text(Group::tvOS), "ADS : tvOS");
+  EXPECT_EQ(text(Group{0}), "ADS : 0");
+  EXPECT_EQ(Flags::ToIconName(Group::iOS), "iPhone");
+  EXPECT_EQ(Flags::ToIconName(Group::WebGL), "WebGL");
+}
+
 }  // namespace
 }  // namespace quillet

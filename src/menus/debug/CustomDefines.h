@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine/Record.h"
+#include "platform/engine/FlagNames.h"
 
 namespace quillet {
 
@@ -42,7 +42,7 @@ struct Directive {
   bool enabled = true;
   int sortOrder = 0;
 
-  std::string ToString() const { return name + " : " + EnumName(targets); }
+  std::string ToString() const { return name + " : " + FlagNames(targets); }
 };
 
 struct CustomDefineManagerData {
