@@ -1,4 +1,6 @@
+#include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
+#include "meta/rewards/AdButton.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "meta/rewards/RewardButton.h"
@@ -135,6 +137,37 @@ TEST_F(RewardsTest, WithoutAVideoTheOfferComesBackToLife) {
   Tap("Claim");
   ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
   EXPECT_EQ(Owned("Money"), 0);
+}
+
+TEST_F(RewardsTest, OfflineOrLeftEarlyAVideoPaysNothingAndCanBeTriedAgain) {
+  // Past the first videos, which are interstitials that pay however they end.
+  StartAtLevel(5, [](Profile& profile) {
+    profile.Currency["Money"] = 0;
+    profile.amountOfRewardedsSeen = 100;
+  });
+  Wait(2);
+  CurrencyAdsPopUp::Open(CurrencyAdsPopUp::HINT);
+  Wait(1);
+  Settings().online = false;
+  Tap("WatchVideo");
+  Wait(0.5);
+  Tap("WatchVideo");
+  Wait(0.5);
+  const Json noNetwork = Json::Object({{"text", Localization::Translate("<NO_NETWORK>")}});
+  EXPECT_THAT(Calls("device", "toast"), ElementsAre(noNetwork, noNetwork));
+  EXPECT_FALSE(Application::Paused());
+
+  Settings().online = true;
+  Tap("WatchVideo");
+  ASSERT_TRUE(WaitUntil(Application::Paused));
+  driver->Back();  // before the video pays
+  ASSERT_TRUE(WaitUntil([] { return !Application::Paused(); }));
+  Wait(1);
+  EXPECT_EQ(Owned("Money"), 0);
+  Tap("WatchVideo");
+  WatchVideo();
+  ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
+  EXPECT_EQ(Owned("Money"), AdButton::RewardedAmount_Normal());
 }
 
 TEST_F(RewardsTest, AVideoThatLoadsWhileThePlayerWaitsPaysOnce) {
