@@ -1,3 +1,4 @@
+#include "driver/UiItem.h"
 #include "game/ScriptableBBDD/MapCatalogue.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/Quests/MenuLevelQuestSlate.h"
@@ -6,6 +7,8 @@
 #include "meta/Quests/QuestUIManager.h"
 #include "platform/engine/Service.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "support/FlowTest.h"
 #include "ui/PopUps/PopUp.h"
@@ -167,6 +170,27 @@ TEST_F(QuestTest, OtherConditionsWaitForThoseWithPriority) {
   EXPECT_FALSE(quest->_isCompleted);
   Manager().ValidateAllConditions("SHARE");
   EXPECT_TRUE(quest->_isCompleted);
+}
+
+TEST_F(QuestTest, ADragThatStartsOnARowScrollsTheList) {
+  StartAtLevel(4);
+  for (int id = 1; id <= 20; ++id) Add(id, "SHARE", 1);
+  PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
+  Wait(1);
+  const ScrollView& list = *QuestUIManager::i()->scrollView;
+  const auto dragOnTheTopRow = [this] {
+    const Vec2 row = FlipY(Stage::ScreenPosition(FindComponent<QuestSlate>()->node()));
+    driver->Press(row);
+    for (const float rise : {100.f, 200.f, 300.f}) driver->Move(row - Vec2{0, rise});
+    driver->Release();
+    Wait(1);
+  };
+  QuestSlate::NoDrag = true;
+  dragOnTheTopRow();
+  EXPECT_EQ(list.NormalizedPosition(kVertical), 1);
+  QuestSlate::NoDrag = false;
+  dragOnTheTopRow();
+  EXPECT_LT(list.NormalizedPosition(kVertical), 1);
 }
 
 TEST_F(QuestTest, MapMarkersShowWhereTheQuestStands) {
