@@ -16,6 +16,7 @@ namespace {
 
 using namespace testing;
 using R = RewardData;
+using RewardType = SmartRewardedVideo::RewardType;
 
 using RewardDataTest = FoundationTest;
 
@@ -168,6 +169,36 @@ TEST_F(RewardsTest, OfflineOrLeftEarlyAVideoPaysNothingAndCanBeTriedAgain) {
   WatchVideo();
   ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
   EXPECT_EQ(Owned("Money"), AdButton::RewardedAmount_Normal());
+}
+
+TEST_F(RewardsTest, AHighTierVideoPaysMoreThroughTheShopThanThroughThePopUp) {
+  SetRemote("ADS", Json::Parse(R"({"THRLVL_INITIAL_INTERSTITIAL": 1000, "TIME_WITHOUT_AD": 0,
+      "TIME_WITHOUT_AD_FIRST": 0, "TIME_WITHOUT_AD_HITIER_FIRST": 0, "intCheckDic": {},
+      "smartVideoRewarded": {"rewardedHiTierActive": true}})"));
+  StartAtLevel(5, [](Profile& profile) {
+    profile.Currency["Money"] = 0;
+    profile.amountOfRewardedsSeen = 100;
+  });
+  const auto hiTierIsOffered = [this] {
+    SmartRewardedVideo::LoadHiTierRewarded();
+    return WaitUntil([] { return SmartRewardedVideo::SelectedType() == RewardType::HiTier; });
+  };
+  ASSERT_TRUE(hiTierIsOffered());
+  const int hiTier = AdButton::RewardedAmount_HiTier();
+  Tap("Coins");
+  Wait(1.2);
+  EXPECT_THAT(Texts(), Contains("+" + std::to_string(hiTier)));
+  Tap("WatchForCoins");
+  WatchVideo();
+  ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
+  EXPECT_EQ(Owned("Money"), hiTier);
+
+  ASSERT_TRUE(hiTierIsOffered());
+  CurrencyAdsPopUp::Open(CurrencyAdsPopUp::MARKET);
+  Tap("WatchVideo");
+  WatchVideo();
+  ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
+  EXPECT_EQ(Owned("Money"), hiTier + AdButton::RewardedAmount_Normal());
 }
 
 TEST_F(RewardsTest, AVideoThatLoadsWhileThePlayerWaitsPaysOnce) {
