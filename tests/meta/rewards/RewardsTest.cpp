@@ -239,5 +239,26 @@ TEST_F(RewardsTest, EachRefusalRaisesTheMultiplierAndAVideoResetsIt) {
   EXPECT_THAT(finished, ElementsAre(RewardButtonType::NoReward, RewardButtonType::Reward));
 }
 
+TEST_F(RewardsTest, ASingleButtonOfferPaysNothingItselfAndTellsItsOwner) {
+  StartWithCoins(0);
+  Instantiate(BuildRewardButtons, kit::ScreenCanvas(Scenes::Active(), "Offer", Layer::kChest));
+  std::vector<int> clicks;
+  GEvent_Reward_Show{.infoReward = {.reward = 25,
+                                    .onClick = [&](int amount) { clicks.push_back(amount); },
+                                    .singleButton = true,
+                                    .singleBtnText = "<CONTINUE>"}}
+      .FireEvent();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), AllOf(Contains(Localization::Translate("<CONTINUE>")), Not(Contains("25")),
+                             Not(Contains(HasSubstr("X4")))));
+  EXPECT_FALSE(CanTap("TakeCoins"));
+  Tap("MultiplyCoins");
+  Wait(1);
+  EXPECT_FALSE(CanTap("MultiplyCoins"));
+  EXPECT_THAT(clicks, ElementsAre(0));
+  EXPECT_EQ(Owned("Money"), 0);
+  EXPECT_FALSE(Application::Paused());
+}
+
 }  // namespace
 }  // namespace quillet
