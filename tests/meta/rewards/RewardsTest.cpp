@@ -3,6 +3,7 @@
 #include "meta/rewards/AdButton.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
+#include "meta/rewards/PopUpReward_Slate.h"
 #include "meta/rewards/RewardButton.h"
 #include "meta/rewards/RewardSlateView.h"
 #include "platform/desktop/HostSettings.h"
@@ -104,6 +105,22 @@ TEST_F(RewardsTest, ASecondChestTakesOverAndShowsFiveRewardsButBooksAll) {
   EXPECT_EQ(Owned("Wand"), 6);
   EXPECT_EQ(closings, 1);
   EXPECT_FALSE(Flow().NoAndroidBack);
+}
+
+TEST_F(RewardsTest, ARewardWithoutAPictureIsLeftOutOfTheChestButBooked) {
+  StartWithCoins(0);
+  const int hints = Owned("Hint");
+  R unpictured = R::GetHintRewards(2);
+  unpictured.Sprite_Key = "Nothing";
+  ChestPopUp::SetChest_Normal({unpictured, R::GetCoinsRewards(7)}, {.instant = true});
+  Wait(2);
+  EXPECT_THAT(Texts(), Contains("+7"));
+  EXPECT_THAT(FindComponents<PopUpReward_Slate>(), SizeIs(1));
+  EXPECT_THAT(ReportedErrors(),
+              Contains("PopUpReward_Slate: Cannot Find Sprite for Reward: Nothing"));
+  ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
+  EXPECT_EQ(Owned("Hint"), hints + 2);
+  EXPECT_EQ(Owned("Money"), 7);
 }
 
 TEST_F(RewardsTest, AnOfferThatWasClosedDoesNotPayForALaterVideo) {
