@@ -172,6 +172,33 @@ TEST_F(QuestTest, OtherConditionsWaitForThoseWithPriority) {
   EXPECT_TRUE(quest->_isCompleted);
 }
 
+TEST_F(QuestTest, FlaggedConditionsAreCheckedAgainOrStartOver) {
+  StartAtLevel(4);
+  const auto quest = MakeQuest(1, "PLAY", 2);
+  QuestCondition& hints = *QuestProfile::AddCondition("HINT");
+  hints.SET_QuestCondition(2, "HINT", *quest, "", "", 5, 0);
+  hints.isConditionResetOnSessionStart = true;
+  QuestCondition& play = *Player().Quests.list_play.back();
+  play.isConditionRevalidable = true;
+  Manager().AddQuest(quest, /*DontValidate=*/true);
+  int met = 0, unmet = 0;
+  Manager().OnConditionCompleted.Add([&met](QuestCondition&) { ++met; });
+  Manager().OnConditionDecompleted.Add([&unmet](QuestCondition&) { ++unmet; });
+
+  Flow().FireOnMenuSceneLoaded();
+  EXPECT_EQ(unmet, 1);
+  driver->MoveClock(24 * 3600);
+  Flow().FireOnMenuSceneLoaded();
+  Flow().FireOnMenuSceneLoaded();  // met already, and checked all the same
+  EXPECT_EQ(met, 2);
+
+  for (int check = 0; check < 2; ++check) Manager().ValidateAllConditions("HINT");
+  EXPECT_EQ(hints.GetIntCurrent(), 2);
+  Flow().FireOnStartSession();
+  EXPECT_EQ(hints.GetIntCurrent(), 0);
+  EXPECT_FALSE(quest->_isCompleted);
+}
+
 TEST_F(QuestTest, ADragThatStartsOnARowScrollsTheList) {
   StartAtLevel(4);
   for (int id = 1; id <= 20; ++id) Add(id, "SHARE", 1);
