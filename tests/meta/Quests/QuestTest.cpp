@@ -52,6 +52,12 @@ class QuestTest : public FlowTest {
     prepare = [] { ProvideService<MapCatalogue>(std::make_shared<SmallTable>()); };
   }
   static QuestManager_Template& Manager() { return *QuestManager::i(); }
+  // Another condition of the quest, as a quest table would give it.
+  static QuestCondition& AddCondition(Quest& quest, const char* type, int target) {
+    QuestCondition& condition = *QuestProfile::AddCondition(type);
+    condition.SET_QuestCondition(quest._ID + 1, type, quest, "", "", target, 0);
+    return condition;
+  }
   static std::shared_ptr<Quest> Add(int id, const char* condition, int target) {
     const auto quest = MakeQuest(id, condition, target);
     Manager().AddQuest(quest, /*DontValidate=*/true);
@@ -162,9 +168,7 @@ TEST_F(QuestTest, EachTypeCountsItsOwnThing) {
 TEST_F(QuestTest, OtherConditionsWaitForThoseWithPriority) {
   StartAtLevel(4);
   const auto quest = MakeQuest(1, "SHARE", 1);
-  QuestCondition& first = *QuestProfile::AddCondition("SHOP");
-  first.SET_QuestCondition(2, "SHOP", *quest, "", "", 1, 0);
-  first.isConditionHasPriority = true;
+  AddCondition(*quest, "SHOP", 1).isConditionHasPriority = true;
   Manager().AddQuest(quest, /*DontValidate=*/true);
   for (const char* type : {"SHARE", "SHOP"}) Manager().ValidateAllConditions(type);
   EXPECT_FALSE(quest->_isCompleted);
@@ -175,8 +179,7 @@ TEST_F(QuestTest, OtherConditionsWaitForThoseWithPriority) {
 TEST_F(QuestTest, FlaggedConditionsAreCheckedAgainOrStartOver) {
   StartAtLevel(4);
   const auto quest = MakeQuest(1, "PLAY", 2);
-  QuestCondition& hints = *QuestProfile::AddCondition("HINT");
-  hints.SET_QuestCondition(2, "HINT", *quest, "", "", 5, 0);
+  QuestCondition& hints = AddCondition(*quest, "HINT", 5);
   hints.isConditionResetOnSessionStart = true;
   QuestCondition& play = *Player().Quests.list_play.back();
   play.isConditionRevalidable = true;
