@@ -5,6 +5,7 @@
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "meta/rewards/PopUpReward_Slate.h"
 #include "meta/rewards/RewardButton.h"
+#include "meta/rewards/RewardPanel.h"
 #include "meta/rewards/RewardSlateView.h"
 #include "platform/desktop/HostSettings.h"
 #include "screens/kit/Kit.h"
@@ -216,6 +217,31 @@ TEST_F(RewardsTest, AHighTierVideoPaysMoreThroughTheShopThanThroughThePopUp) {
   WatchVideo();
   ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
   EXPECT_EQ(Owned("Money"), hiTier + AdButton::RewardedAmount_Normal());
+}
+
+TEST_F(RewardsTest, APanelAnswersItsOwnerHoweverItWasFilled) {
+  StartWithCoins(0);
+  CurrencyAdsPopUp::Open(CurrencyAdsPopUp::HINT);
+  Wait(1);
+  RewardPanel& panel = *FindComponent<RewardPanel>();
+  std::vector<std::pair<int, bool>> answers;
+  panel.Initialize(
+      10, 30, [&](int amount, bool watched) { answers.emplace_back(amount, watched); }, "Nothing",
+      "Test");
+  EXPECT_THAT(ReportedErrors(),
+              Contains("RewardPanel => No se encuentra el valor de Nothing en el imageDictionary"));
+  EXPECT_TRUE(panel.Normal_Claim_GO->ActiveSelf());
+  Tap("Claim");
+  // A record that pays no more for a video turns the plain button to its other face.
+  panel.Initialize(
+      R::GetCoinsRewards(10),
+      [&](const R& reward, bool watched) { answers.emplace_back(reward.Amount, watched); }, "Test",
+      nullptr);
+  EXPECT_TRUE(panel.Normal_Continue_GO->ActiveSelf());
+  Wait(1);  // for the button's press to play out
+  Tap("Claim");
+  EXPECT_THAT(answers, ElementsAre(Pair(10, false), Pair(10, false)));
+  EXPECT_EQ(Owned("Money"), 0);
 }
 
 TEST_F(RewardsTest, AVideoThatLoadsWhileThePlayerWaitsPaysOnce) {
