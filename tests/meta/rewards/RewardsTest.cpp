@@ -1,3 +1,4 @@
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
 #include "meta/rewards/AdButton.h"
