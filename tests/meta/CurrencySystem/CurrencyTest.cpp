@@ -31,7 +31,26 @@ TEST_F(CurrencyTest, BalancesAreNeverOverdrawnNorOverflow) {
   EXPECT_EQ(Owned("Hint"), INT32_MAX);
   Manager()._AddCurrency("Gems", 5);
   EXPECT_EQ(Owned("Gems"), -12345);
+  EXPECT_EQ(Manager().GetCurrency_initial("Gems"), -12345);
   EXPECT_FALSE(Manager().IsCurrencyKey("Gems"));
+
+  Player().Currency.Remove("Wand");  // a known currency that the profile has never held
+  EXPECT_EQ(Manager().GetCurrency_initial("Wand"), 0);
+  EXPECT_EQ(Owned("Wand"), 0);
+  EXPECT_TRUE(Manager().IsCurrencyKey("Wand"));
+}
+
+TEST_F(CurrencyTest, CoinsWithNowhereToFlyFromAreReportedButStillCounted) {
+  StartWithCoins(0);
+  bool counted = false;
+  Manager().AddCurrency_UpdateUIAnimate(
+      "Money", 30, {.AnimateParticles = true, .currencyUI_callback = [&] { counted = true; }});
+  EXPECT_THAT(Breadcrumbs(),
+              Contains(testing::StartsWith("Warning: CurrencyManager: Se está intentanto")));
+  EXPECT_EQ(Owned("Money"), 30);
+  Wait(0.6);
+  EXPECT_TRUE(counted);
+  EXPECT_EQ(Shown(), 30);
 }
 
 TEST_F(CurrencyTest, TheCounterWaitsForTheCoinsAndNeverOvershoots) {

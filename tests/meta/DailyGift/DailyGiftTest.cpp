@@ -1,3 +1,4 @@
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/EconomyEvents.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/DailyGift/DailyGiftData.h"
@@ -96,6 +97,19 @@ TEST_F(DailyGiftTest, AShrunkenScheduleOffersItsLastDayWhichThenRepeats) {
   Gifts().GivePlayerDailyGift_fromMarket();  // which always starts over
   EXPECT_EQ(Coins(), 60);
   EXPECT_THAT(announced, ElementsAre(2, 0));
+}
+
+TEST_F(DailyGiftTest, ANewScheduleTakesOverDuringTheRunAndKeepsThePlayersPlace) {
+  StartWithGift(1);
+  Claim();
+  ASSERT_TRUE(WaitUntilPlayable());
+  RemoteConfigManager::DailyGift().dailyGifts = "5,6,7,8,9";
+  RemoteConfigManager::OnUpdated->Fire(false);
+  EXPECT_EQ(Gifts().DailyGiftScheduleList().size(), 3u);  // it waits a moment
+  Wait(0.5);
+  EXPECT_EQ(Gifts().DailyGiftScheduleList().size(), 5u);
+  EXPECT_EQ(Gifts().NextGiftIndex(), 2);
+  EXPECT_FALSE(Gifts().isGiftReady());
 }
 
 TEST_F(DailyGiftTest, TodayIsInViewOnEveryDayOfALongScheduleEitherWayUp) {

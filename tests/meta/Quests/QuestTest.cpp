@@ -1,3 +1,4 @@
+#include "driver/UiItem.h"
 #include "game/ScriptableBBDD/MapCatalogue.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/Quests/MenuLevelQuestSlate.h"
@@ -6,6 +7,8 @@
 #include "meta/Quests/QuestUIManager.h"
 #include "platform/engine/Service.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "support/FlowTest.h"
 #include "ui/PopUps/PopUp.h"
@@ -49,6 +52,12 @@ class QuestTest : public FlowTest {
     prepare = [] { ProvideService<MapCatalogue>(std::make_shared<SmallTable>()); };
   }
   static QuestManager_Template& Manager() { return *QuestManager::i(); }
+  // Another condition of the quest, as a quest table would give it.
+  static QuestCondition& AddCondition(Quest& quest, const char* type, int target) {
+    QuestCondition& condition = *QuestProfile::AddCondition(type);
+    condition.SET_QuestCondition(quest._ID + 1, type, quest, "", "", target, 0);
+    return condition;
+  }
   static std::shared_ptr<Quest> Add(int id, const char* condition, int target) {
     const auto quest = MakeQuest(id, condition, target);
     Manager().AddQuest(quest, /*DontValidate=*/true);
@@ -161,14 +170,59 @@ TEST_F(QuestTest, EachTypeCountsItsOwnThing) {
 TEST_F(QuestTest, OtherConditionsWaitForThoseWithPriority) {
   StartAtLevel(4);
   const auto quest = MakeQuest(1, "SHARE", 1);
-  QuestCondition& first = *QuestProfile::AddCondition("SHOP");
-  first.SET_QuestCondition(2, "SHOP", *quest, "", "", 1, 0);
-  first.isConditionHasPriority = true;
+  AddCondition(*quest, "SHOP", 1).isConditionHasPriority = true;
   Manager().AddQuest(quest, /*DontValidate=*/true);
   for (const char* type : {"SHARE", "SHOP"}) Manager().ValidateAllConditions(type);
   EXPECT_FALSE(quest->_isCompleted);
   Manager().ValidateAllConditions("SHARE");
   EXPECT_TRUE(quest->_isCompleted);
+}
+
+TEST_F(QuestTest, FlaggedConditionsAreCheckedAgainOrStartOver) {
+  StartAtLevel(4);
+  const auto quest = MakeQuest(1, "PLAY", 2);
+  QuestCondition& hints = AddCondition(*quest, "HINT", 5);
+  hints.isConditionResetOnSessionStart = true;
+  QuestCondition& play = *Player().Quests.list_play.back();
+  play.isConditionRevalidable = true;
+  Manager().AddQuest(quest, /*DontValidate=*/true);
+  int met = 0, unmet = 0;
+  Manager().OnConditionCompleted.Add([&met](QuestCondition&) { ++met; });
+  Manager().OnConditionDecompleted.Add([&unmet](QuestCondition&) { ++unmet; });
+
+  Flow().FireOnMenuSceneLoaded();
+  EXPECT_EQ(unmet, 1);
+  driver->MoveClock(24 * 3600);
+  Flow().FireOnMenuSceneLoaded();
+  Flow().FireOnMenuSceneLoaded();  // met already, and checked all the same
+  EXPECT_EQ(met, 2);
+
+  for (int check = 0; check < 2; ++check) Manager().ValidateAllConditions("HINT");
+  EXPECT_EQ(hints.GetIntCurrent(), 2);
+  Flow().FireOnStartSession();
+  EXPECT_EQ(hints.GetIntCurrent(), 0);
+  EXPECT_FALSE(quest->_isCompleted);
+}
+
+TEST_F(QuestTest, ADragThatStartsOnARowScrollsTheList) {
+  StartAtLevel(4);
+  for (int id = 1; id <= 20; ++id) Add(id, "SHARE", 1);
+  PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
+  Wait(1);
+  const ScrollView& list = *QuestUIManager::i()->scrollView;
+  const auto dragOnTheTopRow = [this] {
+    const Vec2 row = FlipY(Stage::ScreenPosition(FindComponent<QuestSlate>()->node()));
+    driver->Press(row);
+    for (const float rise : {100.f, 200.f, 300.f}) driver->Move(row - Vec2{0, rise});
+    driver->Release();
+    Wait(1);
+  };
+  QuestSlate::NoDrag = true;
+  dragOnTheTopRow();
+  EXPECT_EQ(list.NormalizedPosition(kVertical), 1);
+  QuestSlate::NoDrag = false;
+  dragOnTheTopRow();
+  EXPECT_LT(list.NormalizedPosition(kVertical), 1);
 }
 
 TEST_F(QuestTest, MapMarkersShowWhereTheQuestStands) {

@@ -1,7 +1,12 @@
+#include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
+#include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
+#include "meta/rewards/AdButton.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
+#include "meta/rewards/PopUpReward_Slate.h"
 #include "meta/rewards/RewardButton.h"
+#include "meta/rewards/RewardPanel.h"
 #include "meta/rewards/RewardSlateView.h"
 #include "platform/desktop/HostSettings.h"
 #include "screens/kit/Kit.h"
@@ -14,6 +19,7 @@ namespace {
 
 using namespace testing;
 using R = RewardData;
+using RewardType = SmartRewardedVideo::RewardType;
 
 using RewardDataTest = FoundationTest;
 
@@ -103,6 +109,22 @@ TEST_F(RewardsTest, ASecondChestTakesOverAndShowsFiveRewardsButBooksAll) {
   EXPECT_FALSE(Flow().NoAndroidBack);
 }
 
+TEST_F(RewardsTest, ARewardWithoutAPictureIsLeftOutOfTheChestButBooked) {
+  StartWithCoins(0);
+  const int hints = Owned("Hint");
+  R unpictured = R::GetHintRewards(2);
+  unpictured.Sprite_Key = "Nothing";
+  ChestPopUp::SetChest_Normal({unpictured, R::GetCoinsRewards(7)}, {.instant = true});
+  Wait(2);
+  EXPECT_THAT(Texts(), Contains("+7"));
+  EXPECT_THAT(FindComponents<PopUpReward_Slate>(), SizeIs(1));
+  EXPECT_THAT(ReportedErrors(),
+              Contains("PopUpReward_Slate: Cannot Find Sprite for Reward: Nothing"));
+  ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
+  EXPECT_EQ(Owned("Hint"), hints + 2);
+  EXPECT_EQ(Owned("Money"), 7);
+}
+
 TEST_F(RewardsTest, AnOfferThatWasClosedDoesNotPayForALaterVideo) {
   StartWithCoins(0);
   CurrencyAdsPopUp::Open(CurrencyAdsPopUp::HINT);
@@ -134,6 +156,92 @@ TEST_F(RewardsTest, WithoutAVideoTheOfferComesBackToLife) {
   Wait(5);
   Tap("Claim");
   ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
+  EXPECT_EQ(Owned("Money"), 0);
+}
+
+TEST_F(RewardsTest, OfflineOrLeftEarlyAVideoPaysNothingAndCanBeTriedAgain) {
+  // Past the first videos, which are interstitials that pay however they end.
+  StartAtLevel(5, [](Profile& profile) {
+    profile.Currency["Money"] = 0;
+    profile.amountOfRewardedsSeen = 100;
+  });
+  Wait(2);
+  CurrencyAdsPopUp::Open(CurrencyAdsPopUp::HINT);
+  Wait(1);
+  Settings().online = false;
+  Tap("WatchVideo");
+  Wait(0.5);
+  Tap("WatchVideo");
+  Wait(0.5);
+  const Json noNetwork = Json::Object({{"text", Localization::Translate("<NO_NETWORK>")}});
+  EXPECT_THAT(Calls("device", "toast"), ElementsAre(noNetwork, noNetwork));
+  EXPECT_FALSE(Application::Paused());
+
+  Settings().online = true;
+  Tap("WatchVideo");
+  ASSERT_TRUE(WaitUntil(Application::Paused));
+  driver->Back();  // before the video pays
+  ASSERT_TRUE(WaitUntil([] { return !Application::Paused(); }));
+  Wait(1);
+  EXPECT_EQ(Owned("Money"), 0);
+  Tap("WatchVideo");
+  WatchVideo();
+  ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
+  EXPECT_EQ(Owned("Money"), AdButton::RewardedAmount_Normal());
+}
+
+TEST_F(RewardsTest, AHighTierVideoPaysMoreThroughTheShopThanThroughThePopUp) {
+  SetRemote("ADS", Json::Parse(R"({"THRLVL_INITIAL_INTERSTITIAL": 1000, "TIME_WITHOUT_AD": 0,
+      "TIME_WITHOUT_AD_FIRST": 0, "TIME_WITHOUT_AD_HITIER_FIRST": 0, "intCheckDic": {},
+      "smartVideoRewarded": {"rewardedHiTierActive": true}})"));
+  StartAtLevel(5, [](Profile& profile) {
+    profile.Currency["Money"] = 0;
+    profile.amountOfRewardedsSeen = 100;
+  });
+  const auto hiTierIsOffered = [this] {
+    SmartRewardedVideo::LoadHiTierRewarded();
+    return WaitUntil([] { return SmartRewardedVideo::SelectedType() == RewardType::HiTier; });
+  };
+  ASSERT_TRUE(hiTierIsOffered());
+  const int hiTier = AdButton::RewardedAmount_HiTier();
+  Tap("Coins");
+  Wait(1.2);
+  EXPECT_THAT(Texts(), Contains("+" + std::to_string(hiTier)));
+  Tap("WatchForCoins");
+  WatchVideo();
+  ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
+  EXPECT_EQ(Owned("Money"), hiTier);
+
+  ASSERT_TRUE(hiTierIsOffered());
+  CurrencyAdsPopUp::Open(CurrencyAdsPopUp::MARKET);
+  Tap("WatchVideo");
+  WatchVideo();
+  ASSERT_TRUE(WaitUntilClosed("CurrencyAds"));
+  EXPECT_EQ(Owned("Money"), hiTier + AdButton::RewardedAmount_Normal());
+}
+
+TEST_F(RewardsTest, APanelAnswersItsOwnerHoweverItWasFilled) {
+  StartWithCoins(0);
+  CurrencyAdsPopUp::Open(CurrencyAdsPopUp::HINT);
+  Wait(1);
+  RewardPanel& panel = *FindComponent<RewardPanel>();
+  std::vector<std::pair<int, bool>> answers;
+  panel.Initialize(
+      10, 30, [&](int amount, bool watched) { answers.emplace_back(amount, watched); }, "Nothing",
+      "Test");
+  EXPECT_THAT(ReportedErrors(),
+              Contains("RewardPanel => No se encuentra el valor de Nothing en el imageDictionary"));
+  EXPECT_TRUE(panel.Normal_Claim_GO->ActiveSelf());
+  Tap("Claim");
+  // A record that pays no more for a video turns the plain button to its other face.
+  panel.Initialize(
+      R::GetCoinsRewards(10),
+      [&](const R& reward, bool watched) { answers.emplace_back(reward.Amount, watched); }, "Test",
+      nullptr);
+  EXPECT_TRUE(panel.Normal_Continue_GO->ActiveSelf());
+  Wait(1);  // for the button's press to play out
+  Tap("Claim");
+  EXPECT_THAT(answers, ElementsAre(Pair(10, false), Pair(10, false)));
   EXPECT_EQ(Owned("Money"), 0);
 }
 
@@ -173,6 +281,27 @@ TEST_F(RewardsTest, EachRefusalRaisesTheMultiplierAndAVideoResetsIt) {
   offer("100");
   EXPECT_EQ(Owned("Money"), 175);
   EXPECT_THAT(finished, ElementsAre(RewardButtonType::NoReward, RewardButtonType::Reward));
+}
+
+TEST_F(RewardsTest, ASingleButtonOfferPaysNothingItselfAndTellsItsOwner) {
+  StartWithCoins(0);
+  Instantiate(BuildRewardButtons, kit::ScreenCanvas(Scenes::Active(), "Offer", Layer::kChest));
+  std::vector<int> clicks;
+  GEvent_Reward_Show{.infoReward = {.reward = 25,
+                                    .onClick = [&](int amount) { clicks.push_back(amount); },
+                                    .singleButton = true,
+                                    .singleBtnText = "<CONTINUE>"}}
+      .FireEvent();
+  Wait(0.5);
+  EXPECT_THAT(Texts(), AllOf(Contains(Localization::Translate("<CONTINUE>")), Not(Contains("25")),
+                             Not(Contains(HasSubstr("X4")))));
+  EXPECT_FALSE(CanTap("TakeCoins"));
+  Tap("MultiplyCoins");
+  Wait(1);
+  EXPECT_FALSE(CanTap("MultiplyCoins"));
+  EXPECT_THAT(clicks, ElementsAre(0));
+  EXPECT_EQ(Owned("Money"), 0);
+  EXPECT_FALSE(Application::Paused());
 }
 
 }  // namespace

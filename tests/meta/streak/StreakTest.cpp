@@ -87,6 +87,14 @@ TEST_F(StreakTest, TooLongAnAbsenceBreaksItUnlessABoostRuns) {
   EXPECT_EQ(StreakManager::CurrentStreak(), 0);
 }
 
+TEST_F(StreakTest, AWonBoosterOpensALockedStreakOnItsTopStep) {
+  StartAtLevel(14, [](Profile& profile) { profile.Progression().Unlock_Streak = false; });
+  RewardData::GiveRewardsToPlayer(RewardData::Deserialize_Rewards("90o"));
+  EXPECT_TRUE(Player().Progression().Unlock_Streak);
+  EXPECT_EQ(StreakManager::CurrentStreak(), StreakManager::TopStep());
+  EXPECT_NEAR(StreakManager::StreakBoostReminingTime().TotalMinutes(), 90, 0.1);
+}
+
 TEST_F(StreakTest, ALadderThatHasShrunkIsRepairedAtTheStart) {
   StartFrom(14, [](Profile& profile) {
     profile.SetStreak_Current_Streak(7);
