@@ -24,8 +24,8 @@ class MeteredGame {
     bool drawn;
   };
 
-  explicit MeteredGame(int level)
-      : driver({.dataFolder = folder_.path}, [&] {
+  explicit MeteredGame(int level, HostSettings settings = {})
+      : driver({.dataFolder = folder_.path, .settings = std::move(settings)}, [&] {
           Autoplayer::SaveVeteran(level);
           ProvideService<Renderer>(renderer);
           launch = ProcessorMilliseconds();
@@ -99,8 +99,10 @@ void Trace(benchmark::State& state) {
 }
 BENCHMARK(Trace)->Arg(10)->Arg(kFullestLevel)->Arg(1000)->Iterations(20);
 
+// With a country, as the real window is measured. Without one the time check asks the device for
+// it again every five seconds, as it should, and journals the question.
 void LeftAlone(benchmark::State& state) {
-  MeteredGame game(kFullestLevel);
+  MeteredGame game(kFullestLevel, {.country = "US"});
   game.Settle();
   for (auto _ : state) game.driver.Frames();
   ReportSpread(state, game.Times());

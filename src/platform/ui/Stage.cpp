@@ -31,6 +31,7 @@ struct Entry {
 };
 
 struct State {
+  std::vector<Node*> scenes;
   std::vector<Entry> entries;
   std::vector<Item> items;
   Sources itemSources;
@@ -167,7 +168,8 @@ std::span<const Item> Items() {
 
   stage.entries.clear();
   const Inherited screen{.clip = Rect::Between({}, Screen::Size())};
-  for (const Node* scene : Scenes::All()) Gather(*scene, screen, stage.entries);
+  Scenes::AllInto(stage.scenes);
+  for (const Node* scene : stage.scenes) Gather(*scene, screen, stage.entries);
   const auto order = [](const Entry& entry) { return std::pair(entry.rank, entry.treeOrder); };
   if (!std::ranges::is_sorted(stage.entries, {}, order))
     std::ranges::sort(stage.entries, {}, order);
