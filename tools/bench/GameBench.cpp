@@ -48,6 +48,8 @@ class MeteredGame {
     driver.Wait(3);
     frames.clear();
     renderer->mostDrawCalls = 0;
+    renderer->pictures = 0;
+    renderer->windowsChanged = 0;
   }
 
   std::vector<double> Times() const {
@@ -110,6 +112,7 @@ void LeftAlone(benchmark::State& state) {
     state.counters["drawn"] += frame.drawn;
     state.counters["still_but_allocating"] += !frame.drawn && frame.allocations > 0;
   }
+  state.counters["share_redrawn"] = game.renderer->windowsChanged / game.renderer->pictures;
 }
 BENCHMARK(LeftAlone)->Iterations(60 * Driver::kFramesPerSecond);
 

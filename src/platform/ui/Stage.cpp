@@ -216,13 +216,16 @@ void Present() {
   const DrawList& picture = Picture();
   const bool rebuilt = std::exchange(stage.presentedSources, Sources::Now()) != Sources::Now();
   const bool samePixels = stage.presentedPixels == Texture::Revision();
+  if (samePixels && !rebuilt) return;
   // Much that changes cannot be seen, such as an animation behind a group at alpha 0.
-  if (samePixels && (!rebuilt || picture == stage.presented)) return;
+  const Rect changed =
+      samePixels ? ChangedArea(stage.presented, picture) : Rect::Between({}, picture.size);
+  if (changed.Empty()) return;
 
   stage.presentedPixels = Texture::Revision();
   stage.presented = picture;
   ++stage.presentedFrames;
-  renderer->Present(picture);
+  renderer->Present(picture, changed);
 }
 
 void RequestRedraw() {
