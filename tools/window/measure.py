@@ -4,7 +4,8 @@
 Usage: tools/window/measure.py build/release
 
 The machine may be busy with other work, so each figure is a median, with the spread beside it.
-Minimising needs a window manager: openbox, from tools/packages.txt.
+Minimising needs a window manager: openbox, from tools/packages.txt. For longer play, the
+developer's cheat changes the landscape again and again, which is what grows the memory.
 """
 
 import json
@@ -23,6 +24,8 @@ SETTLE_SECONDS = 12
 # The hint button nudges every 20 seconds, so each stretch holds one nudge.
 IDLE_SECONDS = 20
 IDLE_STRETCHES = 5
+LANDSCAPES = 12
+LANDSCAPE_SECONDS = 3
 # Into level 2, past the first run's question, tutorials and chest, and with the music off.
 PREPARATION = ["wait 9", "tap Yes", "wait 3", "trace CAT", "wait 3", "trace ACT", "wait 12",
                "tap Open", "wait 10", "tap 30 560", "wait 2",
@@ -97,6 +100,32 @@ def spread(values, unit, digits):
     return f"{median}{unit} (from {least} to {most}{unit})"
 
 
+def centre_of(build, data, commands, name):
+    """Answers where the driver finds that button after those commands, on a copy of the data."""
+    with tempfile.TemporaryDirectory() as copy:
+        shutil.copytree(data, copy, dirs_exist_ok=True)
+        script = "\n".join([*commands, "ui"])
+        answer = subprocess.run([build / "quillet-drive", "--data", copy, "--set", "developer=true"],
+                                input=script, capture_output=True, text=True, check=True).stdout
+    items = json.loads(answer.splitlines()[-1])["items"]
+    x, y, width, height = next(item["rect"] for item in items
+                               if item["name"] == name and item["tappable"])
+    return str(x + width // 2), str(y + height // 2)
+
+
+def after_landscapes_mb(build, command, data):
+    cheats = centre_of(build, data, ["wait 3"], "Cheats")
+    next_theme = centre_of(build, data, ["wait 3", "tap Cheats", "wait 1"], "Next theme")
+    with running([*command, "--set", "developer=true"]) as process:
+        time.sleep(SETTLE_SECONDS)
+        for _ in range(LANDSCAPES):
+            subprocess.run(["xdotool", "mousemove", *cheats, "click", "1"], check=True)
+            time.sleep(1)
+            subprocess.run(["xdotool", "mousemove", *next_theme, "click", "1"], check=True)
+            time.sleep(LANDSCAPE_SECONDS)
+        return peak_mb(process)
+
+
 def prepare(driver, data):
     now = time.strftime("%Y-%m-%dT%H:%M:%SZ", time.gmtime())
     answers = subprocess.run([driver, "--data", data, "--now", now], input="\n".join(PREPARATION),
@@ -126,6 +155,8 @@ def main(build):
                 print(f"{name}: first picture after {spread(launches[name], ' ms', 0)}; "
                       f"left alone {spread(shown, '%', 2)} of a core, minimised "
                       f"{spread(minimised, '%', 2)}; {memory:.0f} MB at the peak")
+        memory = after_landscapes_mb(build, programs["quillet"], data)
+        print(f"quillet: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes")
 
 
 if __name__ == "__main__":

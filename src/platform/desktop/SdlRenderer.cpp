@@ -14,6 +14,8 @@ namespace {
 
 constexpr SDL_Color kInk{0x22, 0x30, 0x4a, 0xff};
 constexpr double kKeepUnusedSeconds = 5;
+// Copying the kept copy into the window costs about a third of drawing the whole of a level.
+constexpr double kMostShareDrawnInCopy = 0.5;
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
 
@@ -80,7 +82,9 @@ SDL_Renderer* SdlRenderer::Target() const { return window_ ? window_ : Offscreen
 void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   const SDL_Rect whole = PixelsAround(Rect::Between({}, picture.size), picture.size);
   const SDL_Rect area = PixelsAround(changed, picture.size);
-  if (area.w < whole.w || area.h < whole.h) {
+  const double share =
+      static_cast<double>(area.w) * area.h / (static_cast<double>(whole.w) * whole.h);
+  if (share <= kMostShareDrawnInCopy) {
     DrawInCopy(picture, area);
   } else {
     copyIsCurrent_ = false;
