@@ -84,7 +84,7 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   const SDL_Rect area = PixelsAround(changed, picture.size);
   const double share =
       static_cast<double>(area.w) * area.h / (static_cast<double>(whole.w) * whole.h);
-  if (share <= kMostShareDrawnInCopy) {
+  if (share <= kMostShareDrawnInCopy && KeepCopyOf(whole)) {
     DrawInCopy(picture, area);
   } else {
     copyIsCurrent_ = false;
@@ -93,16 +93,22 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   SDL_RenderPresent(Target());
 }
 
+// A renderer that cannot draw into a texture draws every picture whole.
+bool SdlRenderer::KeepCopyOf(const SDL_Rect& whole) {
+  if (copy_ && SameSize(copy_.get(), whole)) return true;
+  copyIsCurrent_ = false;
+  copy_.reset(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w,
+                                whole.h));
+  if (!copy_) return false;
+  SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(copy_.get(), SDL_ScaleModeNearest);
+  return true;
+}
+
 void SdlRenderer::DrawInCopy(const DrawList& picture, SDL_Rect area) {
-  const SDL_Rect whole = PixelsAround(Rect::Between({}, picture.size), picture.size);
-  if (!copy_ || !SameSize(copy_.get(), whole)) {
-    copy_.reset(Checked(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_TARGET, whole.w, whole.h)));
-    SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(copy_.get(), SDL_ScaleModeNearest);
-    copyIsCurrent_ = false;
+  if (!std::exchange(copyIsCurrent_, true)) {
+    area = PixelsAround(Rect::Between({}, picture.size), picture.size);
   }
-  if (!std::exchange(copyIsCurrent_, true)) area = whole;
   SDL_SetRenderTarget(Target(), copy_.get());
   Draw(picture, /*waitForTextures=*/false, &area);
   SDL_SetRenderTarget(Target(), nullptr);

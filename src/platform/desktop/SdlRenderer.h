@@ -35,6 +35,7 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* Target() const;
   // Only inside `area`, when there is one.
   void Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area = nullptr);
+  bool KeepCopyOf(const SDL_Rect& whole);
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
   SDL_Texture* Upload(Texture& source, bool wait);
   void DropIf(bool (*unwanted)(const Uploaded&));
