@@ -105,8 +105,9 @@ def centre_of(build, data, commands, name):
     with tempfile.TemporaryDirectory() as copy:
         shutil.copytree(data, copy, dirs_exist_ok=True)
         script = "\n".join([*commands, "ui"])
-        answer = subprocess.run([build / "quillet-drive", "--data", copy, "--set", "developer=true"],
-                                input=script, capture_output=True, text=True, check=True).stdout
+        command = [build / "quillet-drive", "--data", copy, "--set", "developer=true"]
+        answer = subprocess.run(command, input=script, capture_output=True, text=True,
+                                check=True).stdout
     items = json.loads(answer.splitlines()[-1])["items"]
     x, y, width, height = next(item["rect"] for item in items
                                if item["name"] == name and item["tappable"])
