@@ -6,6 +6,7 @@
 #include "platform/desktop/Clocks.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/LargeBuffers.h"
 #include "platform/desktop/LocalServices.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
@@ -15,6 +16,7 @@ namespace quillet {
 namespace {
 
 void Play(const Options& options) {
+  ReturnLargeBuffersWhenFreed();
   const std::vector<std::string> assets = FindAssetFolders();
   DesktopWindow::ConnectToDisplay();
   const DataFolderLock lock(options.dataFolder);

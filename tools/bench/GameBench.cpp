@@ -24,8 +24,8 @@ class MeteredGame {
     bool drawn;
   };
 
-  explicit MeteredGame(int level)
-      : driver({.dataFolder = folder_.path}, [&] {
+  explicit MeteredGame(int level, HostSettings settings = {})
+      : driver({.dataFolder = folder_.path, .settings = std::move(settings)}, [&] {
           Autoplayer::SaveVeteran(level);
           ProvideService<Renderer>(renderer);
           launch = ProcessorMilliseconds();
@@ -48,6 +48,8 @@ class MeteredGame {
     driver.Wait(3);
     frames.clear();
     renderer->mostDrawCalls = 0;
+    renderer->pictures = 0;
+    renderer->windowsChanged = 0;
   }
 
   std::vector<double> Times() const {
@@ -99,8 +101,10 @@ void Trace(benchmark::State& state) {
 }
 BENCHMARK(Trace)->Arg(10)->Arg(kFullestLevel)->Arg(1000)->Iterations(20);
 
+// With a country, as the real window is measured. Without one the time check asks the device for
+// it again every five seconds, as it should, and journals the question.
 void LeftAlone(benchmark::State& state) {
-  MeteredGame game(kFullestLevel);
+  MeteredGame game(kFullestLevel, {.country = "US"});
   game.Settle();
   for (auto _ : state) game.driver.Frames();
   ReportSpread(state, game.Times());
@@ -108,6 +112,7 @@ void LeftAlone(benchmark::State& state) {
     state.counters["drawn"] += frame.drawn;
     state.counters["still_but_allocating"] += !frame.drawn && frame.allocations > 0;
   }
+  state.counters["share_redrawn"] = game.renderer->windowsChanged / game.renderer->pictures;
 }
 BENCHMARK(LeftAlone)->Iterations(60 * Driver::kFramesPerSecond);
 

@@ -18,10 +18,12 @@ int64_t Allocations();
 struct BlindRenderer : Renderer {
   int pictures = 0;
   size_t mostDrawCalls = 0;
+  double windowsChanged = 0;  // the changed areas, added up, in windows
 
   bool WantsFrames() const override { return true; }
-  void Present(const DrawList& picture) override {
+  void Present(const DrawList& picture, const Rect& changed) override {
     ++pictures;
+    windowsChanged += changed.width * changed.height / (picture.size.x * picture.size.y);
     mostDrawCalls = std::max(mostDrawCalls, picture.batches.size());
   }
   Bitmap Capture(const DrawList&) override { return {}; }

@@ -2,10 +2,14 @@
 """Measures the real window beside a bare one, at 540x1080 under Xvfb.
 
 Usage: tools/window/measure.py build/release
+
+The machine may be busy with other work, so each figure is a median, with the spread beside it.
+Minimising needs a window manager: openbox, from tools/packages.txt. For longer play, the
+developer's cheat changes the landscape again and again, which is what grows the memory.
 """
 
 import json
-import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -17,7 +21,11 @@ from desktop import HEIGHT, WIDTH, display, running
 
 LAUNCHES = 9
 SETTLE_SECONDS = 12
+# The hint button nudges every 20 seconds, so each stretch holds one nudge.
 IDLE_SECONDS = 20
+IDLE_STRETCHES = 5
+LANDSCAPES = 12
+LANDSCAPE_SECONDS = 3
 # Into level 2, past the first run's question, tutorials and chest, and with the music off.
 PREPARATION = ["wait 9", "tap Yes", "wait 3", "trace CAT", "wait 3", "trace ACT", "wait 12",
                "tap Open", "wait 10", "tap 30 560", "wait 2",
@@ -44,8 +52,10 @@ def first_picture_ms(command, colour_at):
 
 
 def processor_seconds(process):
-    fields = Path(f"/proc/{process.pid}/stat").read_text().rpartition(")")[2].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    """Of the threads that are running now, to the nanosecond: the clock ticks would hide the cost
+    of a minimised window."""
+    threads = Path(f"/proc/{process.pid}/task").glob("*/schedstat")
+    return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
 
 def peak_mb(process):
@@ -53,12 +63,68 @@ def peak_mb(process):
     return int(status.partition("VmHWM:")[2].split()[0]) / 1024
 
 
-def left_alone(command):
-    with running(command) as process:
-        time.sleep(SETTLE_SECONDS)
+def shares_of_a_core(process, stretches):
+    shares = []
+    for _ in range(stretches):
         before = processor_seconds(process)
         time.sleep(IDLE_SECONDS)
-        return 100 * (processor_seconds(process) - before) / IDLE_SECONDS, peak_mb(process)
+        shares.append(100 * (processor_seconds(process) - before) / IDLE_SECONDS)
+    return shares
+
+
+def minimise(process):
+    windows = subprocess.run(["xdotool", "search", "--sync", "--pid", str(process.pid)],
+                             capture_output=True, text=True, check=True).stdout.split()
+    for window in windows:
+        subprocess.run(["xdotool", "windowminimize", window], check=False)
+    time.sleep(2)
+
+
+def left_alone(command):
+    """Answers the shares of a core, shown and minimised, and the peak memory."""
+    with running(command) as process:
+        time.sleep(SETTLE_SECONDS)
+        shown = shares_of_a_core(process, IDLE_STRETCHES)
+        minimised = []
+        if shutil.which("openbox"):
+            minimise(process)
+            minimised = shares_of_a_core(process, 2)
+        return shown, minimised, peak_mb(process)
+
+
+def spread(values, unit, digits):
+    if not values:
+        return "not measured"
+    median, least, most = (f"{value:.{digits}f}" for value in
+                           (statistics.median(values), min(values), max(values)))
+    return f"{median}{unit} (from {least} to {most}{unit})"
+
+
+def centre_of(build, data, commands, name):
+    """Answers where the driver finds that button after those commands, on a copy of the data."""
+    with tempfile.TemporaryDirectory() as copy:
+        shutil.copytree(data, copy, dirs_exist_ok=True)
+        script = "\n".join([*commands, "ui"])
+        command = [build / "quillet-drive", "--data", copy, "--set", "developer=true"]
+        answer = subprocess.run(command, input=script, capture_output=True, text=True,
+                                check=True).stdout
+    items = json.loads(answer.splitlines()[-1])["items"]
+    x, y, width, height = next(item["rect"] for item in items
+                               if item["name"] == name and item["tappable"])
+    return str(x + width // 2), str(y + height // 2)
+
+
+def after_landscapes_mb(build, command, data):
+    cheats = centre_of(build, data, ["wait 3"], "Cheats")
+    next_theme = centre_of(build, data, ["wait 3", "tap Cheats", "wait 1"], "Next theme")
+    with running([*command, "--set", "developer=true"]) as process:
+        time.sleep(SETTLE_SECONDS)
+        for _ in range(LANDSCAPES):
+            subprocess.run(["xdotool", "mousemove", *cheats, "click", "1"], check=True)
+            time.sleep(1)
+            subprocess.run(["xdotool", "mousemove", *next_theme, "click", "1"], check=True)
+            time.sleep(LANDSCAPE_SECONDS)
+        return peak_mb(process)
 
 
 def prepare(driver, data):
@@ -83,10 +149,15 @@ def main(build):
         for _ in range(LAUNCHES):
             for name, command in programs.items():
                 launches[name].append(first_picture_ms(command, colour_at))
-        for name, command in programs.items():
-            share, memory = left_alone(command)
-            print(f"{name}: first picture after {statistics.median(launches[name]):.0f} ms, "
-                  f"{share:.1f}% of a core left alone, {memory:.0f} MB at the peak")
+        manager = ["openbox"] if shutil.which("openbox") else ["true"]
+        with running(manager, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+            for name, command in programs.items():
+                shown, minimised, memory = left_alone(command)
+                print(f"{name}: first picture after {spread(launches[name], ' ms', 0)}; "
+                      f"left alone {spread(shown, '%', 2)} of a core, minimised "
+                      f"{spread(minimised, '%', 2)}; {memory:.0f} MB at the peak")
+        memory = after_landscapes_mb(build, programs["quillet"], data)
+        print(f"quillet: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes")
 
 
 if __name__ == "__main__":

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/Time.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 constexpr SDL_Color kInk{0x22, 0x30, 0x4a, 0xff};
 constexpr double kKeepUnusedSeconds = 5;
+// Copying the kept copy into the window costs about a third of drawing the whole of a level.
+constexpr double kMostShareDrawnInCopy = 0.5;
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
 
@@ -33,6 +37,23 @@ SDL_Renderer* Offscreen() {
   return renderer;
 }
 
+// The whole pixels that `area` touches, with one more all round for rounding.
+SDL_Rect PixelsAround(const Rect& area, Vec2 size) {
+  const Rect padded = Rect::Between(area.Min() - Vec2{1, 1}, area.Max() + Vec2{1, 1});
+  const Rect inside = padded.Intersection(Rect::Between({}, size));
+  const int left = static_cast<int>(std::floor(inside.x));
+  const int top = static_cast<int>(std::floor(inside.y));
+  return {left, top, static_cast<int>(std::ceil(inside.Max().x)) - left,
+          static_cast<int>(std::ceil(inside.Max().y)) - top};
+}
+
+bool SameSize(SDL_Texture* texture, const SDL_Rect& whole) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return width == whole.w && height == whole.h;
+}
+
 SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& source) {
   SDL_Texture* texture = Checked(SDL_CreateTexture(
       renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.Width(), source.Height()));
@@ -49,15 +70,49 @@ SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& source) {
 
 }  // namespace
 
+SdlRenderer::SdlRenderer(SDL_Renderer* window)
+    : window_(window), copy_(nullptr, SDL_DestroyTexture) {}
+
 SdlRenderer::~SdlRenderer() {
   for (const auto& [source, uploaded] : uploaded_) SDL_DestroyTexture(uploaded.texture);
 }
 
 SDL_Renderer* SdlRenderer::Target() const { return window_ ? window_ : Offscreen(); }
 
-void SdlRenderer::Present(const DrawList& picture) {
-  Draw(picture, /*waitForTextures=*/false);
+void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
+  const SDL_Rect whole = PixelsAround(Rect::Between({}, picture.size), picture.size);
+  const SDL_Rect area = PixelsAround(changed, picture.size);
+  const double share =
+      static_cast<double>(area.w) * area.h / (static_cast<double>(whole.w) * whole.h);
+  if (share <= kMostShareDrawnInCopy && KeepCopyOf(whole)) {
+    DrawInCopy(picture, area);
+  } else {
+    copyIsCurrent_ = false;
+    Draw(picture, /*waitForTextures=*/false);
+  }
   SDL_RenderPresent(Target());
+}
+
+// A renderer that cannot draw into a texture draws every picture whole.
+bool SdlRenderer::KeepCopyOf(const SDL_Rect& whole) {
+  if (copy_ && SameSize(copy_.get(), whole)) return true;
+  copyIsCurrent_ = false;
+  copy_.reset(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w,
+                                whole.h));
+  if (!copy_) return false;
+  SDL_SetTextureBlendMode(copy_.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(copy_.get(), SDL_ScaleModeNearest);
+  return true;
+}
+
+void SdlRenderer::DrawInCopy(const DrawList& picture, SDL_Rect area) {
+  if (!std::exchange(copyIsCurrent_, true)) {
+    area = PixelsAround(Rect::Between({}, picture.size), picture.size);
+  }
+  SDL_SetRenderTarget(Target(), copy_.get());
+  Draw(picture, /*waitForTextures=*/false, &area);
+  SDL_SetRenderTarget(Target(), nullptr);
+  SDL_RenderCopy(Target(), copy_.get(), nullptr, nullptr);
 }
 
 Bitmap SdlRenderer::Capture(const DrawList& picture) {
@@ -74,11 +129,18 @@ Bitmap SdlRenderer::Capture(const DrawList& picture) {
   return bitmap;
 }
 
-void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures) {
+void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area) {
   // A new texture may have the address of one that is gone.
   DropIf([](const Uploaded& each) { return !each.source; });
   SDL_SetRenderDrawColor(Target(), kInk.r, kInk.g, kInk.b, kInk.a);
-  SDL_RenderClear(Target());
+  if (area) {
+    // Clearing would ignore the clip.
+    SDL_RenderSetClipRect(Target(), area);
+    SDL_SetRenderDrawBlendMode(Target(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(Target(), area);
+  } else {
+    SDL_RenderClear(Target());
+  }
   for (const DrawList::Batch& batch : picture.batches) {
     SDL_Texture* texture = Upload(*batch.texture, waitForTextures);
     if (!texture) continue;
@@ -86,6 +148,7 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures) {
     SDL_RenderGeometry(Target(), texture, points, batch.pointCount,
                        &picture.indices[batch.firstIndex], batch.indexCount);
   }
+  if (area) SDL_RenderSetClipRect(Target(), nullptr);
   DropIf([](const Uploaded& each) {
     return each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds;
   });

@@ -1,24 +1,28 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "platform/ui/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace quillet {
 
-// Draws through SDL: into a window, or, without one, only the pictures that are asked for.
+// Draws through SDL: into a window, or, without one, only the pictures that are asked for. A
+// picture that changed in part is drawn only there, into a copy of the window kept for that, since
+// a window's own pixels are lost once it is shown.
 class SdlRenderer : public Renderer {
  public:
   // `window` must outlive this.
-  explicit SdlRenderer(SDL_Renderer* window = nullptr) : window_(window) {}
+  explicit SdlRenderer(SDL_Renderer* window = nullptr);
   SdlRenderer(const SdlRenderer&) = delete;
   ~SdlRenderer() override;
 
   bool WantsFrames() const override { return window_ != nullptr; }
-  void Present(const DrawList& picture) override;
+  void Present(const DrawList& picture, const Rect& changed) override;
   Bitmap Capture(const DrawList& picture) override;
 
  private:
@@ -29,12 +33,17 @@ class SdlRenderer : public Renderer {
   };
 
   SDL_Renderer* Target() const;
-  void Draw(const DrawList& picture, bool waitForTextures);
+  // Only inside `area`, when there is one.
+  void Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area = nullptr);
+  bool KeepCopyOf(const SDL_Rect& whole);
+  void DrawInCopy(const DrawList& picture, SDL_Rect area);
   SDL_Texture* Upload(Texture& source, bool wait);
   void DropIf(bool (*unwanted)(const Uploaded&));
 
   SDL_Renderer* window_;
   std::map<const Texture*, Uploaded> uploaded_;
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> copy_;  // of the window, or null
+  bool copyIsCurrent_ = false;
 };
 
 }  // namespace quillet

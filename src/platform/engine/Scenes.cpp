@@ -120,11 +120,17 @@ Node& Host() { return state->host; }
 
 std::vector<Node*> All() {
   std::vector<Node*> scenes;
+  AllInto(scenes);
+  return scenes;
+}
+
+void AllInto(std::vector<Node*>& scenes) {
+  scenes.clear();
   for (const auto& scene : state->loaded) {
     if (scene->ActiveInHierarchy()) scenes.push_back(scene.get());
   }
-  scenes.insert(scenes.end(), {&state->persistent, &state->host});
-  return scenes;
+  scenes.push_back(&state->persistent);
+  scenes.push_back(&state->host);
 }
 
 Signal<const std::string&>& OnUnloaded() { return state->onUnloaded; }

@@ -43,6 +43,8 @@ Node& Active();      // the latest single-mode scene
 Node& Persistent();  // never unloaded
 Node& Host();        // the host's ads and dialogs, which run while the game is paused
 std::vector<Node*> All();
+// The same, into a vector that keeps its capacity, for what runs in every frame.
+void AllInto(std::vector<Node*>& scenes);
 
 // A single-mode load fires these in this order. Loaded comes after the new scene's enabled hooks
 // and before its start hooks.

@@ -84,6 +84,12 @@ struct VideoClip::Theora {
     }
   }
 
+  // Its frames take megabytes, and a finished film is seldom played again.
+  void Rest() {
+    th_decode_free(decoder);
+    decoder = nullptr;
+  }
+
   double Frames() const { return static_cast<double>(packets.size() - kHeaderPackets); }
   double Rate() const { return static_cast<double>(info.fps_numerator) / info.fps_denominator; }
 
@@ -134,6 +140,7 @@ Bitmap VideoClip::Decode(int frame) {
       ToRgba(lumaRow[x], blueRow[x >> xShift], redRow[x >> xShift], pixel);
     }
   }
+  if (frame >= FrameAt(Length())) theora_->Rest();
   return bitmap;
 }
 

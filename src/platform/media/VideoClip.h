@@ -22,7 +22,7 @@ class VideoClip {
   double Length() const;  // seconds
   int FrameAt(double seconds) const;
 
-  // Quick for the frames just after the last one asked for.
+  // Quick for the frames just after the last one asked for. The last frame lets the decoder go.
   Bitmap Decode(int frame);
 
  private:

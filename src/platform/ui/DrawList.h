@@ -36,4 +36,8 @@ struct DrawList {
   bool operator==(const DrawList&) const = default;
 };
 
+// Where two pictures of one window may differ: around every triangle that is not the same in both.
+// Unless both have the same batches, that is the whole window; when nothing differs, it is empty.
+Rect ChangedArea(const DrawList& before, const DrawList& after);
+
 }  // namespace quillet

@@ -12,7 +12,8 @@ class Renderer {
 
   // False for a renderer that only takes pictures; the engine then builds no draw lists by itself.
   virtual bool WantsFrames() const = 0;
-  virtual void Present(const DrawList& picture) = 0;
+  // Outside `changed`, in pixels from the top left, the picture is the one presented before.
+  virtual void Present(const DrawList& picture, const Rect& changed) = 0;
   // Draws off the screen, with every texture fully loaded.
   virtual Bitmap Capture(const DrawList& picture) = 0;
 };

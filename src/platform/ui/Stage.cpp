@@ -31,6 +31,7 @@ struct Entry {
 };
 
 struct State {
+  std::vector<Node*> scenes;
   std::vector<Entry> entries;
   std::vector<Item> items;
   Sources itemSources;
@@ -167,7 +168,8 @@ std::span<const Item> Items() {
 
   stage.entries.clear();
   const Inherited screen{.clip = Rect::Between({}, Screen::Size())};
-  for (const Node* scene : Scenes::All()) Gather(*scene, screen, stage.entries);
+  Scenes::AllInto(stage.scenes);
+  for (const Node* scene : stage.scenes) Gather(*scene, screen, stage.entries);
   const auto order = [](const Entry& entry) { return std::pair(entry.rank, entry.treeOrder); };
   if (!std::ranges::is_sorted(stage.entries, {}, order))
     std::ranges::sort(stage.entries, {}, order);
@@ -214,13 +216,16 @@ void Present() {
   const DrawList& picture = Picture();
   const bool rebuilt = std::exchange(stage.presentedSources, Sources::Now()) != Sources::Now();
   const bool samePixels = stage.presentedPixels == Texture::Revision();
+  if (samePixels && !rebuilt) return;
   // Much that changes cannot be seen, such as an animation behind a group at alpha 0.
-  if (samePixels && (!rebuilt || picture == stage.presented)) return;
+  const Rect changed =
+      samePixels ? ChangedArea(stage.presented, picture) : Rect::Between({}, picture.size);
+  if (changed.Empty()) return;
 
   stage.presentedPixels = Texture::Revision();
   stage.presented = picture;
   ++stage.presentedFrames;
-  renderer->Present(picture);
+  renderer->Present(picture, changed);
 }
 
 void RequestRedraw() {

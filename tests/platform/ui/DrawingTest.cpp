@@ -15,9 +15,13 @@ constexpr Color kRed{1, 0, 0};
 
 struct CountingRenderer : Renderer {
   bool WantsFrames() const override { return true; }
-  void Present(const DrawList&) override { ++frames; }
+  void Present(const DrawList&, const Rect& area) override {
+    ++frames;
+    changed = area;
+  }
   Bitmap Capture(const DrawList&) override { return {}; }
   int frames = 0;
+  Rect changed;
 };
 
 class DrawingTest : public EngineTest {
@@ -99,6 +103,70 @@ TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
   unseen.SetAlpha(1);
   Frames(3);
   EXPECT_EQ(counter->frames, 2);
+}
+
+TEST_F(DrawingTest, OnlyWhatMovedIsRedrawn) {
+  const auto counter = std::make_shared<CountingRenderer>();
+  ProvideService<Renderer>(counter);
+  Image& small = AddImage(canvas, {100, 100});
+  Frames(1);
+  const Rect before = Stage::ScreenRect(small.node());
+  small.node().At(kCentre, {200, 0});
+  Frames(1);
+  const Rect after = Stage::ScreenRect(small.node());
+  const Rect changed = counter->changed;
+  EXPECT_NEAR(changed.x, before.x, 0.01f);
+  EXPECT_NEAR(changed.Max().x, after.Max().x, 0.01f);
+  EXPECT_NEAR(changed.y, before.y, 0.01f);
+  EXPECT_NEAR(changed.height, before.height, 0.01f);
+}
+
+// Two squares, one texture; the second may move, change colour or take another texture.
+DrawList TwoSquares(float secondX, uint8_t secondRed = 255, Texture* secondTexture = nullptr) {
+  DrawList picture{.size = {100, 50}};
+  for (const float x : {0.f, secondX}) {
+    const auto red = picture.points.empty() ? uint8_t{255} : secondRed;
+    for (const Vec2 corner : {Vec2{0, 0}, {10, 0}, {10, 10}, {0, 10}}) {
+      picture.points.push_back({{x + corner.x, 20 + corner.y}, {red, 0, 0, 255}, {}});
+    }
+  }
+  for (int square = 0; square < 2; ++square) {
+    for (const int corner : {0, 1, 2, 0, 2, 3}) picture.indices.push_back(corner);
+  }
+  picture.batches.push_back({.pointCount = 4, .indexCount = 6});
+  picture.batches.push_back({.texture = secondTexture,
+                             .firstPoint = 4,
+                             .pointCount = 4,
+                             .firstIndex = 6,
+                             .indexCount = 6});
+  return picture;
+}
+
+TEST(ChangedArea, CoversTheChangedTrianglesBeforeAndAfter) {
+  Texture other(1, 1);
+  const DrawList before = TwoSquares(50);
+  const Rect whole = Rect::Between({}, before.size);
+  struct Case {
+    DrawList after;
+    Rect changed;
+  };
+  const Case cases[] = {
+      {TwoSquares(50), {}},
+      {TwoSquares(60), Rect::Between({50, 20}, {70, 30})},
+      {TwoSquares(50, 128), Rect::Between({50, 20}, {60, 30})},
+      {TwoSquares(95), Rect::Between({50, 20}, {100, 30})},  // up to the edge of the window
+      {TwoSquares(50, 255, &other), whole},
+  };
+  for (const Case& each : cases) {
+    const Rect changed = ChangedArea(before, each.after);
+    EXPECT_EQ(changed.Empty(), each.changed.Empty());
+    if (!each.changed.Empty()) {
+      EXPECT_EQ(changed, each.changed);
+    }
+  }
+  DrawList larger = before;
+  larger.size = {200, 50};
+  EXPECT_EQ(ChangedArea(before, larger), Rect::Between({}, larger.size));
 }
 
 }  // namespace
