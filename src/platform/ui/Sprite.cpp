@@ -20,6 +20,9 @@ constexpr float kBackgroundUnits = 1080;
 constexpr float kMostEnlargement = 1.12f;
 constexpr int kPageWidthAtFullSize = 2048;
 constexpr int kPagePadding = 4;
+// Clear pixels written around each lent picture. Whatever the shelves held before, or a neighbour,
+// then never shows where the filter reads past the picture's edge.
+constexpr int kLentGutter = 2;
 
 struct Detail {
   int percent = 0;
@@ -164,24 +167,39 @@ void Refresh() {
 
 uint64_t Generation() { return store->generation; }
 
+namespace {
+
+Bitmap WithGutter(const Bitmap& bitmap) {
+  Bitmap framed(bitmap.width + 2 * kLentGutter, bitmap.height + 2 * kLentGutter);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::copy_n(bitmap.At(0, y), bitmap.width * Bitmap::kChannels,
+                framed.At(kLentGutter, y + kLentGutter));
+  }
+  return framed;
+}
+
+}  // namespace
+
 Sprite Lend(Bitmap bitmap) {
   Texture& page = *Loaded().pages.front();
   Shelves& shelves = store->shelves;
-  if (bitmap.width > page.Width() || bitmap.height > page.Height() - shelves.top) {
+  Bitmap framed = WithGutter(bitmap);
+  if (framed.width > page.Width() || framed.height > page.Height() - shelves.top) {
     return {.texture = &page};
   }
-  if (shelves.x + bitmap.width > page.Width()) {
+  if (shelves.x + framed.width > page.Width()) {
     shelves = {.top = shelves.top, .y = shelves.y + shelves.height};
   }
-  if (shelves.y + bitmap.height > page.Height()) {
+  if (shelves.y + framed.height > page.Height()) {
     shelves = {.top = shelves.top, .y = shelves.top};
     ++store->generation;
   }
-  const Vec2 corner{static_cast<float>(shelves.x), static_cast<float>(shelves.y)};
+  const int x = std::exchange(shelves.x, shelves.x + framed.width);
+  shelves.height = std::max(shelves.height, framed.height);
+  const Vec2 corner{static_cast<float>(x + kLentGutter),
+                    static_cast<float>(shelves.y + kLentGutter)};
   const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-  shelves.height = std::max(shelves.height, bitmap.height);
-  const int x = std::exchange(shelves.x, shelves.x + bitmap.width);
-  page.Update({x, shelves.y, std::move(bitmap)});
+  page.Update({x, shelves.y, std::move(framed)});
   return {.size = size, .texture = &page, .uv = UvOf(Rect::Between(corner, corner + size), page)};
 }
 

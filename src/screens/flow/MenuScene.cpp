@@ -120,7 +120,9 @@ void BuildMenuScene(Node& scene) {
   AddHeader(area, menu);
   AddShortcuts(area, menu);
   AddPlayButton(area, menu);
-  Node& version = kit::Label(area, "", 30, kWhite.WithAlpha(0.7f))
+  // Outlined, for it may stand over any part of the landscape.
+  Node& version = kit::Label(area, "", 30, kWhite)
+                      .Outlined(palette::kInk.WithAlpha(0.6f), 3)
                       .At(kBottom, {0, 40})
                       .InLandscape(kBottomRight, {-120, 40});
   version.Add<VersionCode>();

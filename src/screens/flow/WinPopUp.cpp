@@ -14,6 +14,9 @@ constexpr float kShowSeconds = 1.6f;
 constexpr float kLastWord = 0.35f;
 // The praise sits on a dark plate, so that it stays legible while the confetti falls past.
 constexpr Vec2 kPraiseSize{760, 104};
+// As long as the board takes to fade out behind it: a quicker curtain would show the finished board
+// again for a moment.
+constexpr float kFadeOutSeconds = 1;
 
 // The parts that spring up one after the other.
 struct WinPieces {
@@ -76,6 +79,7 @@ Node& BuildWinPopUp(Node& parent) {
   kit::Dimmer(curtain.node());
   auto& win = root.Add<PopUpWin>();
   win._fadePopUp = kit::Fader(root);
+  win._timeToFade = kFadeOutSeconds;
 
   Node& crest = root.AddChild("Crest");
   Node& rays = crest.AddChild("Rays").At(kCentre, {0, 130});

@@ -11,6 +11,7 @@ struct Layer {
     kBlocker = 20,
     kTutorial = 30,
     kTutorialTarget = 35,
+    kFlyingLetters = 37,  // over a wheel that a tutorial has lifted
     kTutorialHand = 40,
     kMapOverlay = 60,  // above a page that is being turned
     kMapPopUp = 70,

@@ -64,7 +64,9 @@ void AddWordList(Node& board) {
 }
 
 void AddFlyingLetters(Node& effects) {
-  auto& particles = effects.AddChild("FlyingLetters").Add<GameParticles>();
+  Node& flights = effects.AddChild("FlyingLetters");
+  flights.Add<Canvas>(Layer::kFlyingLetters);
+  auto& particles = flights.Add<GameParticles>();
   particles.keys_AnimationTime = 0.3f;
   particles.keys_AnimationCurveX = ease::InOut;
   particles.keys_AnimationCurveY = ease::Out;

@@ -85,7 +85,14 @@ void AddTraceLine(Node& wheel) {
   controller.resolution = 6;
 }
 
-Animator& AddPreviewAnimator(Node& box, CanvasGroup& group) {
+// A refused word turns coral and shakes for most of its reaction, so that it is still plain to see
+// once the finger has left the wheel.
+float RefusalSwing(float t) {
+  const float shaking = ease::Within(t, 0, 0.8f);
+  return 30 * std::sin(8 * kPi * shaking) * (1 - shaking * shaking);
+}
+
+Animator& AddPreviewAnimator(Node& box, CanvasGroup& group, Image& pill) {
   const auto pose = [&box, &group](float x, float scale, float alpha) {
     box.SetAnchoredPosition({x, 0});
     box.SetScale(scale);
@@ -93,8 +100,9 @@ Animator& AddPreviewAnimator(Node& box, CanvasGroup& group) {
   };
   const auto grow = [pose](float t) { pose(0, Lerp(0.92f, 1.f, ease::Spring(t)), 1); };
   const auto cheer = [pose](float t) { pose(0, 1 + 0.2f * ease::Out(t), 1 - ease::Out(t)); };
-  const auto refuse = [pose](float t) {
-    pose(28 * ease::Wobble(ease::Within(t, 0, 0.65f)), 1, 1 - ease::Within(t, 0.7f, 1));
+  const auto refuse = [pose, &pill](float t) {
+    pill.SetColor(palette::kCoral);
+    pose(RefusalSwing(t), 1, 1 - ease::Within(t, 0.85f, 1));
   };
   return box.Add<Animator>()
       .AddState("Normal", {.seconds = 0.14f, .pose = grow})
@@ -116,7 +124,7 @@ void AddPreview(const LevelFrame& frame) {
   preview.PreviewText->Set(&TextStyle::letterSpacing, 0.1f).Set(&TextStyle::wraps, false);
 
   preview.PreviewGO = box;
-  preview.myAnim = AddPreviewAnimator(motion, motion.Add<CanvasGroup>());
+  preview.myAnim = AddPreviewAnimator(motion, motion.Add<CanvasGroup>(), *preview.myImage);
   preview._targetTransform = frame.hiddenWords;
 }
 

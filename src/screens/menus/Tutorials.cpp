@@ -23,6 +23,9 @@ namespace {
 constexpr float kMotionSeconds = 0.2f;
 constexpr Vec2 kFingertip{0.375f, 0.953f};
 constexpr Vec2 kLessonCardSize{840, 440};
+// What the spotlight shows around its button. Buttons sit this close to the window's edge, so more
+// would cut the circle there.
+constexpr float kSpotlightRing = 24;
 
 // A tutorial about one of the buttons beside the wheel.
 struct Lesson {
@@ -112,7 +115,7 @@ void AddSpotlight(Tutorial& tutorial) {
   focus.Masked = focus.node().template Add<CanvasGroup>();
   focus.Mask_RT = focus.node().AddChild("Hole");
   focus.Squared = true;
-  focus.Offset_Vector = {70, 70};
+  focus.Offset_Vector = {kSpotlightRing, kSpotlightRing};
   focus.GiggleDelta = 0.04f;
   auto& shade = focus.node().template Add<CutOut>();
   shade.SetColor(palette::kDusk);

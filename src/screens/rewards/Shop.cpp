@@ -12,6 +12,8 @@ constexpr int kSlots = 3;
 constexpr float kHeaderY = -106;
 constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
+// The longest translation of "watch" still fits at this size.
+constexpr float kWatchTextSize = 48;
 constexpr Vec2 kBundleTagSize{210, 54};
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
@@ -72,10 +74,13 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   offer.hiTierGos = {
       kit::Icon(*coins.root, "icon/star_small", 60).At(kTopLeft, {10, -20}).Hidden()};
   AddName(entry, "<SHOP_FREE_COINS>");
-  AddEntryButton(entry, "WatchForCoins", "<SHOP_WATCH>", "glyph/video", palette::kSky)
-      .OnClick(offer, &AdButton::DoReward)
-      .label->Set(&TextStyle::size, 44)
-      .Set(&TextStyle::wraps, false);
+  const auto watch =
+      AddEntryButton(entry, "WatchForCoins", "<SHOP_WATCH>", "glyph/video", palette::kSky)
+          .OnClick(offer, &AdButton::DoReward);
+  // A word stands where the other entries have a number, so the sign of a video gives it room.
+  watch.icon->node().Span(kBottomLeft, kTopLeft, {28, 34, -92, 46});
+  watch.label->node().Stretch({98, 14, 20, 26});
+  watch.label->Set(&TextStyle::size, kWatchTextSize).Set(&TextStyle::wraps, false);
 
   const auto loader = kit::Shape(entry, "shape/card", palette::kCream.WithAlpha(0.85f)).Hidden();
   loader->SetHitTarget(true);

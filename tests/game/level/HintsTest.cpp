@@ -5,8 +5,11 @@
 #include "game/level/board/UIDescriptionPanel.h"
 #include "game/level/board/UIGridPanelController.h"
 #include "game/level/hidden/HiddenWordsPopUp.h"
+#include "game/level/wheel/PreviewController.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Image.h"
+#include "screens/kit/Palette.h"
 #include "screens/level/HiddenWords.h"
 #include "services/Analytics/Analytics.h"
 #include "support/LevelTest.h"
@@ -245,6 +248,21 @@ TEST_F(HintsTest, EachKindOfWordHasItsSoundAndItsShake) {
   EXPECT_EQ(shakingCells(), 0);
   EXPECT_EQ(soundOf(word.FullWord()), "WrongWord");
   EXPECT_EQ(shakingCells(), word.Letters().size());
+}
+
+// The finger has left the wheel by the time the eye looks at the word, so the refusal must last.
+TEST_F(HintsTest, AWrongWordIsStillSeenToBeRefusedAfterTheFingerHasLeft) {
+  PlayLevel(kFullestLevel);
+  const auto preview = FindComponents<PreviewController>().front();
+  driver->Trace(Session().Words().front().FullWord().substr(0, 2));
+  Wait(0.25);
+  float widestSwing = 0;
+  for (int frame = 0; frame < 12; ++frame) {
+    Frames(1);
+    EXPECT_EQ(preview->myImage->GetColor(), palette::kCoral);
+    widestSwing = std::max(widestSwing, std::abs(preview->myAnim->node().AnchoredPosition().x));
+  }
+  EXPECT_GT(widestSwing, 12);
 }
 
 }  // namespace

@@ -91,6 +91,21 @@ TEST_F(DrawingTest, SpritesAndTextShareADrawCallEvenAfterTheGlyphsHaveFilledTheA
   EXPECT_EQ(Stage::Picture().batches.size(), 1);
 }
 
+TEST_F(DrawingTest, ALentPictureShowsNothingOfItsNeighbourWhenEnlarged) {
+  Bitmap opaque(8, 8);
+  for (size_t i = 0; i < opaque.pixels.size(); i += Bitmap::kChannels) {
+    opaque.pixels[i] = opaque.pixels[i + 3] = 255;
+  }
+  const Sprite red = Sprites::Lend(std::move(opaque));
+  const Sprite clear = Sprites::Lend(Bitmap(8, 8));
+  AddImage(canvas, {200, 200}).SetSprite(&clear);
+  Image& shown = AddImage(canvas, {200, 200});
+  shown.SetSprite(&red);
+  shown.node().At(kCentre, {0, 300});
+  EXPECT_THAT(RedAt({{-99, 0}, {99, 0}, {0, 99}, {0, -99}, {0, 300}}),
+              testing::ElementsAre(0, 0, 0, 0, 10));
+}
+
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
   const auto counter = std::make_shared<CountingRenderer>();
   ProvideService<Renderer>(counter);
