@@ -1,20 +1,18 @@
 #include "platform/desktop/LargeBuffers.h"
 
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace quillet {
-namespace {
-
-// Well under a landscape or a page of sprites, well over what text and records take.
-constexpr int kLargeBufferBytes = 1 << 20;
-
-}  // namespace
 
 void ReturnLargeBuffersWhenFreed() {
 #ifdef __GLIBC__
-  // A fixed threshold also stops the library from raising it after each large buffer is freed.
+  // Well under a landscape or a page of sprites, well over what text and records take. A fixed
+  // threshold also stops the library from raising it after each large buffer is freed.
+  constexpr int kLargeBufferBytes = 1 << 20;
   mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes);
 #endif
 }
