@@ -1,5 +1,6 @@
 #include "foundation/persistence/Profile.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
 #include "trials/Player.h"
 #include "trials/Trials.h"
@@ -119,6 +120,17 @@ void CheckBalances() {
   }
 }
 
+// The game's one report by design under the faults that the monkey causes: a rewarded video that
+// fails to show while the device is offline is sent as a non-fatal report.
+constexpr std::string_view kOfflineShowFailure = "Ads: Rewarded Failed To Show: ";
+
+void RequireNoUnexpectedErrors(Playtest& game) {
+  std::vector<std::string> errors = game.TakeErrors();
+  std::erase_if(errors,
+                [](const std::string& error) { return error.starts_with(kOfflineShowFailure); });
+  Require(errors.empty(), "The game reported: {}", Strings::Join(errors, "\n"));
+}
+
 void Play(Playtest& game, int seed, int actions) {
   constexpr const char* kLanguages[] = {"en", "es", "fr", "de"};
   constexpr const char* kCountries[] = {"US", "ES", "DE", "BR"};
@@ -133,12 +145,12 @@ void Play(Playtest& game, int seed, int actions) {
     monkey.Act();
     if (!game.Running()) game.Start();
     CheckBalances();
-    game.RequireNoErrors();
+    RequireNoUnexpectedErrors(game);
   }
   monkey.LetGo();
   if (!game.Running()) game.Start();
   Player(game).WinLevel();
-  game.RequireNoErrors();
+  RequireNoUnexpectedErrors(game);
 }
 
 }  // namespace
