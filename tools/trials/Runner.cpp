@@ -23,6 +23,13 @@ int RunCase(const Case& each, const std::string& folder, uint64_t seed) {
   }
 }
 
+// The driver built beside this program, which plays a failed case's script again.
+std::string Driver() {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? "quillet-drive" : (self.parent_path() / "quillet-drive").string();
+}
+
 std::string HowItEnded(int status) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == kThreadSanitizerStatus) {
     return "the thread sanitizer reported";
@@ -62,8 +69,8 @@ void Runner::AwaitOne() {
     std::filesystem::remove_all(folder);
   } else {
     ++failed_;
-    fmt::print("FAIL  {}: {}. To replay it: sh {}/{} $PWD/build/release/quillet-drive\n", name,
-               HowItEnded(status), folder, Playtest::kReplayScript);
+    fmt::print("FAIL  {}: {}. To replay it: sh {}/{} {}\n", name, HowItEnded(status), folder,
+               Playtest::kReplayScript, Driver());
   }
 }
 

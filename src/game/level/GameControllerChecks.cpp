@@ -131,6 +131,7 @@ void GameController::StartingBeesCheck(GCCheckParameters check) {
 }
 
 bool GameController::StartingBees(bool Force, int freeBees) {
+  freeBees = std::max(freeBees, 0);  // a remote step that gives fewer than none gives none
   LevelSession& session = *currentSession();
   if (TooEarlyForBees(session.Parameters().ID)) return false;
   const int64_t owned = CurrencyManager::Owned(CurrencyManager::BEES);

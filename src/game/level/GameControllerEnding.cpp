@@ -5,6 +5,7 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
+#include "foundation/utils/Extensions.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
@@ -23,8 +24,8 @@ float SecondsBeforeRoulette() { return ProgressionManager::HasUnlockToShow() ? 3
 // Answers whether the rank has risen.
 bool CreditExperience(Profile& profile) {
   const int rank = profile.CurrentRank();
-  profile.SetCurrentExp(profile.CurrentExp() +
-                        RemoteConfigManager::ProgressionSettings().EXP_PER_LEVEL);
+  const int gained = RemoteConfigManager::ProgressionSettings().EXP_PER_LEVEL;
+  profile.SetCurrentExp(Saturated(int64_t{profile.CurrentExp()} + gained));
   return profile.CurrentRank() != rank;
 }
 

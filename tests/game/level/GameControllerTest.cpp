@@ -159,5 +159,32 @@ INSTANTIATE_TEST_SUITE_P(
                1}),
     [](const auto& info) { return info.param.name; });
 
+struct Extreme {
+  const char* name;
+  const char* key;
+  Json value;
+};
+
+class ExtremeRemoteTest : public FlowTest, public testing::WithParamInterface<Extreme> {};
+
+// Sums of such numbers once overflowed, which the sanitizers report.
+TEST_P(ExtremeRemoteTest, NeitherOverflowsNorStopsALevelFromBeingWon) {
+  SetRemote(GetParam().key, GetParam().value);
+  StartAtLevel(12, [](Profile& profile) { profile.SetCurrentExp(20); });
+  FindAllWords();
+  ASSERT_TRUE(TapThrough([] { return Session().Parameters().ID == 13; }));
+  for (const auto& [currency, amount] : Player().Currency) EXPECT_GE(amount, 0) << currency;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExtremeRemoteTest,
+                         testing::Values(Extreme{"HugeExperience", "PROGRESION_23",
+                                                 Json::Object({{"EXP_PER_LEVEL", INT32_MAX}})},
+                                         Extreme{"MostNegativeExperience", "PROGRESION_23",
+                                                 Json::Object({{"EXP_PER_LEVEL", INT32_MIN}})},
+                                         Extreme{
+                                             "MostNegativeBeesAtStart", "GAME_PLAY_23",
+                                             Json::Object({{"BEES_USED_AT_START", INT32_MIN}})}),
+                         [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace quillet
