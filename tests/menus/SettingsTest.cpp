@@ -117,8 +117,10 @@ TEST_F(SettingsTest, EveryFocusListenerKnowsOfTheShare) {
   Application::OnFocus().Clear();
   EXPECT_TRUE(known);
   EXPECT_FALSE(Share::Sharing);
-  EXPECT_TRUE(
-      Strings::Contains(Calls("share", "copy").at(0)["text"].AsString(), "https://example.com"));
+  // The shipped store page is only an example, so the text leaves it out.
+  const std::string text = Calls("share", "copy").at(0)["text"].AsString();
+  EXPECT_TRUE(Strings::Contains(text, "Give it a try!")) << text;
+  EXPECT_FALSE(Strings::Contains(text, "example")) << text;
 }
 
 TEST_F(SettingsTest, ASharedPictureIsUprightAndClippedToTheScreen) {

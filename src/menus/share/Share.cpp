@@ -14,9 +14,12 @@ constexpr int kWholeScreen = -1;
 
 std::string GameName() { return Localization::Translate("<GAME_NAME>"); }
 
+// A reserved example address stands for a store page that the game does not have: it is left out.
 std::string StoreLinkOr(std::string fallback) {
   const Linker_Template* linker = Linker::i();
-  return linker ? linker->settings().AndroidBrowserURL : fallback;
+  if (!linker) return fallback;
+  const std::string& link = linker->settings().AndroidBrowserURL;
+  return Linker::IsPlaceholder(link) ? "" : link;
 }
 
 void CountForQuests() {

@@ -2,8 +2,10 @@
 
 #include "DovrinLocalization/LocalizationText_Hyperlink.h"
 #include "DovrinLocalization/Underline.h"
+#include "menus/links/Linker.h"
 #include "platform/ui/Button.h"
 #include "screens/kit/Kit.h"
+#include "screens/menus/WhenShown.h"
 #include "services/consent/Cookies.h"
 #include "services/consent/OstrelCMP_PopUp.h"
 
@@ -89,9 +91,15 @@ Node& BuildCookieNotice(Node& parent) {
   cookies.CookiesGO = card;
 
   kit::Label(card, "<COOKIES_NOTICE>", 36).Stretch({40, 14, 290, 26}).Aligned(kLeft);
-  AddLink(card, "CookiesInfo", "<COOKIES_MORE>")
-      .At(kRight, {-212, 6})
-      .OnClick(cookies, &Cookies::OpenCookiesURL);
+  Node& more = AddLink(card, "CookiesInfo", "<COOKIES_MORE>")
+                   .At(kRight, {-212, 6})
+                   .OnClick(cookies, &Cookies::OpenCookiesURL)
+                   .node();
+  // Shown only once its address is a real one.
+  WhenShown(card, [&more](bool shown) {
+    const Linker_Template* linker = Linker::i();
+    if (shown) more.SetActive(linker && !Linker::IsPlaceholder(linker->settings().CookiesAndroid));
+  });
   kit::CloseButton(card)
       .Named("CloseCookies")
       .At(kRight, {-88, 6})

@@ -239,6 +239,8 @@ TEST_F(ConsentTest, WithoutThePlatformsVerdictTheClassicRulesDecide) {
 }
 
 TEST_F(ConsentTest, TheCookieNoticeIsShownInTheEUUntilItIsClosed) {
+  resourceFolder.Write("settings/LinkerSettings.json",
+                       R"({"CookiesAndroid": "https://terms.test"})");
   SetRemote("CMP", Json::Object());
   const auto noticeShown = [this] {
     ReachLevel();
@@ -256,8 +258,20 @@ TEST_F(ConsentTest, TheCookieNoticeIsShownInTheEUUntilItIsClosed) {
   Wait(0.5);
   Shot("cookies-wide");
   Tap("CookiesInfo");
+  EXPECT_EQ(Calls("device", "open_url").back()["url"].AsString(), "https://terms.test");
   Tap("Play");
   EXPECT_FALSE(noticeShown());
+}
+
+TEST_F(ConsentTest, TheCookieNoticeOffersNoPageThatIsOnlyAnExample) {
+  SetRemote("CMP", Json::Object());
+  StartFrom(2);
+  Settings().country = "IT";
+  ReachLevel();
+  Tap("Home");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Play"); }));
+  EXPECT_TRUE(CanTap("CloseCookies"));
+  EXPECT_FALSE(CanTap("CookiesInfo"));
 }
 
 }  // namespace
