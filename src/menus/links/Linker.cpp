@@ -7,14 +7,21 @@
 #include "platform/services/Device.h"
 
 namespace quillet {
+namespace {
 
-bool Linker_Template::IsPlaceholder(std::string_view url) {
+bool IsPlaceholder(std::string_view url) {
   constexpr std::string_view kReserved[] = {".example.com", ".example.org", ".example.net",
                                             ".example"};
   if (const size_t scheme = url.find("://"); scheme != url.npos) url.remove_prefix(scheme + 3);
   const std::string host = "." + std::string(url.substr(0, url.find_first_of(":/?#")));
   return url.empty() ||
          std::ranges::any_of(kReserved, [&](auto end) { return host.ends_with(end); });
+}
+
+}  // namespace
+
+bool Linker_Template::Offers(std::string LinkerSettings::*address) {
+  return i() && !IsPlaceholder(i()->settings().*address);
 }
 
 void Linker_Template::Initialize(std::shared_ptr<const LinkerSettings> record) {

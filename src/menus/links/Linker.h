@@ -11,8 +11,9 @@ class Linker_Template : public SingletonNonPersistant<Linker_Template> {
  public:
   static constexpr char prefsPathFromResources[] = "LinkerSettings";
 
-  // Whether the address is empty or on a domain that is reserved for examples.
-  static bool IsPlaceholder(std::string_view url);
+  // Whether there is a links component, and that address of it is one to offer a player: neither
+  // empty nor on a domain that is reserved for examples.
+  static bool Offers(std::string LinkerSettings::*address);
 
   void Initialize(std::shared_ptr<const LinkerSettings> record);
   const LinkerSettings& settings() const { return *LinkerSettings_Object; }

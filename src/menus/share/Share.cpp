@@ -16,10 +16,10 @@ std::string GameName() { return Localization::Translate("<GAME_NAME>"); }
 
 // A reserved example address stands for a store page that the game does not have: it is left out.
 std::string StoreLinkOr(std::string fallback) {
-  const Linker_Template* linker = Linker::i();
-  if (!linker) return fallback;
-  const std::string& link = linker->settings().AndroidBrowserURL;
-  return Linker::IsPlaceholder(link) ? "" : link;
+  if (!Linker::i()) return fallback;
+  return Linker::Offers(&LinkerSettings::AndroidBrowserURL)
+             ? Linker::i()->settings().AndroidBrowserURL
+             : "";
 }
 
 void CountForQuests() {

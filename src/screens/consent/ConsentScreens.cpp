@@ -97,8 +97,7 @@ Node& BuildCookieNotice(Node& parent) {
                    .node();
   // Shown only once its address is a real one.
   WhenShown(card, [&more](bool shown) {
-    const Linker_Template* linker = Linker::i();
-    if (shown) more.SetActive(linker && !Linker::IsPlaceholder(linker->settings().CookiesAndroid));
+    if (shown) more.SetActive(Linker::Offers(&LinkerSettings::CookiesAndroid));
   });
   kit::CloseButton(card)
       .Named("CloseCookies")

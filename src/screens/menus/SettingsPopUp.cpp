@@ -132,8 +132,7 @@ void AddLink(Node& row, const char* name, const char* glyph, std::string LinkerS
              void (Linker_Template::*open)()) {
   Node& button = kit::RoundButton(row, name, glyph, 96).OnClick([open] { (Linker::i()->*open)(); });
   WhenShown(row, [&button, address](bool shown) {
-    if (shown)
-      button.SetActive(Linker::i() && !Linker::IsPlaceholder(Linker::i()->settings().*address));
+    if (shown) button.SetActive(Linker::Offers(address));
   });
 }
 
