@@ -152,6 +152,10 @@ TEST_F(RemoteConfigTest, TablesInsideRecordsAreReadFromPlainObjects) {
 
   RC::SetSetting(RC::i()->Deserialize_RCModel("NEW_VERSION", "8", "sideLoad"));
   EXPECT_EQ(RC::NEW_VERSION(), 8);
+
+  RC::SetSetting(RC::i()->Deserialize_RCModel("ADS", R"({"intCheckDic": null})", "sideLoad"));
+  EXPECT_FALSE(RC::Ads().IsInterstitialCheckKey("GAMEPLAY_GAMEPLAY"));
+  EXPECT_THAT(ReportedErrors(), Not(Contains(HasSubstr("not Deserializable"))));
 }
 
 TEST_F(RemoteConfigTest, OnceTheClockIsOnlineKeysThatTheServerLacksAreReported) {
