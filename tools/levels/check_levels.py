@@ -5,7 +5,7 @@ import re
 import sys
 from collections import Counter
 from collections.abc import Iterator
-from itertools import combinations, islice, permutations
+from itertools import combinations, permutations
 from os.path import commonprefix
 from statistics import mean
 
@@ -18,11 +18,6 @@ from spelling import LONGEST_WORD, SHORTEST_WORD, fold, wheel_of
 # Two words count as one stem when they begin alike this far and differ by no more than an ending.
 SHORTEST_STEM = 4
 LONGEST_ENDING = 3
-# A clue may not hold another word of its level this long, in any form...
-SHORTEST_TELLING_WORD = 4
-# ...nor a shorter one that it quotes or that is not among the commonest words, the glue of any clue.
-COMMONEST_WORDS = 150
-QUOTES = "\"'«»“”„‘’"
 
 
 def shares_stem(language: Language, word: str, other: str) -> bool:
@@ -57,29 +52,6 @@ def clue_faults(language: Language) -> Iterator[str]:
             yield f"{word}: same clue as {owners[parts]}"
 
 
-def clue_words(clue: str) -> list[str]:
-    """The words of a clue in upper case, accents aside."""
-    return [fold(part) for part in re.findall(r"\w+", upper(clue))]
-
-
-def quoted_words(clue: str) -> set[str]:
-    quoted = re.findall(rf"[{QUOTES}]\s*(\w+)\s*[{QUOTES}]", upper(clue))
-    return set(map(fold, quoted))
-
-
-def gives_away(language: Language, clue: str, other: str, common: set[str]) -> bool:
-    """Whether a clue hands the player another word of the level."""
-    parts, folded = clue_words(clue), fold(other)
-    if len(other) >= SHORTEST_TELLING_WORD:
-        return any(
-            part == folded
-            or len(part) >= SHORTEST_TELLING_WORD
-            and (language.is_plural_of(part, folded) or language.is_plural_of(folded, part))
-            for part in parts
-        )
-    return folded in parts and (other not in common or folded in quoted_words(clue))
-
-
 def level_faults(
     language: Language, clues: dict[str, str], common: set[str], number: int, level: Level
 ) -> Iterator[str]:
@@ -98,7 +70,7 @@ def level_faults(
         if rules.clash(language, word, other):
             yield f"{word} and {other} are too alike"
     for word, other in permutations(level, 2):
-        if word in clues and gives_away(language, clues[word], other, common):
+        if word in clues and rules.gives_away(language, clues[word], other, common):
             yield f"the clue of {word} gives {other} away: {clues[word]}"
     if not lays_out_easily(level):
         yield "hard to lay out"
@@ -125,7 +97,7 @@ def order_faults(levels: list[Level]) -> Iterator[str]:
 def main() -> int:
     language = Language.from_command_line(__doc__)
     clues, levels = language.read_clues(), language.read_levels()
-    common = set(islice(clues, COMMONEST_WORDS))  # The clued words come commonest first.
+    common = rules.commonest(clues)
     faults = [*word_faults(language), *clue_faults(language), *order_faults(levels)]
     for number, level in enumerate(levels, 1):
         faults += (f"level {number}: {fault}" for fault in level_faults(language, clues, common, number, level))

@@ -3,6 +3,7 @@
 import unittest
 
 import check_levels
+import rules
 from language import Language
 
 
@@ -28,7 +29,7 @@ class GivesAwayTest(unittest.TestCase):
         ]
         for code, clue, other, expected in cases:
             with self.subTest(clue=clue, other=other):
-                self.assertEqual(check_levels.gives_away(Language(code), clue, other, self.COMMON), expected)
+                self.assertEqual(rules.gives_away(Language(code), clue, other, self.COMMON), expected)
 
     def test_a_level_fault_names_both_words(self):
         clues = {"ANGER": "Rage", "RAGE": "Fury", "GEAR": "Toothed wheel", "AGE": "Years lived"}
