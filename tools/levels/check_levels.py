@@ -40,6 +40,17 @@ def word_faults(language: Language) -> Iterator[str]:
             yield f"{word}: not {SHORTEST_WORD} to {LONGEST_WORD} precomposed capitals"
 
 
+def twin_faults(language: Language) -> Iterator[str]:
+    """A word that another language blocks for its meaning is blocked here too, or known to be harmless."""
+    here = {fold(word): word for word, _ in language.read_words()}
+    innocent = language.innocent_twins()
+    for code in Language.codes():
+        if code != language.code:
+            twins = {here[folded] for folded in map(fold, Language(code).offensive_words()) if folded in here}
+            for word in sorted(twins - innocent):
+                yield f"{word}: blocked in {code}; block it here too, or list it in twins/{language.code}.txt"
+
+
 def clue_faults(language: Language) -> Iterator[str]:
     owners: dict[tuple[str, ...], str] = {}
     for word, clue in language.read_clues().items():
@@ -98,7 +109,7 @@ def main() -> int:
     language = Language.from_command_line(__doc__)
     clues, levels = language.read_clues(), language.read_levels()
     common = rules.commonest(clues)
-    faults = [*word_faults(language), *clue_faults(language), *order_faults(levels)]
+    faults = [*word_faults(language), *twin_faults(language), *clue_faults(language), *order_faults(levels)]
     for number, level in enumerate(levels, 1):
         faults += (f"level {number}: {fault}" for fault in level_faults(language, clues, common, number, level))
     print(*faults, f"{language.code}: {len(levels)} levels, {len(clues)} clues, {len(faults)} faults", sep="\n")

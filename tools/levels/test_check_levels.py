@@ -38,5 +38,24 @@ class GivesAwayTest(unittest.TestCase):
         self.assertFalse(any("RAGE gives" in fault for fault in faults))
 
 
+class TwinsTest(unittest.TestCase):
+    class Shipped:
+        """A made-up language: a word that English and French block, one that French blocks but is harmless here, a plain one."""
+
+        code = "xx"
+
+        @staticmethod
+        def read_words():
+            return [("SHIT", ""), ("PINE", "Tree with needles"), ("TREE", "Oak or elm")]
+
+        @staticmethod
+        def innocent_twins():
+            return {"PINE"}
+
+    def test_a_word_blocked_elsewhere_is_blocked_here_or_known_to_be_harmless(self):
+        faults = list(check_levels.twin_faults(self.Shipped()))
+        self.assertEqual([fault.split(";")[0] for fault in faults], ["SHIT: blocked in en", "SHIT: blocked in fr"])
+
+
 if __name__ == "__main__":
     unittest.main()
