@@ -40,7 +40,7 @@ class GivesAwayTest(unittest.TestCase):
 
 class TwinsTest(unittest.TestCase):
     class Shipped:
-        """A made-up language: a word that English and French block, one that French blocks but is harmless here, a plain one."""
+        """A made-up language: a word blocked in English and French, one harmless here though French blocks it."""
 
         code = "xx"
 
