@@ -111,6 +111,36 @@ TEST_F(ConsentTest, InTheEUARefusalComesBeforeTheAdsAndHoldsUntilItIsChanged) {
   EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(true)));
 }
 
+// A consent given later may wait for the next start; a refusal may not.
+TEST_F(ConsentTest, ARefusalFromThePrivacyButtonCountsAtOnce) {
+  options.settings.country = "DE";
+  SetRemote("CMP", Json::Parse(R"({"rules": [{"alias": "GDPR", "regionCodes": ["EU"],
+      "popUpData": {"options": 2, "string_title": "<CMP_TITLE>", "string_txt": "<CMP_GDPR_TEXT>",
+                    "fontSize_txt": 44, "string_button1": "<CMP_AGREE>",
+                    "string_button2": "<CMP_REFUSE>"},
+      "button1_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "true"}],
+      "button2_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "false"},
+                             {"actionType": "analytic", "parameter1": "consent_withdrawn"}]}]})"));
+  StartFrom(3);
+  Answer("Answer1");
+  OpenPrivacyChoices();
+  journal.clear();
+  Answer("Answer2");
+  EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(false)));
+  EXPECT_THAT(Flags("bidding", "consent"), ElementsAre(Json(false)));
+  ASSERT_THAT(Calls("attribution", "sharing"), testing::SizeIs(1));
+  EXPECT_THAT(Calls("attribution", "sharing")[0].Dump(),
+              testing::HasSubstr(R"("key":"ad_user_data","value":"0")"));
+  EXPECT_TRUE(Reported("consent_withdrawn"));
+  EXPECT_TRUE(Reported("GDPR_CMP_BUTTON2"));
+
+  journal.clear();
+  Tap("Privacy");
+  Answer("Answer1");
+  EXPECT_THAT(Flags("ads", "user_consent"), IsEmpty());
+  EXPECT_THAT(Flags("bidding", "consent"), IsEmpty());
+}
+
 TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {
   options.settings.country = "US";
   StartFrom(3);
@@ -127,6 +157,12 @@ TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {
   EXPECT_THAT(Flags("ads", "do_not_sell"), ElementsAre(Json(true)));
   EXPECT_EQ(Calls("social", "data_processing").back().Dump(),
             R"({"options":["LDU"],"country":1,"state":1000})");
+
+  OpenPrivacyChoices();
+  journal.clear();
+  Answer("Answer2");
+  EXPECT_THAT(Flags("ads", "do_not_sell"), ElementsAre(Json(true)));
+  EXPECT_THAT(Calls("social", "data_processing"), testing::SizeIs(1));
 }
 
 TEST_F(ConsentTest, AnEUDeviceWithoutARegionIsAskedOnceAndTheAnswerFindsItsCountryLater) {
@@ -213,10 +249,12 @@ TEST_F(ConsentTest, ThePlatformAsksOnceAndAWithdrawalReachesTheClassicAnswer) {
 
   OpenPrivacyChoices();
   Wait(0.5);
+  journal.clear();
   Tap("Button1");
   Wait(0.5);
   EXPECT_FALSE(Outcome().hasConsent);
   EXPECT_TRUE(Reported("GDPR_UMP_GOOGLE_NOADS"));
+  EXPECT_THAT(Flags("bidding", "consent"), ElementsAre(Json(false)));
   journal.clear();
   Restart();
   ASSERT_TRUE(WaitForScene("Game"));
