@@ -1,4 +1,10 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "driver/UiItem.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 #include "platform/services/ConsentLibrary.h"
 #include "services/consent/GoogleCMP.h"
@@ -211,6 +217,62 @@ TEST_F(ConsentTest, TheOtherWaysOutGiveTheAnswersThatTheRuleNames) {
     leave();
     Wait(0.5);
     EXPECT_EQ(OstrelCMPManager::CurrentResponse().response, answer);
+  }
+}
+
+// Whatever the remote record says, a new player in the EU can read the question and answer it,
+// also at a later start without a network, which keeps the record.
+TEST_F(ConsentTest, AHostileQuestionStillHasAButtonAndATextThatFits) {
+  const std::pair<const char*, const char*> questions[] = {
+      {"no-buttons", R"("options": 0)"},
+      {"negative-buttons", R"("options": -3)"},
+      {"huge-text", R"("fontSize_txt": 500)"},
+      {"enormous-text", R"("options": -2147483648, "fontSize_txt": 2147483647)"},
+  };
+  for (const auto& [name, fields] : questions) {
+    SCOPED_TRACE(name);
+    Kill();
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+      std::filesystem::remove_all(file);
+    }
+    SetRemote("CMP", Json::Parse(fmt::format(R"({{"rules": [{{"alias": "GDPR",
+        "regionCodes": ["EU"], "popUpData": {{"string_title": "<CMP_TITLE>",
+        "string_txt": "<CMP_GDPR_TEXT>", "string_button1": "<CMP_AGREE>",
+        "string_button2": "<CMP_REFUSE>", {}}}}}]}})",
+                                             fields)));
+    options.settings.country = "DE";
+    options.settings.online = true;
+    for (const bool online : {true, false}) {
+      options.settings.online = online;
+      Start();
+      ASSERT_TRUE(WaitForPopUp("CMPPopUp"));
+      Wait(1);
+      driver->Back();
+      Wait(1);
+      ASSERT_TRUE(IsOpen("CMPPopUp"));
+      const Vec2 window = Screen::Size();
+      const auto inWindow = [window](const UiItem& item) {
+        return item.rect.x >= 0 && item.rect.y >= 0 && item.rect.x + item.rect.width <= window.x &&
+               item.rect.y + item.rect.height <= window.y;
+      };
+      std::vector<std::string> answers;
+      for (const UiItem& item : UiItem::ListAll()) {
+        if (item.tappable && item.name.starts_with("Answer") && inWindow(item)) {
+          answers.push_back(item.name);
+        }
+        if (item.name == "Description") {
+          EXPECT_TRUE(inWindow(item) && item.rect.width > window.x / 2) << item.rect.width;
+        }
+      }
+      EXPECT_THAT(answers, testing::Not(IsEmpty()));
+      if (online || answers.empty()) {
+        Shot(std::string("consent-") + name);
+        Quit();
+      } else {
+        Tap(answers.back());
+        EXPECT_TRUE(WaitForScene("Game"));
+      }
+    }
   }
 }
 
