@@ -287,8 +287,8 @@ Routine OstrelCMPManager::AskAgain(std::function<void(const CMP_Response&)> call
   callback(response);
 }
 
-// What the rule does for this answer, now: the ads, and what reports on the player, stop at once.
-// The actions that the start-up applied stay listed, so that the privacy button stays too.
+// Runs what the rule does for this answer at once: its ad flags, no-ads block and reports. The
+// rules that the start-up applied stay listed, so that the privacy button stays too.
 void OstrelCMPManager::ApplyRefusal(CMP_Rule rule, const CMP_Response& response) {
   rule.Response = response;
   Actions::CMP_ActionManager::List actions;
