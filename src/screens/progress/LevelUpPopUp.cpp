@@ -29,11 +29,12 @@ kit::Widget<Image> AddPrize(Node& parent, const char* sprite) {
   return kit::Icon(parent, sprite, kPrizeSize).At(kCentre, kPrizeAt);
 }
 
-// The picture of an unlock, with its name under it.
+// The picture of an unlock, with its name under it, and over it when the picture swells.
 kit::Widget<Image> AddNamedPrize(Node& drawer, PopUpNewLevel_Reward& reward) {
+  const auto picture = kit::Icon(drawer, "", kNamedPrizeSize).At(kCentre, kNamedPrizeAt);
   reward.NameText =
       kit::Label(drawer, "", 48, palette::kPlum).At(kBottom, {0, 66}).Sized({680, 64});
-  return kit::Icon(drawer, "", kNamedPrizeSize).At(kCentre, kNamedPrizeAt);
+  return picture;
 }
 
 kit::LabelWidget AddAmount(Node& parent, Color color) {
