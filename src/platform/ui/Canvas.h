@@ -7,7 +7,8 @@ namespace quillet {
 
 // Graphics are drawn only below a canvas. Canvases of all scenes are drawn by rising sort order,
 // overlay ones last; equal ones in tree order. A canvas inside another only gives its subtree a
-// sort order of its own, and none while it is disabled.
+// sort order of its own, and none while it is disabled; in overlay space, that order is among the
+// overlay canvases, while its subtree keeps the outer canvas's units.
 class Canvas : public Component {
  public:
   enum class Space {

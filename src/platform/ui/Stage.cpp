@@ -65,7 +65,8 @@ Affine WorldToScreen(const Canvas* root) {
 
 int64_t Rank(const Canvas& root, const Canvas& canvas) {
   constexpr int64_t kAboveAnyOrder = int64_t{1} << 32;
-  const bool overlay = root.GetSpace() == Canvas::Space::kOverlay;
+  const bool overlay =
+      root.GetSpace() == Canvas::Space::kOverlay || canvas.GetSpace() == Canvas::Space::kOverlay;
   return canvas.SortOrder() + (overlay ? kAboveAnyOrder : 0);
 }
 

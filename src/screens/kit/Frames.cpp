@@ -1,6 +1,7 @@
 #include "screens/kit/Frames.h"
 
 #include "platform/ui/Animator.h"
+#include "screens/common/BannerSpace.h"
 #include "screens/kit/Ease.h"
 #include "ui/toolkit/SafeAreaHelper.h"
 
@@ -43,6 +44,7 @@ Widget<Image> Dimmer(Node& parent, Color color) {
 Node& FullScreenPopUp(Node& parent, std::string name, int layer) {
   Node& root = ScreenCanvas(parent, std::move(name), layer);
   Dimmer(root);
+  AddBannerShade(root, palette::kDusk);
   return root;
 }
 
@@ -82,6 +84,7 @@ DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title,
                    Color ribbon) {
   Node& root = FullScreenPopUp(parent, std::move(name), layer);
   Node& content = root.AddChild("Content").Stretch();
+  KeepAbove(*root.Find("BannerSpace"), content);
   Node& card = Card(content, cardSize).At(kCentre, {0, -28});
   KeepOnScreen(card, content);
   const auto heading = Ribbon(card, std::move(title), ribbon).At(kTop, {0, -4}).Sized({600, 128});
