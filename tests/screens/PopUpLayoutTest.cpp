@@ -2,6 +2,7 @@
 
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
+#include "meta/progression/ProgressionManager.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
@@ -14,6 +15,7 @@
 namespace quillet {
 namespace {
 
+using testing::Contains;
 using testing::IsEmpty;
 
 // A phone, a monitor and a large monitor, each in every language.
@@ -92,11 +94,12 @@ std::vector<std::string> Faults(const std::string& start) {
 
 class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Setting> {
  protected:
-  void PlayAt(int level) {
+  void PlayAt(int level, const std::function<void(Profile&)>& adjust = {}) {
     options.size = GetParam().size;
-    StartAtLevel(level, [](Profile& profile) {
+    StartAtLevel(level, [&adjust](Profile& profile) {
       profile.Settings.ChosenLanguage = GetParam().language;
       profile.Currency["Money"] = 900;
+      if (adjust) adjust(profile);
     });
     ASSERT_TRUE(WaitUntilPlayable());
     Wait(2);  // for the banner
@@ -143,10 +146,23 @@ TEST_P(PopUpLayoutTest, TheEndOfALevelWithAndWithoutTheStreakShowsEachPopUpInThe
   for (int level : {4, 40}) {
     PlayAt(level);
     FindAllWords();
-    ASSERT_TRUE(WaitForPopUp(PopUp::WIN_ADV_POPUP));
-    Wait(2);
-    EXPECT_THAT(Faults(fmt::format("PopUpPool/{}/", PopUp::WIN_ADV_POPUP)), IsEmpty()) << level;
+    ExpectLaidOut(PopUp::WIN_ADV_POPUP, fmt::format("{}/", PopUp::WIN_ADV_POPUP));
     Quit();
+  }
+}
+
+TEST_P(PopUpLayoutTest, TheRanksPopUpAndThePrizeWheelLeaveTheHeaderInSight) {
+  PlayAt(40, [](Profile& profile) { profile.Cheat_SetRankAndExp(20, 1); });
+  ProgressionManager::Check(39);
+  FindAllWords();
+  ASSERT_TRUE(WaitForPopUp(PopUp::WIN_ADV_POPUP));
+  Wait(2);
+  Tap("Continue");
+  const std::string title = Localization::Translate("<LEVEL>") + " 40";
+  for (const char* popUp : {PopUp::LEVEL_UP_ADV_POPUP, PopUp::ROULETTE_ADV_POPUP}) {
+    ExpectLaidOut(popUp, std::string(popUp) + "/");
+    EXPECT_THAT(Texts(), Contains(title)) << popUp;
+    EXPECT_TRUE(CanTap("Coins") || std::ranges::count(Texts(), "900") > 0) << popUp;
   }
 }
 

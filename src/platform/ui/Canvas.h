@@ -63,11 +63,14 @@ class CanvasGroup : public Component {
   void SetAlpha(float alpha);
   bool BlocksHits() const { return blocksHits_; }
   void SetBlocksHits(bool blocks);  // false lets pointers through to what lies behind
-  bool interactable = true;         // false makes the Buttons below ignore pointers
+  bool IgnoresParents() const { return ignoresParents_; }
+  void SetIgnoresParents(bool ignores);  // true: the groups above no longer fade this one
+  bool interactable = true;              // false makes the Buttons below ignore pointers
 
  private:
   float alpha_ = 1;
   bool blocksHits_ = true;
+  bool ignoresParents_ = false;
 };
 
 // Cuts off whatever its subtree shows, or could be hit on, outside its rectangle.

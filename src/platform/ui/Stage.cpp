@@ -82,7 +82,7 @@ bool Inherit(const Component& component, Inherited& from) {
     if (canvas.Running()) from.rank = Rank(*from.root, canvas);
   } else if (component.Role() == StageRole::kGroup && component.Running()) {
     const auto& group = static_cast<const CanvasGroup&>(component);
-    from.alpha *= group.Alpha();
+    from.alpha = group.IgnoresParents() ? group.Alpha() : from.alpha * group.Alpha();
     from.hittable &= group.BlocksHits();
   } else if (component.Role() == StageRole::kMask && component.Running()) {
     const Node& node = component.node();
