@@ -14,9 +14,9 @@ constexpr float kShowSeconds = 1.6f;
 constexpr float kLastWord = 0.35f;
 // The praise sits on a dark plate, so that it stays legible while the confetti falls past.
 constexpr Vec2 kPraiseSize{760, 104};
-// As long as the board takes to fade out behind it: a quicker curtain would show the finished board
-// again for a moment.
-constexpr float kFadeOutSeconds = 1;
+// The board has gone behind it by then, and the next level comes in once it has faded: no longer
+// than the next board's wait before it fades in.
+constexpr float kFadeOutSeconds = 0.35f;
 // The crest's scale on a wide screen without the streak's card.
 constexpr float kLowCrest = 0.8f;
 

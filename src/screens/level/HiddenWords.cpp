@@ -95,6 +95,27 @@ void AddCoinCounter(HiddenWordsPopUp& popUp) {
           .AddState("Hide", {.seconds = 0.3f, .pose = [grow](float t) { grow(1 - t); }});
 }
 
+// A coin and what it earned, in the colour of a reward, rising from the button once the word's
+// letters have landed in it.
+void AddPaidTag(Node& place) {
+  const kit::LabelWidget tag = kit::PriceTag(place);
+  tag->SetColor(palette::kHoney);
+  Node& rising = tag.node();
+  auto& group = rising.Add<CanvasGroup>();
+  constexpr float kSeconds = 2.2f, kLanded = 0.36f, kTagScale = 1.25f;
+  const auto pose = [&rising, &group](float t) {
+    const float shown = ease::Within(t, kLanded, 1);
+    rising.SetScale(kTagScale * ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
+    rising.At(kTop, {0, 36 + 44 * ease::Out(shown)});
+    group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.85f, 1));
+  };
+  auto& paid = place.Add<HiddenPaid_listener>();
+  paid.AmountText = tag;
+  paid.PaidAnim = rising.Add<Animator>()
+                      .AddState("Idle", {.pose = [pose](float) { pose(0); }})
+                      .AddState("Paid", {.seconds = kSeconds, .pose = pose, .next = "Idle"});
+}
+
 }  // namespace
 
 void BuildHiddenWordsButton(const LevelFrame& frame, InGameUIController& ui) {
@@ -111,6 +132,7 @@ void BuildHiddenWordsButton(const LevelFrame& frame, InGameUIController& ui) {
   controller.AnimTotalOffsetDuration = 0.6f;
   controller.curve_X = ease::In;
   controller.curve_Y = ease::InOut;
+  AddPaidTag(frame.hiddenWords);
 }
 
 Node& BuildHiddenWordsList(Node& parent) {

@@ -15,7 +15,7 @@ constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
 constexpr float kWatchTextSize = 48;
-constexpr Vec2 kBundleTagSize{210, 54};
+constexpr Vec2 kBundleTagSize{270, 54};
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
                                  Color color) {
@@ -32,14 +32,15 @@ kit::LabelWidget AddName(Node& entry, std::string text) {
       .Aligned(kLeft);
 }
 
-// On the card's upper edge, like a label on a parcel, and behind the goods that stick out.
-Node& AddBundleTag(Node& entry) {
+// The bundle's name on the card's upper edge, like a label on a parcel, and behind the goods that
+// stick out.
+void AddBundleTag(NewMarketSlate_Goods& goods, Node& entry) {
   Node& tag = kit::Shape(entry, "shape/pill", palette::kCoral)
                   .Named("BundleTag")
                   .At(kTopLeft, {kBundleTagSize.x / 2 + 36, 0})
                   .Sized(kBundleTagSize);
-  kit::Label(tag, "<GOODS_BUNDLE>", 38, kWhite).Stretch({16, 2, 16, 2});
-  return tag;
+  goods.bundleTag = tag;
+  goods.bundleText = kit::Label(tag, "", 38, kWhite).Stretch({16, 2, 16, 2});
 }
 
 // A picture with its amount on a pill.
@@ -56,7 +57,7 @@ NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
 NewMarketSlate& BuildGoods(Node& parent) {
   Node& entry = kit::Card(parent, kEntrySize).Named("Entry");
   auto& goods = entry.Add<NewMarketSlate_Goods>();
-  goods.bundleTag = AddBundleTag(entry);
+  AddBundleTag(goods, entry);
   for (int slot = 0; slot < kSlots; ++slot) goods.slots.push_back(AddSlot(entry, slot));
   const auto buy = AddEntryButton(entry, "Buy", "", "icon/coin", palette::kLeaf)
                        .OnClick(goods, &NewMarketSlate::Click);

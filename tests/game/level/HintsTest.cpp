@@ -20,6 +20,7 @@ namespace quillet {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class HintsTest : public LevelTest {
  protected:
@@ -140,6 +141,40 @@ TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {
 
   GEvent_Controller_FreeBees_Given{.amountOfFreeBees = 2}.FireEvent();
   EXPECT_EQ(BeesParticleManager::i()->GetAmountOfFreeBeesActive(), 2);
+}
+
+TEST_F(HintsTest, TheBeeButtonCountsTheBeesLeftAndShowsNoZero) {
+  const auto badge = [] { return Driver::FindButton("Bees").value().text; };
+  PlayWith(kFullestLevel, {{"Bees", 3}});
+  EXPECT_EQ(badge(), "3");
+  Wait(5);
+  ASSERT_EQ(Balance("Bees"), 0);
+  EXPECT_EQ(badge(), "");
+
+  FindAllWords();
+  ASSERT_TRUE(TapThrough([] { return Driver::Playable() && !Session().IsGameEnded(); }));
+  EXPECT_EQ(badge(), "") << "the button stays, with nothing to count";
+  Shot("bees-none-left");
+  CurrencyManager::i()->AddCurrency_UpdateUIInstant("Bees", 2);
+  EXPECT_EQ(badge(), "2");
+}
+
+TEST_F(HintsTest, ANewBonusWordShowsWhatItEarns) {
+  PlayLevel(kFullestLevel);
+  const std::string earned =
+      "+" + std::to_string(RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD);
+  const auto hidden = GameProbe::BonusWords();
+  ASSERT_FALSE(hidden.empty());
+  driver->Trace(hidden[0]);
+  Wait(1);
+  EXPECT_THAT(Texts(), Contains(earned));
+  Shot("bonus-word-earned");
+  Wait(2);
+  EXPECT_THAT(Texts(), Not(Contains(earned)));
+
+  driver->Trace(hidden[0]);
+  Wait(1);
+  EXPECT_THAT(Texts(), Not(Contains(earned))) << "a word found twice earns nothing more";
 }
 
 TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {

@@ -5,6 +5,7 @@
 #include "meta/shop/NewMarket.h"
 #include "meta/shop/ShopCatalogue.h"
 #include "meta/shop/SpecialOfferManager.h"
+#include "platform/ui/Text.h"
 #include "support/RewardTest.h"
 
 namespace quillet {
@@ -77,6 +78,24 @@ TEST_F(ShopTest, AnArrowSaysThatShelvesLieBelowAndGlidesToThem) {
     EXPECT_NEAR(priced("80"), whole, 1) << size.x;
     Quit();
   }
+}
+
+TEST_F(ShopTest, EveryShippedEntryIsNamed) {
+  StartAtLevel(20, [](Profile& profile) {
+    profile.Currency["Bees"] = 1;
+    profile.Progression().Unlock_Hint_Bullseye = profile.Progression().Unlock_Hint_Rocket = true;
+  });
+  Open();
+  const auto entries = FindComponents<NewMarketSlate_Goods>();
+  ASSERT_EQ(entries.size(),
+            ShopCatalogue::Get()->Bundles.size() + ShopCatalogue::Get()->Bees.size());
+  for (const auto& entry : entries) {
+    const Text& name = entry->bundleTag->ActiveSelf() ? *entry->bundleText : *entry->nameText;
+    EXPECT_THAT(name.GetText(), Not(AnyOf(IsEmpty(), StartsWith("<"), Eq("Bundle"))))
+        << entry->priceText->GetText();
+  }
+  EXPECT_THAT(Texts(), IsSupersetOf({"Clue kit", "Power pack"}));
+  Shots("shop-named");
 }
 
 TEST_F(ShopTest, ASaleHalvesThePricesUntilItsCountdownEnds) {
