@@ -1,5 +1,6 @@
 #include "meta/rewards/AdButton.h"
 #include "meta/shop/NewMarket.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/rewards/CoinCounter.h"
 #include "screens/rewards/RewardLooks.h"
 #include "screens/rewards/RewardScreens.h"
@@ -100,9 +101,46 @@ NewMarketSlate& BuildVideoEntry(Node& parent) {
   return slate;
 }
 
+// While shelves lie below the view, its foot fades out and an arrow says so; a tap on the arrow
+// glides to the end.
+class MoreBelow : public Component {
+ public:
+  Ref<ScrollView> view;
+  Ref<Node> cue;
+
+  void LateUpdate() override { cue->SetActive(view->NormalizedPosition(kVertical) > kAtTheEnd); }
+
+  void GlideToTheEnd() {
+    view->StopAllRoutines();
+    view->StopMovement();
+    view->StartRoutine(
+        Tween(kGlideSeconds, [view = view, from = view->NormalizedPosition(kVertical)](float t) {
+          view->SetNormalizedPosition(kVertical, Lerp(from, 0.f, ease::Out(t)));
+        }));
+  }
+
+ private:
+  static constexpr float kAtTheEnd = 0.01f;
+  static constexpr float kGlideSeconds = 0.4f;
+};
+
+void AddMoreBelow(ScrollView& view) {
+  auto& more = view.node().Add<MoreBelow>();
+  more.view = view;
+  Node& cue = view.node().AddChild("MoreBelow").Span(kBottomLeft, kBottomRight);
+  cue.Pivoted(kBottom).SetSize(kVertical, 150);
+  Node& fade = kit::Shape(cue, "shape/fade", palette::kDusk).node();
+  fade.SetScale({1, -1});
+  kit::RoundButton(cue, "MoreBelow", "glyph/arrow_down", 96)
+      .At(kBottom, {0, 66})
+      .OnClick(more, &MoreBelow::GlideToTheEnd);
+  more.cue = cue;
+}
+
 // One column in portrait, two in landscape.
 Node& AddShelves(Node& area) {
   const auto view = kit::ScrollList(area, kVertical, 0);
+  AddMoreBelow(*view);
   kit::WhenTurned(view, [&node = view.node()](bool landscape) {
     node.Stretch({.top = landscape ? 260.f : 440.f});
   });

@@ -90,15 +90,25 @@ TEST_F(HintsTest, TheBullseyeChargesOnlyForAPick) {
   }
 }
 
-TEST_F(HintsTest, TheWandsBubbleStaysOnTheScreenUntilAWordIsFound) {
-  PlayWith(kFullestLevel, {{"Wand", 10}});
-  for (size_t i = 0; i < Session().Words().size(); ++i) {
-    Use("Wand");
-    const Rect bubble = Stage::ScreenRect(*UIDescriptionPanel::i()->topBubbleRT);
-    EXPECT_TRUE(bubble.x >= 0 && bubble.Max().x <= Screen::Width() &&
-                bubble.Max().y <= Screen::Height());
-    EXPECT_THAT(Texts(),
-                Contains(ClueOf(*Session().WordWithID(UIDescriptionPanel::i()->LastWordID()))));
+TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsCellUntilAWordIsFound) {
+  PlayWith(kFullestLevel, {{"Wand", 20}});
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+  };
+  for (Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}}) {
+    driver->Resize(size);
+    for (size_t i = 0; i < Session().Words().size(); ++i) {
+      Use("Wand");
+      const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
+      const Rect bubble = Stage::ScreenRect(*panel.topBubbleRT);
+      const Rect board = Stage::ScreenRect(panel.gridController->node());
+      const Rect cell = Stage::ScreenRect(
+          panel.gridController->GetWordUILetters(panel.LastWordID())->front()->node());
+      EXPECT_TRUE(inside(bubble, board)) << size.x << " word " << panel.LastWordID();
+      EXPECT_TRUE(bubble.Intersection(cell).Empty()) << size.x << " word " << panel.LastWordID();
+      EXPECT_THAT(Texts(), Contains(ClueOf(*Session().WordWithID(panel.LastWordID()))));
+    }
   }
   Shot("wand");
   driver->Trace(Session().Words().front().FullWord());

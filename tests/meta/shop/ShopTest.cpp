@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "driver/UiItem.h"
 #include "meta/shop/MarketData.h"
 #include "meta/shop/NewMarket.h"
 #include "meta/shop/ShopCatalogue.h"
@@ -47,6 +50,34 @@ TEST_F(ShopTest, SellsWhatIsUnlockedToWhoeverHasTheCoins) {
   Tap("Close");
   ASSERT_TRUE(WaitUntilClosed("MarketPopUp"));
   EXPECT_TRUE(IsOpen("CurrencyAds"));
+}
+
+TEST_F(ShopTest, AnArrowSaysThatShelvesLieBelowAndGlidesToThem) {
+  std::string bundles;
+  for (int price = 10; price <= 80; price += 10)
+    bundles +=
+        fmt::format("{}{{\"Rewards\": \"1h\", \"Price\": {}}}", bundles.empty() ? "" : ",", price);
+  resourceFolder.Write("settings/ShopCatalogue.json", "{\"Bundles\": [" + bundles + "]}");
+  for (Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}}) {
+    options.size = size;
+    StartWithCoins(200);
+    Open();
+    ASSERT_EQ(Entries(), 8u);
+    const auto priced = [](std::string_view price) {
+      const std::vector<UiItem> items = UiItem::ListAll();
+      const auto found = std::ranges::find_if(
+          items, [price](const UiItem& item) { return item.tappable && item.text == price; });
+      return found == items.end() ? 0.f : found->rect.height;
+    };
+    const float whole = priced("10");
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(priced("80"), whole);
+    Tap("MoreBelow");
+    Wait(1);
+    EXPECT_FALSE(CanTap("MoreBelow"));
+    EXPECT_NEAR(priced("80"), whole, 1) << size.x;
+    Quit();
+  }
 }
 
 TEST_F(ShopTest, EveryShippedEntryIsNamed) {
