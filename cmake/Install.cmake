@@ -2,12 +2,12 @@
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 
 install(TARGETS quillet DESTINATION bin)
+# With them go the licences of the word lists (in assets/levels) and of the typeface (in
+# generated/fonts), each beside what it covers.
 install(DIRECTORY assets ${CMAKE_BINARY_DIR}/generated DESTINATION share/quillet
         PATTERN art EXCLUDE PATTERN *.h EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/generated/icon.png RENAME quillet.png
         DESTINATION share/icons/hicolor/256x256/apps)
-install(FILES /usr/share/doc/fonts-mplus/copyright RENAME COPYRIGHT.txt
-        DESTINATION share/quillet/generated/fonts OPTIONAL)
 
 # The entry names the program by its whole path, as the prefix need not be on the desktop's PATH.
 # Only the installing itself knows the prefix.

@@ -72,6 +72,8 @@ std::string UserFolder(const char* variable, std::string_view belowHome) {
   return home.empty() ? "" : fmt::format("{}/{}/quillet", home, belowHome);
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // From a name such as "es_ES.UTF-8". The locales "C" and "POSIX" say nothing.
 void ReadLocale(HostSettings& settings) {
   const std::string locale = FirstVariable({"LC_ALL", "LC_MESSAGES", "LANG"});
@@ -82,7 +84,10 @@ void ReadLocale(HostSettings& settings) {
 
 void ReadConfig(const std::string& path, HostSettings& settings) {
   try {
-    settings.SetAll(Json::Parse(DiskFiles({}, /*flush=*/false).Read(path)));
+    std::string text = DiskFiles({}, /*flush=*/false).Read(path);
+    if (text.starts_with(kByteOrderMark))
+      text.erase(0, kByteOrderMark.size());  // as some editors write
+    settings.SetAll(Json::Parse(text));
   } catch (const FileError& error) {
     throw std::invalid_argument(error.what());
   } catch (const std::exception& error) {

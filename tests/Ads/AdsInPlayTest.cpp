@@ -30,12 +30,19 @@ TEST_F(AdsInPlayTest, TheBannerHasASpaceOfItsOwn) {
     }
     Shot(size.x > size.y ? "banner-wide" : "banner");
   }
+  // The banner leaves with the level: not one frame of the loading screen or the menu shows it.
   Tap("Home");
-  ASSERT_TRUE(WaitForScene("Menu"));
-  Wait(2);
+  int framesWithBanner = 0;
+  for (int frame = 0; frame < 360; ++frame) {
+    Frames(1);
+    framesWithBanner += Shows("Ad") || AdManager::Banner_Shown();
+  }
+  ASSERT_EQ(Driver::Scene(), "Menu");
+  EXPECT_EQ(framesWithBanner, 0);
   Shot("banner-menu");
   Tap("Play");
   ASSERT_EQ(ReachLevel(), 8);
+  EXPECT_TRUE(WaitUntil([] { return Shows("Ad"); }));
   FindAllWords();
   ASSERT_TRUE(WaitForPopUp("PopUpWin"));
   EXPECT_FALSE(Shows("Ad"));

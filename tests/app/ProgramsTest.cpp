@@ -67,8 +67,10 @@ TEST_F(ProgramsTest, TheDriverAnswersEachLineUntilItQuits) {
 }
 
 TEST_F(ProgramsTest, ASettingOnTheCommandLineOutranksTheFile) {
-  const std::string file =
-      folder.Write("config.json", R"({"device.language": "fr", "device.online": false})");
+  // The file starts with a byte-order mark, as some editors write it.
+  const std::string file = folder.Write("config.json",
+                                        "\xEF\xBB\xBF"
+                                        R"({"device.language": "fr", "device.online": false})");
   const char* argv[] = {"", "--set", "device.language=de", "--config", file.c_str(), "--data=d"};
   const HostSettings settings = Options::Parse(Program::kGame, std::size(argv), argv)->settings;
   EXPECT_EQ(settings.language, "de");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 #include "assets/Literals.h"
@@ -179,6 +180,27 @@ TEST_F(AssetsTest, TheFontsHaveEveryCharacterOfTheTextsLevelsAndClues) {
       }
     }
   }
+}
+
+// The licences travel with what they cover: a word list's beside its words, the typeface's beside
+// the fonts that the build copies.
+TEST_F(AssetsTest, EachWordListAndTheTypefaceHaveTheirLicencesBesideThem) {
+  const std::regex named(R"([A-Za-z0-9.+-]+\.txt)");
+  for (const auto& folder : fs::directory_iterator(assets / "levels")) {
+    if (!folder.is_directory()) continue;
+    SCOPED_TRACE(folder.path().filename().string());
+    ASSERT_TRUE(fs::exists(folder.path() / "words.tsv"));
+    const std::string copyright = Read(folder.path() / "COPYRIGHT.txt");
+    int licences = 0;
+    for (std::sregex_iterator it(copyright.begin(), copyright.end(), named), end; it != end; ++it) {
+      const fs::path licence = folder.path() / it->str();
+      EXPECT_GT(fs::exists(licence) ? fs::file_size(licence) : 0, 1000u) << licence;
+      ++licences;
+    }
+    EXPECT_GT(licences, 0) << "COPYRIGHT.txt names no licence";
+  }
+  EXPECT_THAT(Read(Paths::Build("generated/fonts/COPYRIGHT.txt")),
+              testing::HasSubstr("License: OFL-1.1"));
 }
 
 }  // namespace

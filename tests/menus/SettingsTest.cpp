@@ -5,6 +5,7 @@
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
 #include "platform/media/AudioSource.h"
+#include "platform/services/Files.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/Stage.h"
@@ -148,9 +149,15 @@ TEST_F(SettingsTest, ASharedPictureIsUprightAndClippedToTheScreen) {
   const Bitmap screen = Service<Renderer>().Capture(Stage::Picture());
   FindComponent<Share>()->ShareScreenshot({}, {}, "", "", "", 400, -1, 300, 900);
   Frames(2);
-  const Bitmap shared = Bitmap::Load(Calls("share", "open").at(0)["file"].AsString());
+  const std::string file = Calls("share", "open").at(0)["file"].AsString();
+  const Bitmap shared = Bitmap::Load(file);
   EXPECT_EQ(shared.width, 240);
   EXPECT_TRUE(shared.pixels == screen.Cropped(300, 0, 240, 180).pixels);
+
+  // Eight bits a channel, colour type 2: RGB with no alpha.
+  const std::string png = Service<Files>().Read(file);
+  ASSERT_GT(png.size(), 26);
+  EXPECT_EQ(png.substr(24, 2), std::string("\x08\x02", 2));
 }
 
 }  // namespace

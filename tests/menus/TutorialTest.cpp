@@ -1,5 +1,6 @@
 #include "menus/share/Share.h"
 #include "menus/tutorials/Tutorial.h"
+#include "menus/tutorials/TutorialComponent_Arrow.h"
 #include "menus/tutorials/TutorialComponent_Focus.h"
 #include "menus/tutorials/TutorialComponent_RCMask.h"
 #include "menus/tutorials/TutorialComponent_Swipe.h"
@@ -187,6 +188,28 @@ TEST_F(LevelTutorialTest, ATapEndsAHintsTutorial) {
   driver->Tap(Vec2{20, 400});
   ASSERT_TRUE(WaitUntilPlayable());
   EXPECT_TRUE(Player().IsTutorialCompleted("BullseyeTutorial"));
+}
+
+TEST_F(LevelTutorialTest, AnArrowBobsClearOfTheWheelsRimInBothOrientations) {
+  for (const int level : {4, 7}) {
+    StartUntaught(level);
+    for (const Vec2 size : {Vec2{540, 1080}, Vec2{1280, 720}}) {
+      driver->Resize(size);
+      Wait(0.5);
+      const auto arrows = FindComponents<TutorialComponent_Arrow>();
+      ASSERT_EQ(arrows.size(), 1u) << level;
+      const TutorialComponent_Arrow& arrow = *arrows.front();
+      const Node& wheel = *arrow.FinalPos.RectTransform->Parent()->Parent()->Find("WheelPlace");
+      const Rect rim = Stage::ScreenRect(wheel);
+      // The arrow's shape is a little less wide than its picture.
+      const float halfWidth = Stage::ScreenRect(*arrow.Arrow_RT).width * 0.4f;
+      for (const Node* end : {&*arrow.InitialPos.RectTransform, &*arrow.FinalPos.RectTransform}) {
+        const float fromCentre = Distance(Stage::ScreenPosition(*end), rim.Centre());
+        EXPECT_GT(fromCentre - rim.width / 2, halfWidth) << level << " at " << size.x;
+      }
+    }
+    Quit();
+  }
 }
 
 TEST_F(LevelTutorialTest, ItsButtonEndsTheHiddenWordsTutorial) {

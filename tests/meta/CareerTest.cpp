@@ -81,7 +81,7 @@ TEST_F(CareerTest, TwentyLevelsOverFiveDaysAccountForEveryCoin) {
               unlocked.Unlock_Hint_Rocket);
   EXPECT_THAT(met, IsSupersetOf({"ChestPopUp", "PopUpWin", "PopUpNewLevel", "RoulettePopUp"}));
   EXPECT_GT(Player().Streak_Current_Streak(), 0);
-  EXPECT_EQ(gifts, 4);
+  EXPECT_EQ(gifts, 5);  // one on each day, the first at once
   EXPECT_EQ(spins, 4);  // after levels 9, 12, 15 and 18
   EXPECT_EQ(Owned("Money"), kStarterKitCoins + 2 * kRankCoins + earned - kCheapestBundle);
   EXPECT_THAT(ReportedErrors(), IsEmpty());

@@ -62,7 +62,9 @@ class LevelBuilder:
 
     def __init__(self, language: Language):
         self._language = language
-        words = list(language.read_clues())
+        self._clues = language.read_clues()
+        self._common = rules.commonest(self._clues)
+        words = list(self._clues)
         index = WheelIndex(words)
         self._rarity = {word: rank / len(words) for rank, word in enumerate(words)}
         self._wheels = {wheel: index.words_on(wheel) for wheel in sorted(set(map(wheel_of, words)))}
@@ -133,12 +135,21 @@ class LevelBuilder:
             + (on_offer - len(level)) * COST_PER_SPARE_WORD
         )
 
+    def _go_together(self, word: str, other: str) -> bool:
+        """Whether two words may share a level: unlike enough, and neither clue naming the other."""
+        language, clues, common = self._language, self._clues, self._common
+        return not (
+            rules.clash(language, word, other)
+            or rules.gives_away(language, clues[word], other, common)
+            or rules.gives_away(language, clues[other], word, common)
+        )
+
     def _pick_words(self, free: list[str], goal: Goal) -> Level | None:
         """The main word and as many of the cheapest others as go well together, longest first."""
         main, *others = free
         level = [main]
         for word in others:
-            if len(level) < goal.words and not any(rules.clash(self._language, word, other) for other in level):
+            if len(level) < goal.words and all(self._go_together(word, other) for other in level):
                 level.append(word)
         while len(level) >= rules.fewest_words(goal.number):
             ordered = [main, *sorted(level[1:], key=lambda word: (-len(word), word))]

@@ -5,7 +5,7 @@ import re
 import sys
 from collections import Counter
 from collections.abc import Iterator
-from itertools import combinations
+from itertools import combinations, permutations
 from os.path import commonprefix
 from statistics import mean
 
@@ -40,6 +40,17 @@ def word_faults(language: Language) -> Iterator[str]:
             yield f"{word}: not {SHORTEST_WORD} to {LONGEST_WORD} precomposed capitals"
 
 
+def twin_faults(language: Language) -> Iterator[str]:
+    """A word that another language blocks for its meaning is blocked here too, or known to be harmless."""
+    here = {fold(word): word for word, _ in language.read_words()}
+    innocent = language.innocent_twins()
+    for code in Language.codes():
+        if code != language.code:
+            twins = {here[folded] for folded in map(fold, Language(code).offensive_words()) if folded in here}
+            for word in sorted(twins - innocent):
+                yield f"{word}: blocked in {code}; block it here too, or list it in twins/{language.code}.txt"
+
+
 def clue_faults(language: Language) -> Iterator[str]:
     owners: dict[tuple[str, ...], str] = {}
     for word, clue in language.read_clues().items():
@@ -52,7 +63,9 @@ def clue_faults(language: Language) -> Iterator[str]:
             yield f"{word}: same clue as {owners[parts]}"
 
 
-def level_faults(language: Language, clues: dict[str, str], number: int, level: Level) -> Iterator[str]:
+def level_faults(
+    language: Language, clues: dict[str, str], common: set[str], number: int, level: Level
+) -> Iterator[str]:
     if not rules.fewest_words(number) <= len(level) <= rules.most_words(number):
         yield f"{len(level)} words"
     if len(level[0]) > rules.most_letters(number):
@@ -67,6 +80,9 @@ def level_faults(language: Language, clues: dict[str, str], number: int, level: 
     for word, other in combinations(level, 2):
         if rules.clash(language, word, other):
             yield f"{word} and {other} are too alike"
+    for word, other in permutations(level, 2):
+        if word in clues and rules.gives_away(language, clues[word], other, common):
+            yield f"the clue of {word} gives {other} away: {clues[word]}"
     if not lays_out_easily(level):
         yield "hard to lay out"
 
@@ -92,9 +108,10 @@ def order_faults(levels: list[Level]) -> Iterator[str]:
 def main() -> int:
     language = Language.from_command_line(__doc__)
     clues, levels = language.read_clues(), language.read_levels()
-    faults = [*word_faults(language), *clue_faults(language), *order_faults(levels)]
+    common = rules.commonest(clues)
+    faults = [*word_faults(language), *twin_faults(language), *clue_faults(language), *order_faults(levels)]
     for number, level in enumerate(levels, 1):
-        faults += (f"level {number}: {fault}" for fault in level_faults(language, clues, number, level))
+        faults += (f"level {number}: {fault}" for fault in level_faults(language, clues, common, number, level))
     print(*faults, f"{language.code}: {len(levels)} levels, {len(clues)} clues, {len(faults)} faults", sep="\n")
     return 1 if faults else 0
 

@@ -8,6 +8,8 @@ TOOLS = Path(__file__).resolve().parent
 ASSETS = TOOLS.parent.parent / "assets" / "levels"
 
 Level = list[str]  # The main word comes first.
+# The headings of a blocked list under which words stand for what they mean, not for what they are.
+OFFENSIVE_HEADINGS = ("Slurs", "Vulgar words", "Sexual words", "Violence")
 
 
 class Language:
@@ -23,10 +25,13 @@ class Language:
         self._levels_file = ASSETS / code / "levels.tsv"
 
     @staticmethod
+    def codes() -> list[str]:
+        return sorted(path.stem for path in (TOOLS / "languages").glob("*.py"))
+
+    @staticmethod
     def from_command_line(description: str) -> "Language":
         parser = argparse.ArgumentParser(description=description)
-        codes = sorted(path.stem for path in (TOOLS / "languages").glob("*.py"))
-        parser.add_argument("code", choices=codes)
+        parser.add_argument("code", choices=Language.codes())
         return Language(parser.parse_args().code)
 
     def read_words(self) -> list[tuple[str, str]]:
@@ -48,6 +53,20 @@ class Language:
 
     def blocked_words(self) -> set[str]:
         return {word.upper() for line in self._notes("blocked") for word in line.split()}
+
+    def offensive_words(self) -> set[str]:
+        """The blocked words that offend, as against the abbreviations and fragments."""
+        words, heading = set(), ""
+        for line in (TOOLS / "blocked" / f"{self.code}.txt").read_text(encoding="utf-8").splitlines():
+            if line.startswith("#"):
+                heading = line.strip("# ")
+            elif heading in OFFENSIVE_HEADINGS:
+                words.update(word.upper() for word in line.split())
+        return words
+
+    def innocent_twins(self) -> set[str]:
+        """Words that another language blocks and that are harmless here."""
+        return {word.upper() for line in self._notes("twins") for word in line.split()}
 
     def opening_levels(self) -> list[Level]:
         return [line.replace(",", " ").split() for line in self._notes("opening")]

@@ -1,6 +1,8 @@
 #include <cctype>
 
+#include "driver/UiItem.h"
 #include "game/GameFlow/GameFlow.h"
+#include "platform/engine/Screen.h"
 #include "trials/Player.h"
 #include "trials/ShippedAssets.h"
 #include "trials/Trials.h"
@@ -10,6 +12,9 @@ namespace {
 
 // Everything has been unlocked by then, and the next two levels bring a rating request.
 constexpr int kVeteranLevel = 24;
+constexpr int kTurnsToBeAsked = 120;
+constexpr double kSecondsPerTurn = 0.25;
+constexpr double kSecondsToSettle = 1;
 
 std::string WithDigitsReplaced(std::string_view text, int64_t number) {
   std::string result;
@@ -53,9 +58,36 @@ std::vector<std::pair<std::string, Json>> SpoiledForms(const Json& value) {
           {"most negative", WithEveryNumber(value, Limits::min())}};
 }
 
+// A player who is asked for consent, as a new one in the EU is, can read the question and answer
+// it. The question comes during the splash, and is looked at once it has settled.
+void CheckConsentQuestion(Playtest& game) {
+  const auto asked = [] { return std::ranges::count(Driver::Popups(), "CMPPopUp") > 0; };
+  for (int turn = 0; turn < kTurnsToBeAsked && !asked(); ++turn) {
+    if (Driver::Scene() != GameFlow::kSplashScene) return;
+    game.Do("wait {}", kSecondsPerTurn);
+  }
+  if (!asked()) return;
+  game.Do("wait {}", kSecondsToSettle);
+  const Vec2 window = Screen::Size();
+  const auto inWindow = [window](const Rect& box) {
+    return box.x >= 0 && box.y >= 0 && box.x + box.width <= window.x &&
+           box.y + box.height <= window.y;
+  };
+  int answers = 0;
+  for (const UiItem& item : UiItem::ListAll()) {
+    answers += item.tappable && item.name.starts_with("Answer") && inWindow(item.rect);
+    if (item.name != "Description") continue;
+    Require(inWindow(item.rect) && item.rect.width > window.x / 2,
+            "The consent question's text does not fit: it takes {:.0f}x{:.0f} at {:.0f},{:.0f}",
+            item.rect.width, item.rect.height, item.rect.x, item.rect.y);
+  }
+  Require(answers > 0, "The consent question offers no answer");
+}
+
 void PlayOn(Playtest& game, const std::string& key, const Json& value, int levels) {
   game.SetRemoteValues(Json::Object({{key, value}}));
   game.Start();
+  CheckConsentQuestion(game);
   Player player(game);
   if (key.starts_with("LEVEL_ORDER")) {
     player.PlayUntil([] { return Player::InLevel() || Driver::Scene() == GameFlow::kMenuScene; });

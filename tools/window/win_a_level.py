@@ -38,6 +38,12 @@ def install(build, prefix):
     entry = file["Desktop Entry"]
     if not any(prefix.glob(f"share/icons/hicolor/*/apps/{entry['Icon']}.png")):
         sys.exit("The desktop entry's icon is not installed")
+    shared = prefix / "share/quillet"
+    if not (shared / "generated/fonts/COPYRIGHT.txt").is_file():
+        sys.exit("The typeface's licence is not installed beside it")
+    for words in shared.glob("assets/levels/*/words.tsv"):
+        if not (words.parent / "COPYRIGHT.txt").is_file():
+            sys.exit(f"The licence of {words} is not installed beside it")
     return shlex.split(entry["Exec"])
 
 

@@ -133,6 +133,7 @@ class AdManager_Template : public SingletonPersistant<AdManager_Template> {
   virtual void SetLoadingScreenToWait() = 0;
   virtual bool ShouldBeBanner(bool log) const = 0;
 
+  void OnEnabled() override;
   void Update() override;
   void OnPause(bool paused) override;
 

@@ -8,6 +8,7 @@
 #include "Ads/Modules/Banner/Ad_Banner.h"
 #include "Ads/Modules/Interstitial/Ad_Video_Interstitial.h"
 #include "Ads/Modules/Rewardeds/Ad_Video_Rewarded.h"
+#include "foundation/events/GameFlowEvents.h"
 #include "foundation/trace/Trace.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
@@ -262,6 +263,13 @@ Routine Facade::PreloadBanner(Ref<Ad_Banner> banner) {
   if (banner && ShouldBeBanner(true)) banner->LoadAd();
   while (banner && (banner->isLoading() || banner->IsBeingCreated())) co_await NextFrame();
   AdPreloaderBase::BannerLoadFinished = true;
+}
+
+// The banner belongs to the scene that showed it. Whatever comes next, the loading screen first,
+// shows it again only if its own rule asks for it.
+void Facade::OnEnabled() {
+  GEvent_GF_SceneChange::RegisterWhileEnabled(this,
+                                              [](const GEvent_GF_SceneChange&) { Banner_Hide(); });
 }
 
 void Facade::Banner_Show(bool force) {

@@ -39,6 +39,13 @@ struct GamePlay_RCSettings : RemoteConfigModel {
                  HINT_SHAKE_SECONDS_FIRST, NO_COINS_BEHAVIOUR, NO_COINS_BEHAVIOUR_2, NOCOINS_TIENDA,
                  ROCKET_COST, WAND_TYPE);
 
+  // A negative price would pay the player for each hint.
+  void CheckRanges() const override {
+    for (const int price : {HINT_COST, BULLSEYE_COST, WAND_COST, ROCKET_COST}) {
+      if (price < 0) throw JsonError("A price is below 0.");
+    }
+  }
+
   const std::string& Get_INIHINTS_LEVELS_(std::string_view lang) const {
     if (lang == "ES") return INIHINTS_LEVELS_ES;
     if (lang == "FR") return INIHINTS_LEVELS_FR;

@@ -63,7 +63,12 @@ Manager::Model Manager::Deserialize_RCModel(const std::string& key, const std::s
   const Model model = Cache::ParseSetting(key, value);
   if (!model) return CacheRawString(key, value, ins);
 
-  if (key == AdsRCSettings::RC_KEY) RequiredMember(value, "intCheckDic");
+  if (key == AdsRCSettings::RC_KEY) {
+    RequiredMember(value, "intCheckDic");
+    // A null table reads as an empty one, as does any other value that is not an object.
+    auto& ads = static_cast<AdsRCSettings&>(*model);
+    if (!ads.intCheckDic) ads.intCheckDic.emplace();
+  }
   if (key == LocalizationRCData::RC_KEY) {
     const Json rows = RequiredMember(value, "localizationData");
     if (!rows.IsObject()) throw JsonError("The member localizationData is not an object.");

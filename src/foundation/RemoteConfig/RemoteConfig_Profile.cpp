@@ -53,6 +53,7 @@ std::shared_ptr<RemoteConfigModel> RemoteConfig_Profile::ParseSetting(std::strin
   VisitField(key, [&]<class Record>(Field<Record>) {
     const auto record = std::make_shared<Record>();
     ParseRecord(json, *record);
+    record->CheckRanges();
     setting = record;
   });
   return setting;

@@ -22,6 +22,11 @@ class GameController : public GameController_Template {
 
   Ref<FadeCanvas> fCanvas;  // the scene's own when unset
   Ref<Node> PlayerBlocker;  // shown while the level cannot be played
+  // How the level leaves once the win popup has closed, and how the next one comes in. The board
+  // leaves at once behind the popup, and the wait lets whatever is still fading out be gone first.
+  float exitFadeSeconds = 1;
+  float entryWaitSeconds = 0.5f;
+  float entryFadeSeconds = 0.5f;
 
   void LevelFinished() override;
   // Answers whether any bee flies.
@@ -59,6 +64,7 @@ class GameController : public GameController_Template {
   void Check_StarterKit(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
+  Routine FadeIn(GCCheckParameters check);
   void Level1Choice(GCCheckParameters check);
   void CheckSpecialOfferPopup(GCCheckParameters check);
   void Check_StreakPopUp(GCCheckParameters check);

@@ -15,14 +15,13 @@
 #include "meta/streak/StreakManager.h"
 #include "services/Notifications/NotificationController.h"
 #include "services/RateCheck/RateCheckManager.h"
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
 namespace {
 
-constexpr float kEntryWait = 0.5f;
-constexpr float kEntryFade = 0.5f;
 constexpr float kFreeBeesShownFor = 1;
 
 bool TooEarlyForBees(int levelID) {
@@ -85,13 +84,21 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
 void GameController::EnterAnimation(GCCheckParameters check) {
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    return FadeLevel(1, kEntryFade, kEntryWait, [check] { check.Report(true); });
+    StartRoutine(FadeIn(check));
+    return;
   }
   fCanvas->SetAlpha(0);
   StartRoutine(After(NextFrame(), [this, check] {
     fCanvas->SetAlpha(1);
     check.Report(true);
   }));
+}
+
+// A new landscape changes behind the board, never over it: the board waits for the change to end.
+Routine GameController::FadeIn(GCCheckParameters check) {
+  co_await Seconds(entryWaitSeconds);
+  co_await Until([] { return !*BackgroundCanvas::InTransition; });
+  FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
 }
 
 void GameController::Level1Choice(GCCheckParameters check) {

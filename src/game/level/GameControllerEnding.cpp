@@ -16,8 +16,6 @@
 namespace quillet {
 namespace {
 
-constexpr float kFadeOutSeconds = 1;
-
 // How long the level-up popup is shown before the prize wheel takes over.
 float SecondsBeforeRoulette() { return ProgressionManager::HasUnlockToShow() ? 3 : 2; }
 
@@ -66,12 +64,16 @@ void GameController::AfterAnimationCoins() {
 
 void GameController::PopUpWin_ParticleFinish_listener() { profile().FireUpdateExp(isNewRank); }
 
+// The board leaves now, while the popups cover it: left for later, it would show again between
+// them.
 void GameController::After_PopUpWinClosed() {
-  if (!isNewRank) return FadeLevel(0, kFadeOutSeconds, 0, [this] { Post_LevelFinished(); });
+  if (!isNewRank) return FadeLevel(0, exitFadeSeconds, 0, [this] { Post_LevelFinished(); });
   AfterNext<GEvent_PopUpLevelUp_Closed>([this] { After_PopUpLevelUpClosed(); });
   PopUp::ShowAdvancedPopUp(PopUp::LEVEL_UP_ADV_POPUP);
+  FadeLevel(0, exitFadeSeconds, 0, {});
   if (!profile().Progression().Unlock_Roulette) return;
-  FadeLevel(0, kFadeOutSeconds, SecondsBeforeRoulette(), [this] { Check_Roulette(); });
+  const float beforeRoulette = SecondsBeforeRoulette() + exitFadeSeconds;
+  StartRoutine(After(Seconds(beforeRoulette), [this] { Check_Roulette(); }));
 }
 
 // With the prize wheel unlocked, its timer leads on instead.

@@ -33,8 +33,8 @@ std::string SaveScreenshot(Stretch across, Stretch up) {
   up = ClipToScreen(up.start, up.length, screen.height);
   const int top = screen.height - up.start - up.length;
   std::string path = Service<Files>().TemporaryFolder() + "/share.png";
-  Service<Files>().Write(path,
-                         screen.Cropped(across.start, top, across.length, up.length).EncodePng());
+  Service<Files>().Write(path, screen.Cropped(across.start, top, across.length, up.length)
+                                   .EncodePng(Bitmap::Alpha::kDropped));
   return path;
 }
 

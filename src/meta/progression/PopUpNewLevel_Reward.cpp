@@ -15,6 +15,7 @@ void PopUpNewLevel_Reward::Initialize(const Unlock& unlock) {
     NextLevel_text->Key = "<NEXT_REWARD>";
     NextLevel_text->Translate(Language::Unknown, {std::to_string(unlock.RankToUnlock())});
   }
+  if (NameText) NameText->Translate(unlock.LocKey_Name);
   SetImage(std::string(unlock.ImgKey) + "_locked");
 }
 

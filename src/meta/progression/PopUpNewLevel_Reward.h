@@ -17,6 +17,7 @@ class PopUpNewLevel_Reward : public Component {
  public:
   Ref<Image> RewardImage;                // optional
   Ref<LocalizationText> NextLevel_text;  // optional
+  Ref<LocalizationText> NameText;        // optional: what the unlock opens, by name
 
   virtual void Initialize(const Unlock& unlock);
 

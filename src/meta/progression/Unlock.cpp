@@ -37,7 +37,7 @@ constexpr Unlock kUnlocks[] = {
         "Bullseye", "<BULLSEYE_UNLOCK_NAME>", Bullseyes),
     Feature<&Flags::Unlock_Hint_Rocket, &Numbers::PROGLVL_HINT_ROCKET>(
         "Rocket", "<ROCKET_UNLOCK_NAME>", Rockets),
-    Feature<&Flags::Unlock_Streak, &Numbers::PROGLVL_STREAK_POPUP>("Streak", "<ROCKET_UNLOCK_NAME>",
+    Feature<&Flags::Unlock_Streak, &Numbers::PROGLVL_STREAK_POPUP>("Streak", "<STREAK_UNLOCK_NAME>",
                                                                    Nothing),
 };
 

@@ -104,7 +104,7 @@ void NewMarket::PlaceEntries(Pool<NewMarketSlate>& pool, const std::vector<ShopI
   const bool onSale = Sale().isOnSale();
   for (const ShopItem& item : items) {
     const ShopOffer offer{RewardData::Deserialize_Rewards(item.Rewards),
-                          onSale ? item.Price / 2 : item.Price, onSale};
+                          onSale ? item.Price / 2 : item.Price, onSale, item.Name};
     if (offer.rewards.empty() || !std::ranges::all_of(offer.rewards, IsUnlocked)) continue;
     Place(
         pool, [this, offer] { Buy(offer); }, offer);

@@ -29,9 +29,12 @@ void NewMarketSlate_Goods::UpdateUI() {
     slots[i].amount->SetText(RewardSlateView::AmountText(content_.rewards[i]));
   }
   const bool single = content_.rewards.size() == 1;
-  const std::string kind = single ? Unicode::ToUpper(content_.rewards[0].Currency_Key) : "";
-  nameText->SetText(single ? Localization::Translate("<GOODS_" + kind + ">") : "");
+  const std::string kind = single ? Unicode::ToUpper(content_.rewards[0].Currency_Key) : "BUNDLE";
+  const std::string name =
+      Localization::Translate(content_.name.empty() ? "<GOODS_" + kind + ">" : content_.name);
+  nameText->SetText(single ? name : "");
   bundleTag->SetActive(!single);
+  bundleText->SetText(single ? "" : name);
   badge->SetActive(content_.onSale);
   priceText->SetText(std::to_string(content_.price));
   buyButton->SetInteractable(CurrencyManager::Owned(CurrencyManager::MONEY) >= content_.price);

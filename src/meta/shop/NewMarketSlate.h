@@ -15,6 +15,7 @@ struct ShopOffer {
   std::vector<RewardData> rewards;
   int price = 0;
   bool onSale = false;
+  std::string name;  // a translation key, or empty
 };
 
 // An entry of the shop.
@@ -43,8 +44,9 @@ class NewMarketSlate_Goods : public NewMarketSlate {
   };
 
   std::vector<Slot> slots;
-  Ref<Text> nameText;   // for an entry of one kind, which leaves room for it
-  Ref<Node> bundleTag;  // names an entry of several kinds instead
+  Ref<Text> nameText;    // for an entry of one kind, which leaves room for it
+  Ref<Node> bundleTag;   // names an entry of several kinds instead
+  Ref<Text> bundleText;  // on the tag
   Ref<TButton> buyButton;
   Ref<Text> priceText;
 

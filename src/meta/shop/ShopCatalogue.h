@@ -11,7 +11,8 @@ namespace quillet {
 struct ShopItem {
   std::string Rewards;  // as RewardData reads them
   int Price = 0;        // in coins
-  QUILLET_RECORD(ShopItem, (), Rewards, Price);
+  std::string Name;     // a translation key; an entry of one kind is named after its goods
+  QUILLET_RECORD(ShopItem, (), Rewards, Price, Name);
 };
 
 // What the shop sells, section by section.

@@ -40,7 +40,7 @@ class CurlHttp::Transfer {
   Transfer(CURLM* multi, const HttpRequest& request, Answer answer)
       : multi_(multi), answer_(std::move(answer)) {
     Describe(request);
-    Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+    Set(CURLOPT_PROTOCOLS_STR, request.mayReadFile ? "http,https,file" : "http,https");
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/services/Device.h"
 
 namespace quillet {
@@ -10,6 +14,9 @@ class DesktopDevice : public Device {
   explicit DesktopDevice(bool opensAddresses) : opensAddresses_(opensAddresses) {}
 
   static std::string Version();
+  // What may be opened of an address from outside: http, https and mailto alone, and a mailto with
+  // no parameter but its subject and body, since some mail programs attach a named file.
+  static std::optional<std::string> SafeAddress(std::string_view url);
 
   std::string AppVersion() const override { return Version(); }
   std::string LanguageCode() const override;

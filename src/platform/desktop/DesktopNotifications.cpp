@@ -147,6 +147,7 @@ void DesktopNotifications::Load() {
     const Json stored = Json::Parse(Service<Files>().Read(ListPath()));
     granted_ = stored["granted"].AsBool();
     FromJson(stored["refusals"], refusals_);
+    refusals_ = std::max(refusals_, 0);  // a smaller count would ask without end
     for (const Json& pending : stored["pending"].Items()) {
       entries_.push_back(
           {{.Id = static_cast<int>(pending["id"].AsInt()),

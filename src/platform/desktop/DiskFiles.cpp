@@ -33,8 +33,14 @@ bool DiskFiles::Exists(const std::string& path) const { return access(path.c_str
 
 std::string DiskFiles::Read(const std::string& path) const {
   Begin(Step::kRead, path);
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without waiting, since a pipe put in a save's place would block the opening for good.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   Checked(file, "open", path);
+  struct stat status {};
+  Checked(fstat(file, &status), "examine", path);
+  if (!S_ISREG(status.st_mode)) {
+    throw FileError(fmt::format("Cannot read '{}': it is not a plain file", path));
+  }
   std::string bytes;
   std::array<char, 1 << 16> chunk;
   while (const ssize_t size = Checked(read(file, chunk.data(), chunk.size()), "read", path)) {

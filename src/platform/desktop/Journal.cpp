@@ -1,5 +1,9 @@
 #include "platform/desktop/Journal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 
@@ -8,7 +12,15 @@
 namespace quillet {
 namespace {
 constexpr size_t kMostBytes = 1'000'000;
+
+// Readable by its owner alone, as the saves are.
+void MakeOwnersOnly(const std::string& path) {
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return;
+  fchmod(file, S_IRUSR | S_IWUSR);
+  close(file);
 }
+}  // namespace
 
 Journal::Journal(std::string folder) : path_(std::move(folder) + "/journal.jsonl") {
   std::error_code absent;
@@ -24,7 +36,10 @@ void Journal::Record(std::string_view service, std::string_view call, Json args)
                                    {"args", std::move(args)}});
   const std::string line = entry.Dump() + '\n';
   if (size_ + line.size() > kMostBytes) Rotate();
-  if (!file_.is_open()) file_.open(path_, std::ios::app);
+  if (!file_.is_open()) {
+    MakeOwnersOnly(path_);
+    file_.open(path_, std::ios::app);
+  }
   file_.clear();
   file_ << line << std::flush;
   size_ += line.size();

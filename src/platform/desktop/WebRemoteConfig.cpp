@@ -35,11 +35,12 @@ void WebRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults, A
 }
 
 void WebRemoteConfig::Fetch(TimeSpan /*cacheExpiration*/, std::function<void(bool)> done) {
-  Service<Http>().Send(
-      {.url = Service<HostSettings>().remoteConfigUrl, .timeoutSeconds = kTimeOutSeconds},
-      [self = Ref(this), done](const HttpResponse& response) {
-        if (self) done(self->Receive(response));
-      });
+  Service<Http>().Send({.url = Service<HostSettings>().remoteConfigUrl,
+                        .timeoutSeconds = kTimeOutSeconds,
+                        .mayReadFile = true},
+                       [self = Ref(this), done](const HttpResponse& response) {
+                         if (self) done(self->Receive(response));
+                       });
 }
 
 bool WebRemoteConfig::Receive(const HttpResponse& response) {

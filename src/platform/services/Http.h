@@ -12,6 +12,8 @@ struct HttpRequest {
   std::map<std::string, std::string> headers;
   std::string body;
   double timeoutSeconds = 30;
+  // Only the player's own settings may name a local file; any other address is http or https.
+  bool mayReadFile = false;
 };
 
 struct HttpResponse {

@@ -65,12 +65,15 @@ void Bitmap::Premultiply() {
   }
 }
 
-std::string Bitmap::EncodePng() const {
+std::string Bitmap::EncodePng(Alpha alpha) const {
   StartCodecs();
   // Even noise grows by less than this when it is packed.
   std::string png(pixels.size() + pixels.size() / 8 + height + 4096, '\0');
   SDL_RWops* memory = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  const Surface surface = SurfaceOver(*this);
+  Surface surface = SurfaceOver(*this);
+  if (surface && alpha == Alpha::kDropped) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+  }
   const bool saved = surface && IMG_SavePNG_RW(surface.get(), memory, 0) == 0;
   png.resize(static_cast<size_t>(SDL_RWtell(memory)));
   SDL_RWclose(memory);

@@ -20,7 +20,9 @@ struct Bitmap {
   const uint8_t* At(int x, int y) const { return const_cast<Bitmap*>(this)->At(x, y); }
   Bitmap Cropped(int x, int y, int cropWidth, int cropHeight) const;  // clipped to the bitmap
   void Premultiply();
-  std::string EncodePng() const;
+  // `kDropped` writes 24-bit RGB, for pictures that leave the game.
+  enum class Alpha { kKept, kDropped };
+  std::string EncodePng(Alpha alpha = Alpha::kKept) const;
 
   int width = 0;
   int height = 0;

@@ -90,4 +90,8 @@ void CanvasGroup::SetBlocksHits(bool blocks) {
   if (std::exchange(blocksHits_, blocks) != blocks) World::Touch(node());
 }
 
+void CanvasGroup::SetIgnoresParents(bool ignores) {
+  if (std::exchange(ignoresParents_, ignores) != ignores) World::Touch(node());
+}
+
 }  // namespace quillet

@@ -7,7 +7,8 @@ namespace quillet {
 
 // Graphics are drawn only below a canvas. Canvases of all scenes are drawn by rising sort order,
 // overlay ones last; equal ones in tree order. A canvas inside another only gives its subtree a
-// sort order of its own, and none while it is disabled.
+// sort order of its own, and none while it is disabled; in overlay space, that order is among the
+// overlay canvases, while its subtree keeps the outer canvas's units.
 class Canvas : public Component {
  public:
   enum class Space {
@@ -62,11 +63,14 @@ class CanvasGroup : public Component {
   void SetAlpha(float alpha);
   bool BlocksHits() const { return blocksHits_; }
   void SetBlocksHits(bool blocks);  // false lets pointers through to what lies behind
-  bool interactable = true;         // false makes the Buttons below ignore pointers
+  bool IgnoresParents() const { return ignoresParents_; }
+  void SetIgnoresParents(bool ignores);  // true: the groups above no longer fade this one
+  bool interactable = true;              // false makes the Buttons below ignore pointers
 
  private:
   float alpha_ = 1;
   bool blocksHits_ = true;
+  bool ignoresParents_ = false;
 };
 
 // Cuts off whatever its subtree shows, or could be hit on, outside its rectangle.

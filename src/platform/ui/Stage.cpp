@@ -65,7 +65,8 @@ Affine WorldToScreen(const Canvas* root) {
 
 int64_t Rank(const Canvas& root, const Canvas& canvas) {
   constexpr int64_t kAboveAnyOrder = int64_t{1} << 32;
-  const bool overlay = root.GetSpace() == Canvas::Space::kOverlay;
+  const bool overlay =
+      root.GetSpace() == Canvas::Space::kOverlay || canvas.GetSpace() == Canvas::Space::kOverlay;
   return canvas.SortOrder() + (overlay ? kAboveAnyOrder : 0);
 }
 
@@ -81,7 +82,7 @@ bool Inherit(const Component& component, Inherited& from) {
     if (canvas.Running()) from.rank = Rank(*from.root, canvas);
   } else if (component.Role() == StageRole::kGroup && component.Running()) {
     const auto& group = static_cast<const CanvasGroup&>(component);
-    from.alpha *= group.Alpha();
+    from.alpha = group.IgnoresParents() ? group.Alpha() : from.alpha * group.Alpha();
     from.hittable &= group.BlocksHits();
   } else if (component.Role() == StageRole::kMask && component.Running()) {
     const Node& node = component.node();

@@ -8,6 +8,9 @@
 namespace quillet {
 namespace {
 
+// A new landscape comes in while nothing stands in front of it, and the next board waits for it.
+constexpr float kNewLandscapeSeconds = 0.6f;
+
 Image& AddLandscape(Node& parent, std::string name) {
   auto& image = parent.AddChild(std::move(name)).Stretch().Add<Image>();
   image.SetFit(Image::Fit::kCover);
@@ -25,6 +28,7 @@ Node& BuildBackground(Node& parent) {
   auto& canvas = root.Add<BackgroundCanvas>();
   canvas.dontDestroyOnLoad = true;
   canvas.DoFirstTransition = true;
+  canvas.transitionDuration = kNewLandscapeSeconds;
   canvas.background = AddLandscape(pictures, "Current");
   canvas.backgroundTransition = AddLandscape(pictures, "Next");
   canvas.canvasGroupTransition = canvas.backgroundTransition->node().Add<CanvasGroup>();

@@ -1,15 +1,35 @@
 #include "screens/common/BannerSpace.h"
 
+#include "Ads/AdManager.h"
 #include "Ads/BannerSpace_Changer.h"
 #include "screens/kit/Kit.h"
 
 namespace quillet {
+namespace {
 
-Node& AddBannerSpace(Node& safeArea, Node& content) {
-  Node& space = safeArea.AddChild("BannerSpace").Pivoted(kBottom).Span(kBottomLeft, kBottomRight);
+Node& AddStrip(Node& parent) {
+  Node& space = parent.AddChild("BannerSpace").Pivoted(kBottom).Span(kBottomLeft, kBottomRight);
   space.Add<LayoutElement>();
   space.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
-  kit::WhenResized(space, [&] { content.Stretch({.bottom = space.Size().y}); });
+  return space;
+}
+
+// Shows the shade only while a banner is on the screen, which is drawn over every canvas of the
+// game; a shade over no banner would darken the foot of the popup twice.
+class BannerShade : public Component {
+ public:
+  Ref<Node> shade;
+
+  void Update() override {
+    shade->SetActive(AdManager::Banner_Shown() && AdManager::Banner_isLoaded());
+  }
+};
+
+}  // namespace
+
+Node& AddBannerSpace(Node& safeArea, Node& content) {
+  Node& space = AddStrip(safeArea);
+  KeepAbove(space, content);
   return space;
 }
 
@@ -18,6 +38,22 @@ void FitToBanner(Node& space, Node& canvas) {
   changer.resizeWithBanner = true;
   changer.BannersLE = {space.Get<LayoutElement>()};
   changer.CanvasRT = canvas;
+}
+
+Node& AddBannerShade(Node& popUp, Color dimmer) {
+  Node& space = AddStrip(popUp);
+  FitToBanner(space, popUp);
+  // The margin above the banner is darkened by the popup's own dimmer.
+  Node& shade =
+      space.AddChild("Shade").Stretch({.top = space.Get<BannerSpace_Changer>()->ExtraHeight});
+  shade.Add<Canvas>(Layer::kBannerShade, Canvas::Space::kOverlay);
+  kit::Dimmer(shade, dimmer);
+  space.Add<BannerShade>().shade = shade.SetActive(false);
+  return space;
+}
+
+void KeepAbove(Node& space, Node& content) {
+  kit::WhenResized(space, [&] { content.Stretch({.bottom = space.Size().y}); });
 }
 
 }  // namespace quillet

@@ -37,7 +37,7 @@ CMP_PopUp_Button& AddAnswer(Node& list, int number) {
 Node& AddBody(Node& card) {
   LinearLayout& stack = *kit::Column(card, 44);
   stack.controlWidth = stack.expandWidth = stack.controlHeight = true;
-  stack.padding = {64, 112, 64, 36};
+  stack.padding = {64, 150, 64, 36};  // the card's top lies under the ribbon
   Node& body = stack.node();
   body.Add<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::kPreferred;
   kit::WhenTurned(body,

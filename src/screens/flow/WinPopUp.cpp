@@ -14,9 +14,11 @@ constexpr float kShowSeconds = 1.6f;
 constexpr float kLastWord = 0.35f;
 // The praise sits on a dark plate, so that it stays legible while the confetti falls past.
 constexpr Vec2 kPraiseSize{760, 104};
-// As long as the board takes to fade out behind it: a quicker curtain would show the finished board
-// again for a moment.
-constexpr float kFadeOutSeconds = 1;
+// The board has gone behind it by then, and the next level comes in once it has faded: no longer
+// than the next board's wait before it fades in.
+constexpr float kFadeOutSeconds = 0.35f;
+// The crest's scale on a wide screen without the streak's card.
+constexpr float kLowCrest = 0.8f;
 
 // The parts that spring up one after the other.
 struct WinPieces {
@@ -42,15 +44,17 @@ struct WinPieces {
     button.SetScale(arrival(0.5f, 0.85f));
   }
 
-  // Beside the streak's card, a wide screen has the crest on the left.
+  // Beside the streak's card, a wide screen has the crest on the left. Above it, the crest is
+  // smaller, so that the star stays below the header and the button clear of the praise.
   void Arrange(bool withStreak, bool landscape) const {
     if (withStreak && landscape) return Place({-490, -60}, {450, 90}, {450, -320});
     if (withStreak) return Place({0, 340}, {0, -270}, {0, -710});
-    if (landscape) return Place({0, 24}, {0, -282}, {0, -432});
+    if (landscape) return Place({0, 20}, {0, -230}, {0, -390}, kLowCrest);
     Place({0, 180}, {0, -140}, {0, -460});
   }
 
-  void Place(Vec2 crestAt, Vec2 detailsAt, Vec2 buttonAt) const {
+  void Place(Vec2 crestAt, Vec2 detailsAt, Vec2 buttonAt, float crestScale = 1) const {
+    crest.SetScale(crestScale);
     crest.SetAnchoredPosition(crestAt);
     details.SetAnchoredPosition(detailsAt);
     button.SetAnchoredPosition(buttonAt);

@@ -8,11 +8,13 @@ namespace {
 constexpr float kDialogWidth = 900;
 constexpr float kDialogTextWidth = 780;
 
+// It stands in the strip that the game keeps free for the banner, so that it covers only the ad,
+// and is wide enough for the longest language's sentence on one line.
 Node& BuildToast(Node& parent, const std::string& text) {
   Node& root = kit::ScreenCanvas(parent, "Toast", Layer::kToast, Canvas::Space::kOverlay);
-  Node& pill = root.AddChild("Pill").At(kBottom, {0, 220}).Sized({860, 128});
-  kit::Shape(pill, "shape/pill", palette::kInk.WithAlpha(0.94f));
-  kit::Label(pill, text, 44, kWhite).Stretch({44, 10, 44, 10});
+  Node& pill = root.AddChild("Pill").Pivoted(kBottom).At(kBottom, {0, 12}).Sized({1020, 96});
+  kit::Shape(pill, "shape/pill", palette::kInk);
+  kit::Label(pill, text, 40, kWhite).Stretch({40, 8, 40, 8});
   kit::PopIn(pill);
   return root;
 }

@@ -1,6 +1,7 @@
 #include "screens/kit/Frames.h"
 
 #include "platform/ui/Animator.h"
+#include "screens/common/BannerSpace.h"
 #include "screens/kit/Ease.h"
 #include "ui/toolkit/SafeAreaHelper.h"
 
@@ -9,6 +10,33 @@ namespace {
 
 // Room around a card for its ribbon and its close button.
 constexpr Vec2 kCardMargin{60, 150};
+
+// A title's ribbon widens for a long title, as far as its card allows, so that the title keeps
+// its size.
+class RibbonFit : public Component {
+ public:
+  static constexpr float kLeastWidth = 600;
+  static constexpr float kTitleRoom = 100;  // the ribbon's padding and a little air
+  static constexpr float kCardRoom = 100;   // what the ribbon leaves of its card
+
+  Ref<Text> title;
+  Ref<Node> card;
+
+  void LateUpdate() override {
+    std::string shown = title->VisibleText();
+    const float cardWidth = card->Size().x;
+    if (shown == shown_ && cardWidth == cardWidth_) return;
+    shown_ = std::move(shown);
+    cardWidth_ = cardWidth;
+    const float most = std::max(kLeastWidth, cardWidth - kCardRoom);
+    const float wanted = title->Measure(kHorizontal).preferred + kTitleRoom;
+    node().SetSize(kHorizontal, std::clamp(wanted, kLeastWidth, most));
+  }
+
+ private:
+  std::string shown_;
+  float cardWidth_ = 0;
+};
 
 void KeepOnScreen(Node& card, Node& screen) {
   const Action fit = [&card, &screen] {
@@ -43,6 +71,7 @@ Widget<Image> Dimmer(Node& parent, Color color) {
 Node& FullScreenPopUp(Node& parent, std::string name, int layer) {
   Node& root = ScreenCanvas(parent, std::move(name), layer);
   Dimmer(root);
+  AddBannerShade(root, palette::kDusk);
   return root;
 }
 
@@ -82,9 +111,14 @@ DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title,
                    Color ribbon) {
   Node& root = FullScreenPopUp(parent, std::move(name), layer);
   Node& content = root.AddChild("Content").Stretch();
+  KeepAbove(*root.Find("BannerSpace"), content);
   Node& card = Card(content, cardSize).At(kCentre, {0, -28});
   KeepOnScreen(card, content);
-  const auto heading = Ribbon(card, std::move(title), ribbon).At(kTop, {0, -4}).Sized({600, 128});
+  const auto heading =
+      Ribbon(card, std::move(title), ribbon).At(kTop, {0, -4}).Sized({RibbonFit::kLeastWidth, 128});
+  auto& fit = heading.node().Add<RibbonFit>();
+  fit.title = *heading;
+  fit.card = card;
   const auto close = CloseButton(card).At(kTopRight, {-34, -30});
   return {root, card, *heading, close, PanelMotion(root, content)};
 }

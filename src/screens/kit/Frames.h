@@ -17,7 +17,8 @@ Node& ScreenCanvas(Node& parent, std::string name, int layer,
 Node& SafeArea(Node& canvas);
 // Darkens what lies behind, and stops pointers.
 Widget<Image> Dimmer(Node& parent, Color color = palette::kDusk);
-// A canvas over a dimmed game.
+// A canvas over a dimmed game, the banner included. Its child "BannerSpace" is as high as the
+// banner.
 Node& FullScreenPopUp(Node& parent, std::string name, int layer);
 // Fades the node's whole subtree.
 FadePopUp& Fader(Node& node);
@@ -34,8 +35,9 @@ struct DialogFrame {
   Template_Animation_UIPanel& panel;
 };
 
-// A full-screen popup with a card, a title, a close button and a PanelMotion. A card that is too
-// large for the screen is scaled down; give a tall one a wide form with WhenTurned instead.
+// A full-screen popup with a card, a title, a close button and a PanelMotion, laid out above the
+// banner. A card that is too large for that space is scaled down; give a tall one a wide form with
+// WhenTurned instead.
 DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title, Vec2 cardSize,
                    Color ribbon = palette::kCoral);
 

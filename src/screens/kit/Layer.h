@@ -38,7 +38,8 @@ struct Layer {
     kSplashVideo = 810,
     kConsent = 900,
     kDeveloper = 1000,
-    kBanner = 2000,  // the host's own, on overlay canvases
+    kBanner = 2000,       // the host's own, on overlay canvases
+    kBannerShade = 2010,  // a popup's dimmer, where it lies over the banner
     kHostWindow = 2100,
     kToast = 2200,
   };

@@ -5,6 +5,7 @@
 #include "game/level/hidden/NewHiddenInGameButtonController.h"
 #include "game/level/hidden/NewHiddenWordsPopUp.h"
 #include "meta/rewards/RewardButton.h"
+#include "platform/engine/Screen.h"
 #include "screens/kit/Kit.h"
 #include "screens/rewards/CoinCounter.h"
 #include "screens/rewards/RewardScreens.h"
@@ -18,6 +19,23 @@ constexpr Vec2 kWordSize{264, 80};
 constexpr float kWordGap = 14;
 // The card grows a row at a time from its explanation, so a few words leave no empty rows.
 constexpr float kWordsTop = 324, kWordsBottom = 50;
+
+// Below the header, and at least this far from the foot of the screen.
+constexpr float kCardTop = 300, kCardFoot = 40;
+
+// In portrait the card hangs from below the header, so that its foot stays clear of the wheel while
+// it is short; a longer one comes down as far as the foot of its space. A wide screen centres it.
+class HangingCard : public Component {
+ public:
+  void LateUpdate() override {
+    const Node* area = node().Parent();
+    if (!area || Screen::IsLandscape()) return node().SetAnchoredPosition({0, 0});
+    const float half = area->Size().y / 2;
+    const float height = node().Size().y * node().Scale().y;
+    const float hung = half - kCardTop - height / 2;
+    node().SetAnchoredPosition({0, std::max(hung, kCardFoot + height / 2 - half)});
+  }
+};
 
 UIButtonNotification& AddLight(Node& body, Image& face) {
   const auto rattle = [&body](float t) {
@@ -77,6 +95,27 @@ void AddCoinCounter(HiddenWordsPopUp& popUp) {
           .AddState("Hide", {.seconds = 0.3f, .pose = [grow](float t) { grow(1 - t); }});
 }
 
+// A coin and what it earned, in the colour of a reward, rising from the button once the word's
+// letters have landed in it.
+void AddPaidTag(Node& place) {
+  const kit::LabelWidget tag = kit::PriceTag(place);
+  tag->SetColor(palette::kHoney);
+  Node& rising = tag.node();
+  auto& group = rising.Add<CanvasGroup>();
+  constexpr float kSeconds = 2.2f, kLanded = 0.36f, kTagScale = 1.25f;
+  const auto pose = [&rising, &group](float t) {
+    const float shown = ease::Within(t, kLanded, 1);
+    rising.SetScale(kTagScale * ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
+    rising.At(kTop, {0, 36 + 44 * ease::Out(shown)});
+    group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.85f, 1));
+  };
+  auto& paid = place.Add<HiddenPaid_listener>();
+  paid.AmountText = tag;
+  paid.PaidAnim = rising.Add<Animator>()
+                      .AddState("Idle", {.pose = [pose](float) { pose(0); }})
+                      .AddState("Paid", {.seconds = kSeconds, .pose = pose, .next = "Idle"});
+}
+
 }  // namespace
 
 void BuildHiddenWordsButton(const LevelFrame& frame, InGameUIController& ui) {
@@ -93,11 +132,13 @@ void BuildHiddenWordsButton(const LevelFrame& frame, InGameUIController& ui) {
   controller.AnimTotalOffsetDuration = 0.6f;
   controller.curve_X = ease::In;
   controller.curve_Y = ease::InOut;
+  AddPaidTag(frame.hiddenWords);
 }
 
 Node& BuildHiddenWordsList(Node& parent) {
   auto dialog = kit::Dialog(parent, "HiddenWordsPopUp", Layer::kHiddenWords, "<HIDDEN_TITLE>",
                             {920, 0}, palette::kSky);
+  dialog.card.Add<HangingCard>();
   auto& popUp = dialog.root.Add<NewHiddenWordsPopUp>();
   popUp.AndroidBackClosable = true;
   popUp.MainPanel = dialog.card;
@@ -132,7 +173,8 @@ Node& BuildHiddenWordsSlots(Node& parent) {
   popUp.foundColor = palette::kInk;
   popUp.notFoundColor = palette::kSlate;
 
-  Node& card = kit::Card(root, {980, 820}).At(kCentre, {0, -40});
+  Node& card = kit::Card(root, {980, 820}).At(kCentre);
+  card.Add<HangingCard>();
   kit::Ribbon(card, "<HIDDEN_TITLE>", palette::kSky).At(kTop).Sized({600, 128});
   kit::CloseButton(card).At(kTopRight, {-34, -30}).OnClick(popUp, &HiddenWordsPopUp::ClosePopUp);
   auto& slots = card.AddChild("Slots").At(kTop, {0, -240}).Sized({860, 240}).Add<GridLayout>();

@@ -50,7 +50,10 @@ UIHint& AddHint(Node& place, const char* type, const char* sprite, HintBehaviour
   hint.animator = button->myAnimator;
   AddSaleLook(hint, button);
   if (hint.Type == HintTypes::kBees) {
-    hint._hintCostText = kit::Badge(*button.body);
+    // Bees cost nothing: their badge counts the stock, and an empty stock shows none.
+    const auto count = kit::Badge(*button.body);
+    hint._hintCostText = count;
+    hint.xTextObject = count;
   } else {
     AddStockOrPrice(hint, *button.body);
   }

@@ -10,6 +10,7 @@
 #include "screens/level/LevelFrame.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/CoinCounter.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 namespace {
@@ -32,14 +33,45 @@ class LevelTitle : public Component {
   int number_ = 0;
 };
 
+// Once the level has ended, the header fades out with the level, but stands with the rank's popup
+// and the prize wheel, which pay into it.
+class HeaderAtTheEnd : public Component {
+ public:
+  Ref<CanvasGroup> group;
+  Ref<CanvasGroup> level;
+
+  void LateUpdate() override {
+    float alpha = level->Alpha();
+    for (size_t i = 0; i < std::size(kPayers); ++i) {
+      if (!payers_[i] && PopUp_Template::i()) {
+        if (const Node* found = PopUp_Template::i()->node().Find(kPayers[i]))
+          payers_[i] = found->Get<CanvasGroup>();
+      }
+      if (payers_[i] && payers_[i]->node().ActiveInHierarchy())
+        alpha = std::max(alpha, payers_[i]->Alpha());
+    }
+    group->SetAlpha(alpha);
+  }
+
+ private:
+  static constexpr const char* kPayers[] = {PopUp::LEVEL_UP_ADV_POPUP, PopUp::ROULETTE_ADV_POPUP};
+  std::array<Ref<CanvasGroup>, std::size(kPayers)> payers_;
+};
+
 // When the level ends, the header rises above the popups that send it coins and experience.
-void RaiseAtTheEnd(Node& header) {
+void RaiseAtTheEnd(Node& header, CanvasGroup& level) {
   auto& canvas = header.Add<Canvas>(Layer::kCounters);
   auto& group = header.Add<CanvasGroup>();
+  auto& end = header.Add<HeaderAtTheEnd>();
+  end.group = group;
+  end.level = level;
+  end.SetEnabled(false);
   canvas.SetEnabled(false);
-  GEvent_Controller_LevelFinishedCalled::RegisterListener(&canvas, [&canvas, &group] {
+  GEvent_Controller_LevelFinishedCalled::RegisterListener(&canvas, [&canvas, &group, &end] {
     canvas.SetEnabled(true);
     group.SetBlocksHits(false);
+    group.SetIgnoresParents(true);
+    end.SetEnabled(true);
   });
 }
 
@@ -60,7 +92,7 @@ Animator& AddChestPanel(Node& controls) {
 
 InGameUIController& BuildLevelHeader(const LevelFrame& frame, GameController& level) {
   Node& header = frame.header;
-  RaiseAtTheEnd(header);
+  RaiseAtTheEnd(header, *frame.canvas.Get<CanvasGroup>());
   auto& ui = header.Add<InGameUIController>();
   ui.chestPanel = AddChestPanel(frame.controls);
   ui.defaultColor = palette::kCream;

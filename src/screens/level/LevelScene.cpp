@@ -15,6 +15,15 @@
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
+namespace {
+
+// The win popup's curtain hides the board, which can go at once; the next board waits until that
+// popup has faded out (its kFadeOutSeconds), so that only one of them fades at a time.
+constexpr float kExitFadeSeconds = 0;
+constexpr float kEntryWaitSeconds = 0.35f;
+constexpr float kEntryFadeSeconds = 0.4f;
+
+}  // namespace
 
 void BuildLevelScene(Node& scene, BoardForm form) {
   // First, because the hint buttons rely on what it settles when it is enabled.
@@ -27,6 +36,9 @@ void FillLevelScene(Node& scene, GameController& controller, BoardForm form) {
 
   controller.fCanvas = frame.canvas.Add<FadeCanvas>();
   controller.fCanvas->myCG = frame.canvas.Get<CanvasGroup>();
+  controller.exitFadeSeconds = kExitFadeSeconds;
+  controller.entryWaitSeconds = kEntryWaitSeconds;
+  controller.entryFadeSeconds = kEntryFadeSeconds;
   controller.PlayerBlocker = kit::ScreenCanvas(scene, "PlayerBlocker", Layer::kBlocker);
   controller.PlayerBlocker->Add<HitArea>();
   controller.WinButton_Transform = frame.board;

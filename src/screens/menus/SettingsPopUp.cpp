@@ -15,7 +15,8 @@ using Settings = SettingsPanelController;
 
 constexpr float kColumnWidth = 800;
 constexpr float kSlateHeight = 200;
-constexpr float kSlateFadeDistance = 520;
+// Where a slate has faded away: beyond the selected slate and its neighbour, none is cut off.
+constexpr float kSlateFadeDistance = 360;
 // The arrows stand in the card's margin and this much of the row, clear of its slates.
 constexpr float kArrowRoom = 40;
 constexpr float kArrowOutset = 10;

@@ -1,5 +1,9 @@
 #include "screens/menus/Tutorials.h"
 
+#include <cmath>
+#include <numbers>
+#include <optional>
+
 #include "menus/tutorials/TutorialComponentBlock.h"
 #include "menus/tutorials/TutorialComponent_FinishButton.h"
 #include "menus/tutorials/TutorialComponent_Focus.h"
@@ -123,15 +127,51 @@ void AddSpotlight(Tutorial& tutorial) {
   shade.cornerRadius = 1000;
 }
 
-// It bobs beside the button, on the side of the wheel.
-void AddArrow(Tutorial& tutorial, Node& button) {
-  const float side = button.AnchoredPosition().x > 0 ? -1 : 1;
+// The arrow's size, its gap to the button and how far it bobs; its shape's length and half-width
+// as shares of its size.
+constexpr float kArrowSize = 130, kArrowGap = 6, kArrowBob = 24;
+constexpr float kArrowLength = 0.85f, kArrowHalfWidth = 0.42f;
+
+// How far the arrow stays clear of the wheel's rim when it stands on that side of the button
+// (a unit vector), or nothing when it would leave the controls.
+std::optional<float> RimClearance(const Node& button, const Node& wheel, Vec2 side) {
+  const Vec2 at = button.AnchoredPosition();
+  const float nearest = button.Size().x / 2 + kArrowGap;
+  const float farthest = nearest + kArrowSize * kArrowLength + kArrowBob;
+  const float halfWidth = kArrowSize * kArrowHalfWidth;
+  const Vec2 room = button.Parent()->Size() / 2 - Vec2{halfWidth, halfWidth};
+  float clearance = std::numeric_limits<float>::max();
+  constexpr int kSamples = 8;
+  for (int i = 0; i <= kSamples; ++i) {
+    const Vec2 point = at + side * Lerp(nearest, farthest, static_cast<float>(i) / kSamples);
+    if (std::abs(point.x) > room.x || std::abs(point.y) > room.y) return std::nullopt;
+    const float fromRim = Distance(point, wheel.AnchoredPosition()) - wheel.Size().x / 2;
+    clearance = std::min(clearance, fromRim - halfWidth);
+  }
+  return clearance;
+}
+
+// It bobs towards the button from beside it, above or below the wheel's side, wherever it keeps
+// clearest of the wheel's rim.
+void AddArrow(Tutorial& tutorial, Node& button, const Node& wheel) {
+  const float inward = button.AnchoredPosition().x > 0 ? -1 : 1;
+  constexpr float kDiagonal = 0.7071f;
+  Vec2 side{inward, 0};
+  float best = -std::numeric_limits<float>::max();
+  for (const Vec2 candidate : {Vec2{inward, 0}, Vec2{inward * kDiagonal, kDiagonal},
+                               Vec2{inward * kDiagonal, -kDiagonal}}) {
+    const std::optional<float> clearance = RimClearance(button, wheel, candidate);
+    if (clearance && *clearance > best) std::tie(side, best) = std::pair(candidate, *clearance);
+  }
   auto& arrow = AddPart<TutorialComponent_Arrow>(tutorial, "Arrow");
-  arrow.Arrow_RT = kit::Icon(arrow.node(), "tutorial/arrow", 150);
-  arrow.Arrow_RT->SetRotation(-90 * side);
+  arrow.Arrow_RT = kit::Icon(arrow.node(), "tutorial/arrow", kArrowSize);
+  // The picture points down.
+  arrow.Arrow_RT->SetRotation(std::atan2(-side.y, -side.x) * 180 / std::numbers::pi_v<float> + 90);
   arrow.Arrow_CG = arrow.Arrow_RT->Add<CanvasGroup>();
-  arrow.InitialPos.RectTransform = button.AddChild("ArrowFar").At(kCentre, {side * 260, 0});
-  arrow.FinalPos.RectTransform = button.AddChild("ArrowNear").At(kCentre, {side * 205, 0});
+  const float near = button.Size().x / 2 + kArrowGap + kArrowSize * kArrowLength / 2;
+  arrow.InitialPos.RectTransform =
+      button.AddChild("ArrowFar").At(kCentre, side * (near + kArrowBob));
+  arrow.FinalPos.RectTransform = button.AddChild("ArrowNear").At(kCentre, side * near);
   arrow.InitialPos.Curve = arrow.FinalPos.Curve = ease::InOut;
   arrow.PingPong = true;
   arrow.PointingTime = arrow.PingPong_BackTime = 0.4f;
@@ -146,7 +186,7 @@ Node& AddLesson(Tutorial& tutorial, const Lesson& lesson, const LevelFrame& fram
   kit::Ribbon(card, lesson.title, palette::kSky).At(kTop, {0, -4}).Sized({600, 120});
   kit::Icon(card, lesson.icon, 190).At(kLeft, {140, -4});
   kit::Label(card, lesson.text, 46).Stretch({260, 84, 44, 92}).Aligned(kLeft);
-  AddArrow(tutorial, lesson.button);
+  AddArrow(tutorial, lesson.button, frame.wheel);
   return card;
 }
 

@@ -12,6 +12,10 @@ namespace {
 constexpr float kButtonAt = PopUpNewLevel::kCoinsAt + 0.1f;
 constexpr float kShowSeconds = kButtonAt + 0.3f;
 constexpr Vec2 kDrawerSize{760, 440};
+constexpr Vec2 kPrizeAt{0, -44};
+// A named unlock's picture stands a little higher and smaller, between the heading and the name.
+constexpr Vec2 kNamedPrizeAt{0, -14};
+constexpr float kPrizeSize = 240, kNamedPrizeSize = 200;
 
 Node& AddDrawer(Node& panel, const char* name) {
   return kit::Card(panel, kDrawerSize).Named(name).Hidden();
@@ -22,7 +26,15 @@ kit::LabelWidget AddHeading(Node& drawer, std::string text) {
 }
 
 kit::Widget<Image> AddPrize(Node& parent, const char* sprite) {
-  return kit::Icon(parent, sprite, 240).At(kCentre, {0, -44});
+  return kit::Icon(parent, sprite, kPrizeSize).At(kCentre, kPrizeAt);
+}
+
+// The picture of an unlock, with its name under it, and over it when the picture swells.
+kit::Widget<Image> AddNamedPrize(Node& drawer, PopUpNewLevel_Reward& reward) {
+  const auto picture = kit::Icon(drawer, "", kNamedPrizeSize).At(kCentre, kNamedPrizeAt);
+  reward.NameText =
+      kit::Label(drawer, "", 48, palette::kPlum).At(kBottom, {0, 66}).Sized({680, 64});
+  return picture;
 }
 
 kit::LabelWidget AddAmount(Node& parent, Color color) {
@@ -33,7 +45,7 @@ PopUpNewLevel_Reward& AddNextUnlock(Node& panel) {
   Node& card = AddDrawer(panel, "NextUnlock");
   auto& drawer = card.Add<PopUpNewLevel_Reward>();
   drawer.NextLevel_text = AddHeading(card, "");
-  drawer.RewardImage = AddPrize(card, "");
+  drawer.RewardImage = AddNamedPrize(card, drawer);
   return drawer;
 }
 
@@ -75,14 +87,14 @@ void AnimateUnlocking(PopUpNewLevel_Reward_Unlock& drawer, Node& rays, Node& spa
 PopUpNewLevel_Reward& AddUnlock(Node& panel) {
   Node& card = AddDrawer(panel, "Unlock");
   auto& drawer = card.Add<PopUpNewLevel_Reward_Unlock>();
-  Node& rays = kit::Rays(card, 400, palette::kHoney.WithAlpha(0.7f)).At(kCentre, {0, -44});
+  Node& rays = kit::Rays(card, 360, palette::kHoney.WithAlpha(0.7f)).At(kCentre, kNamedPrizeAt);
   AddHeading(card, "<UNLOCKED>");
-  drawer.RewardImage = AddPrize(card, "");
-  const auto bonus = AddAmount(card, palette::kInk);
+  drawer.RewardImage = AddNamedPrize(card, drawer);
+  const auto bonus = AddAmount(card, palette::kInk).At(kCentre, kNamedPrizeAt + Vec2{230, -6});
   drawer.Bonus = bonus;
   drawer.BonusText = bonus;
   drawer.colorDic = {{"Bullseye", palette::kCoral}, {"Rocket", palette::kSky}};
-  AnimateUnlocking(drawer, rays, kit::Sparkles(card, 24, 260).At(kCentre, {0, -44}).Hidden());
+  AnimateUnlocking(drawer, rays, kit::Sparkles(card, 24, 240).At(kCentre, kNamedPrizeAt).Hidden());
   return drawer;
 }
 

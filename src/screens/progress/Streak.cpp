@@ -20,18 +20,22 @@ class MirroredGrid : public GridLayout {
   }
 };
 
-// Colours a step, and the link that leads to it, as the marker gets there.
+// Colours a step, and the link that leads to it, as the marker gets there. The marker's pin
+// carries the number of the step it stands on, so the step's own number gives way to it.
 class StepPaint : public Component {
  public:
   Ref<Node> marker;
   std::vector<Ref<Image>> links;
   std::vector<Ref<Image>> rings;
+  std::vector<Ref<Text>> numbers;
 
   void LateUpdate() override {
     const float toGo = node().LocalPosition().x - marker->LocalPosition().x;
     const float way = 1 - Progress(toGo, node().Size().x);
     for (Image* link : links) link->SetFillAmount(way);
     for (Image* ring : rings) ring->SetColor(way > 0.9f ? palette::kLeaf : palette::kSand);
+    const float under = Progress(std::abs(toGo), node().Size().x / 2);
+    for (Text* number : numbers) number->SetColor(palette::kStone.WithAlpha(under));
   }
 };
 
@@ -84,6 +88,7 @@ StreakSlate& BuildStep(Node& grid, Node& marker) {
   };
   slate.FirstText = number();
   slate.NormalText = number();
+  paint.numbers = {slate.FirstText, slate.NormalText};
   slate.LastText = kit::Icon(step, "icon/flame", 48).At(kCentre, {0, kNumberY});
   AddBees(step, slate);
   return slate;

@@ -1,5 +1,6 @@
 #include "meta/rewards/AdButton.h"
 #include "meta/shop/NewMarket.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/rewards/CoinCounter.h"
 #include "screens/rewards/RewardLooks.h"
 #include "screens/rewards/RewardScreens.h"
@@ -14,7 +15,7 @@ constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
 constexpr float kWatchTextSize = 48;
-constexpr Vec2 kBundleTagSize{210, 54};
+constexpr Vec2 kBundleTagSize{270, 54};
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
                                  Color color) {
@@ -31,14 +32,15 @@ kit::LabelWidget AddName(Node& entry, std::string text) {
       .Aligned(kLeft);
 }
 
-// On the card's upper edge, like a label on a parcel, and behind the goods that stick out.
-Node& AddBundleTag(Node& entry) {
+// The bundle's name on the card's upper edge, like a label on a parcel, and behind the goods that
+// stick out.
+void AddBundleTag(NewMarketSlate_Goods& goods, Node& entry) {
   Node& tag = kit::Shape(entry, "shape/pill", palette::kCoral)
                   .Named("BundleTag")
                   .At(kTopLeft, {kBundleTagSize.x / 2 + 36, 0})
                   .Sized(kBundleTagSize);
-  kit::Label(tag, "<GOODS_BUNDLE>", 38, kWhite).Stretch({16, 2, 16, 2});
-  return tag;
+  goods.bundleTag = tag;
+  goods.bundleText = kit::Label(tag, "", 38, kWhite).Stretch({16, 2, 16, 2});
 }
 
 // A picture with its amount on a pill.
@@ -55,7 +57,7 @@ NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
 NewMarketSlate& BuildGoods(Node& parent) {
   Node& entry = kit::Card(parent, kEntrySize).Named("Entry");
   auto& goods = entry.Add<NewMarketSlate_Goods>();
-  goods.bundleTag = AddBundleTag(entry);
+  AddBundleTag(goods, entry);
   for (int slot = 0; slot < kSlots; ++slot) goods.slots.push_back(AddSlot(entry, slot));
   const auto buy = AddEntryButton(entry, "Buy", "", "icon/coin", palette::kLeaf)
                        .OnClick(goods, &NewMarketSlate::Click);
@@ -99,9 +101,46 @@ NewMarketSlate& BuildVideoEntry(Node& parent) {
   return slate;
 }
 
+// While shelves lie below the view, its foot fades out and an arrow says so; a tap on the arrow
+// glides to the end.
+class MoreBelow : public Component {
+ public:
+  Ref<ScrollView> view;
+  Ref<Node> cue;
+
+  void LateUpdate() override { cue->SetActive(view->NormalizedPosition(kVertical) > kAtTheEnd); }
+
+  void GlideToTheEnd() {
+    view->StopAllRoutines();
+    view->StopMovement();
+    view->StartRoutine(
+        Tween(kGlideSeconds, [view = view, from = view->NormalizedPosition(kVertical)](float t) {
+          view->SetNormalizedPosition(kVertical, Lerp(from, 0.f, ease::Out(t)));
+        }));
+  }
+
+ private:
+  static constexpr float kAtTheEnd = 0.01f;
+  static constexpr float kGlideSeconds = 0.4f;
+};
+
+void AddMoreBelow(ScrollView& view) {
+  auto& more = view.node().Add<MoreBelow>();
+  more.view = view;
+  Node& cue = view.node().AddChild("MoreBelow").Span(kBottomLeft, kBottomRight);
+  cue.Pivoted(kBottom).SetSize(kVertical, 150);
+  Node& fade = kit::Shape(cue, "shape/fade", palette::kDusk).node();
+  fade.SetScale({1, -1});
+  kit::RoundButton(cue, "MoreBelow", "glyph/arrow_down", 96)
+      .At(kBottom, {0, 66})
+      .OnClick(more, &MoreBelow::GlideToTheEnd);
+  more.cue = cue;
+}
+
 // One column in portrait, two in landscape.
 Node& AddShelves(Node& area) {
   const auto view = kit::ScrollList(area, kVertical, 0);
+  AddMoreBelow(*view);
   kit::WhenTurned(view, [&node = view.node()](bool landscape) {
     node.Stretch({.top = landscape ? 260.f : 440.f});
   });

@@ -2,16 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "platform/engine/Resources.h"
 #include "platform/engine/Strings.h"
+#include "services/consent/ConsentRegions.h"
 
 namespace quillet::OstrelCMP::CMPUtils {
 namespace {
-
-// The Union, with the territories and neighbours that are treated alike.
-constexpr const char* EU_COUNTRIES[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR",
-                                        "DE", "GR", "HU", "IE", "IT", "LV", "LT", "LU", "MT", "NL",
-                                        "PL", "ES", "PT", "RO", "SK", "SI", "SE", "GB", "GF", "PF",
-                                        "TF", "EL", "UK", "ME", "IS", "AL", "RS", "TR", "MK"};
 
 bool HasRegion(const std::string& code, const char* whose) {
   try {
@@ -55,7 +51,9 @@ bool IsRegionContainedInAnotherRegion(const std::string& region, const std::stri
 }
 
 std::optional<std::string> isEURegion(const std::string& code) {
-  for (const char* member : EU_COUNTRIES) {
+  static const ConsentRegions kBuiltIn;
+  const auto shipped = Resources::Load<ConsentRegions>(ConsentRegions::kResourceName);
+  for (const std::string& member : (shipped ? *shipped : kBuiltIn).EU_COUNTRIES) {
     if (IsRegionContainedInAnotherRegion(code, member)) return member;
   }
   return std::nullopt;

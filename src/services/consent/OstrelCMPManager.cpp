@@ -1,5 +1,6 @@
 #include "services/consent/OstrelCMPManager.h"
 
+#include "Ads/AdManager.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/device/OstrelDeviceUtils.h"
 #include "foundation/events/ServiceEvents.h"
@@ -7,8 +8,11 @@
 #include "foundation/time/TimeSystem.h"
 #include "foundation/trace/Trace.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Service.h"
+#include "platform/services/HeaderBidding.h"
 #include "services/consent/CMPUtils.h"
 #include "services/consent/CMP_ActionManager.h"
+#include "services/consent/CMP_Actions.h"
 #include "services/consent/ClassicRules.h"
 #include "services/consent/GoogleCMP.h"
 #include "services/consent/OstrelCMP_PopUp.h"
@@ -259,12 +263,13 @@ void OstrelCMPManager::OnDemandRuleUpdate(std::function<void(const CMP_Response&
   }
   const auto afterPlatform = [callback](const PlatformVerdict& verdict) {
     if (verdict.applied) ApplyPlatformVerdict(verdict);
+    if (verdict.applied && !verdict.data.CanShowPersonalizedAds_Google()) TellBiddingOfRefusal();
     callback({});
   };
   PassCMPControlToGoogle(afterPlatform, {}, /*runForSettings=*/true);
 }
 
-// The new answer's actions run at the next start.
+// A consent given here counts from the next start on; a refusal counts at once.
 Routine OstrelCMPManager::AskAgain(std::function<void(const CMP_Response&)> callback) {
   const CMP_Rule* rule = Settings().GetRule(RulesApplied->front());
   CMP_Response response = profileData().GetResponseFromList(RulesApplied->front());
@@ -277,8 +282,27 @@ Routine OstrelCMPManager::AskAgain(std::function<void(const CMP_Response&)> call
   response.isPermanent = response.isNew = true;
   profileData().SetResponseAsCurrent(response);
   AnnounceAnswer(response);
+  if (response.response != CMP_Response::kConsent) ApplyRefusal(*rule, response);
   Publish(OutcomeOf(response), /*byPlatform=*/false);
   callback(response);
+}
+
+// Runs what the rule does for this answer at once: its ad flags, no-ads block and reports. The
+// rules that the start-up applied stay listed, so that the privacy button stays too.
+void OstrelCMPManager::ApplyRefusal(CMP_Rule rule, const CMP_Response& response) {
+  rule.Response = response;
+  Actions::CMP_ActionManager::List actions;
+  Actions::CMP_ActionManager::GetActionObjects({rule}, actions);
+  for (const auto& action : actions) action->DoAction();
+  if (*Actions::CMP_Action_MaxCCPAConsent::IsCCPAActive) {
+    Actions::CMP_Action_MaxCCPAConsent::CheckMetaLDU();
+  }
+  if (response.alias == CMP_GDPR_ALIAS()) TellBiddingOfRefusal();
+}
+
+// Header bidding hears of the answer when it starts, and of a refusal at once.
+void OstrelCMPManager::TellBiddingOfRefusal() {
+  if (*AdManager::IsAmazonSetUp) Service<HeaderBidding>().SetExplicitConsent(false);
 }
 
 }  // namespace quillet::OstrelCMP

@@ -67,6 +67,8 @@ class OstrelCMPManager {
   static void ApplyPlatformVerdict(const PlatformVerdict& verdict);
   static void AddGDPRfromUMPIntoClassic(const OstrelUMPData& data);
   static Routine AskAgain(std::function<void(const CMP_Response&)> callback);
+  static void ApplyRefusal(CMP_Rule rule, const CMP_Response& response);
+  static void TellBiddingOfRefusal();
 
   static inline PerRun<std::optional<CMP_UniversalResponse>> universalResponse;
   static inline PerRun<std::optional<OstrelUMPData>> _consentData;

@@ -1,5 +1,8 @@
 #include "services/consent/OstrelCMP_PopUp.h"
 
+#include <algorithm>
+#include <array>
+
 #include "DovrinLocalization/Localization.h"
 #include "ui/toolkit/Template_Animation_UIPanel.h"
 
@@ -9,6 +12,21 @@ namespace {
 constexpr float kTallestShareOfScreen = 0.9f;
 constexpr float kFontStep = 4;
 constexpr int kMostFontSteps = 10;
+constexpr float kSmallestFontSize = 12;
+
+// A count below one would leave nothing to tap: then every answer up to the last one with a label
+// is offered, and always the first.
+int ButtonsToOffer(const CMP_PopUpParameters& parameters) {
+  if (parameters.options >= 1) return parameters.options;
+  const std::array labels{&parameters.string_button1, &parameters.string_button2,
+                          &parameters.string_button3};
+  int last = 1;
+  for (int answer = 1; const std::string* label : labels) {
+    if (!label->empty()) last = answer;
+    ++answer;
+  }
+  return last;
+}
 
 }  // namespace
 
@@ -18,6 +36,7 @@ void OstrelCMP_PopUp::InitializePopUp() {
     return;
   }
   shown_ = **parameters;
+  shown_.options = ButtonsToOffer(shown_);
   AndroidBackClosable = shown_.otherButton_androidBack > 0;
   response_ = shown_.otherButton_androidBack;
   titleText.SetText(Localization::Translate(shown_.string_title));
@@ -39,14 +58,30 @@ void OstrelCMP_PopUp::SetUpButtons() {
   ButtonPanelLE->SetSizes(kVertical, {.min = height + ButtonPanelVLG->padding.Along(kVertical)});
 }
 
+// A few small steps down, which is all that a sensible size needs. A text that still does not fit
+// came from a mistake, and gets the largest size below those that fits, down to a smallest one.
 void OstrelCMP_PopUp::SetTextSize() {
   const float limit = std::floor(node().Size().y * kTallestShareOfScreen);
-  float size = static_cast<float>(shown_.fontSize_txt);
+  const int asked =
+      shown_.fontSize_txt > 0 ? shown_.fontSize_txt : CMP_PopUpParameters{}.fontSize_txt;
+  // No line can be taller than the panel may be.
+  float size = std::min(static_cast<float>(asked), limit);
   for (int step = 0; step <= kMostFontSteps && size > 0; ++step, size -= kFontStep) {
-    descriptionText.SetFontSize(size);
-    Layout::ForceNow(*fullPanel);
-    if (fullPanel->Size().y < limit) return;
+    if (TextFits(size, limit)) return;
   }
+  float tooBig = size + kFontStep;
+  float fits = std::clamp(tooBig - 1, 1.f, kSmallestFontSize);
+  while (tooBig - fits > 1) {
+    const float middle = std::floor((fits + tooBig) / 2);
+    (TextFits(middle, limit) ? fits : tooBig) = middle;
+  }
+  TextFits(fits, limit);
+}
+
+bool OstrelCMP_PopUp::TextFits(float size, float limit) {
+  descriptionText.SetFontSize(size);
+  Layout::ForceNow(*fullPanel);
+  return fullPanel->Size().y < limit;
 }
 
 void OstrelCMP_PopUp::BackgroundClick() {

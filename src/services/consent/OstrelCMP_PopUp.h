@@ -46,6 +46,7 @@ class OstrelCMP_PopUp : public AdvancedPopUp {
  private:
   void SetResponse(int answer);
   void SetUpButtons();
+  bool TextFits(float size, float limit);  // at that size
 
   static inline PerRun<std::optional<CMP_PopUpParameters>> parameters;
 

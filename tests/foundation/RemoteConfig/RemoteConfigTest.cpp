@@ -104,6 +104,13 @@ TEST_F(RemoteConfigTest, AMalformedValueYieldsToTheCacheAndThenToTheTable) {
   server.Answer(200, kMalformed);
   Launch();
   EXPECT_EQ(HintCost(), 7);
+  for (const char* negative : {R"({"GAME_PLAY_23": {"HINT_COST": -1000}})",
+                               R"({"GAME_PLAY_23": {"ROCKET_COST": -2147483648}})"}) {
+    server.Answer(200, negative);
+    Launch();
+    EXPECT_EQ(HintCost(), 7);
+    EXPECT_GE(RC::GamePlaySettings().ROCKET_COST, 0);
+  }
 
   server.Answer(500, "");
   Launch();
@@ -152,6 +159,10 @@ TEST_F(RemoteConfigTest, TablesInsideRecordsAreReadFromPlainObjects) {
 
   RC::SetSetting(RC::i()->Deserialize_RCModel("NEW_VERSION", "8", "sideLoad"));
   EXPECT_EQ(RC::NEW_VERSION(), 8);
+
+  RC::SetSetting(RC::i()->Deserialize_RCModel("ADS", R"({"intCheckDic": null})", "sideLoad"));
+  EXPECT_FALSE(RC::Ads().IsInterstitialCheckKey("GAMEPLAY_GAMEPLAY"));
+  EXPECT_THAT(ReportedErrors(), Not(Contains(HasSubstr("not Deserializable"))));
 }
 
 TEST_F(RemoteConfigTest, OnceTheClockIsOnlineKeysThatTheServerLacksAreReported) {

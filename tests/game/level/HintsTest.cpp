@@ -20,6 +20,7 @@ namespace quillet {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 class HintsTest : public LevelTest {
  protected:
@@ -89,15 +90,25 @@ TEST_F(HintsTest, TheBullseyeChargesOnlyForAPick) {
   }
 }
 
-TEST_F(HintsTest, TheWandsBubbleStaysOnTheScreenUntilAWordIsFound) {
-  PlayWith(kFullestLevel, {{"Wand", 10}});
-  for (size_t i = 0; i < Session().Words().size(); ++i) {
-    Use("Wand");
-    const Rect bubble = Stage::ScreenRect(*UIDescriptionPanel::i()->topBubbleRT);
-    EXPECT_TRUE(bubble.x >= 0 && bubble.Max().x <= Screen::Width() &&
-                bubble.Max().y <= Screen::Height());
-    EXPECT_THAT(Texts(),
-                Contains(ClueOf(*Session().WordWithID(UIDescriptionPanel::i()->LastWordID()))));
+TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsCellUntilAWordIsFound) {
+  PlayWith(kFullestLevel, {{"Wand", 20}});
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+  };
+  for (Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}}) {
+    driver->Resize(size);
+    for (size_t i = 0; i < Session().Words().size(); ++i) {
+      Use("Wand");
+      const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
+      const Rect bubble = Stage::ScreenRect(*panel.topBubbleRT);
+      const Rect board = Stage::ScreenRect(panel.gridController->node());
+      const Rect cell = Stage::ScreenRect(
+          panel.gridController->GetWordUILetters(panel.LastWordID())->front()->node());
+      EXPECT_TRUE(inside(bubble, board)) << size.x << " word " << panel.LastWordID();
+      EXPECT_TRUE(bubble.Intersection(cell).Empty()) << size.x << " word " << panel.LastWordID();
+      EXPECT_THAT(Texts(), Contains(ClueOf(*Session().WordWithID(panel.LastWordID()))));
+    }
   }
   Shot("wand");
   driver->Trace(Session().Words().front().FullWord());
@@ -130,6 +141,40 @@ TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {
 
   GEvent_Controller_FreeBees_Given{.amountOfFreeBees = 2}.FireEvent();
   EXPECT_EQ(BeesParticleManager::i()->GetAmountOfFreeBeesActive(), 2);
+}
+
+TEST_F(HintsTest, TheBeeButtonCountsTheBeesLeftAndShowsNoZero) {
+  const auto badge = [] { return Driver::FindButton("Bees").value().text; };
+  PlayWith(kFullestLevel, {{"Bees", 3}});
+  EXPECT_EQ(badge(), "3");
+  Wait(5);
+  ASSERT_EQ(Balance("Bees"), 0);
+  EXPECT_EQ(badge(), "");
+
+  FindAllWords();
+  ASSERT_TRUE(TapThrough([] { return Driver::Playable() && !Session().IsGameEnded(); }));
+  EXPECT_EQ(badge(), "") << "the button stays, with nothing to count";
+  Shot("bees-none-left");
+  CurrencyManager::i()->AddCurrency_UpdateUIInstant("Bees", 2);
+  EXPECT_EQ(badge(), "2");
+}
+
+TEST_F(HintsTest, ANewBonusWordShowsWhatItEarns) {
+  PlayLevel(kFullestLevel);
+  const std::string earned =
+      "+" + std::to_string(RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD);
+  const auto hidden = GameProbe::BonusWords();
+  ASSERT_FALSE(hidden.empty());
+  driver->Trace(hidden[0]);
+  Wait(1);
+  EXPECT_THAT(Texts(), Contains(earned));
+  Shot("bonus-word-earned");
+  Wait(2);
+  EXPECT_THAT(Texts(), Not(Contains(earned)));
+
+  driver->Trace(hidden[0]);
+  Wait(1);
+  EXPECT_THAT(Texts(), Not(Contains(earned))) << "a word found twice earns nothing more";
 }
 
 TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {

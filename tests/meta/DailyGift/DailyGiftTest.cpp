@@ -137,6 +137,25 @@ TEST_F(DailyGiftTest, BoostersSpellTheirTimeOut) {
   Shot("daily-gift-boosters");
 }
 
+// As shipped, the first gift does not make a new player wait a day.
+TEST_F(DailyGiftTest, ANewPlayerOpensTheFirstGiftOnTheFirstDay) {
+  Start();
+  ASSERT_EQ(ReachLevel(), 1);
+  EXPECT_TRUE(Gifts().isGiftReady());
+  TraceAllWords();
+  ASSERT_TRUE(TapThrough([] { return Session().Parameters().ID == 2 && Driver::Playable(); }));
+  EXPECT_FALSE(IsOpen(kPopUp)) << "it waits until the starter kit has come";
+  TraceAllWords();
+  ASSERT_TRUE(TapThrough([] { return IsOpen(kPopUp); }));
+  EXPECT_EQ(Session().Parameters().ID, 3);
+  const int before = Coins();
+  Claim();
+  ASSERT_TRUE(WaitUntilPlayable());
+  EXPECT_EQ(Coins(), before + 10);
+  EXPECT_THAT(announced, ElementsAre(0));
+  EXPECT_FALSE(Gifts().isGiftReady());
+}
+
 TEST_F(DailyGiftTest, TheMenuCountsDownToMidnightAndThenOffersTheGift) {
   StartAtLevel(4);
   Tap("Home");

@@ -12,6 +12,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 class ProgressionTest : public FlowTest {
  protected:
@@ -70,11 +71,23 @@ TEST_F(ProgressionTest, ARankCannotBeLeftBeforeItsCoinsArePaid) {
   EXPECT_EQ(CurrencyManager::Owned("Money"), before + 25);
 }
 
+TEST_F(ProgressionTest, TheCardNamesWhatARankUnlocks) {
+  const std::pair<int, const char*> unlocks[] = {
+      {6, "Bullseye"}, {9, "Prize wheel"}, {12, "Win streak"}, {18, "Rocket"}};
+  for (const auto& [level, name] : unlocks) {
+    SCOPED_TRACE(name);
+    RankUpAt(level);
+    Wait(2);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Unlocked!", name}));
+    Quit();
+  }
+}
+
 TEST_F(ProgressionTest, OnceTheWheelIsOpenARankPaysNothingAndShowsWhatComesNext) {
   RankUpAt(10);
   const int before = CurrencyManager::Owned("Money");
   Wait(3);
-  EXPECT_THAT(Texts(), Contains("Unlocks at rank 5"));
+  EXPECT_THAT(Texts(), IsSupersetOf({"Unlocks at rank 5", "Win streak"}));
   Shot("level-up");
   EXPECT_EQ(CurrencyManager::Owned("Money"), before);
 }

@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
+#include "driver/UiItem.h"
 #include "meta/shop/MarketData.h"
 #include "meta/shop/NewMarket.h"
 #include "meta/shop/ShopCatalogue.h"
 #include "meta/shop/SpecialOfferManager.h"
+#include "platform/ui/Text.h"
 #include "support/RewardTest.h"
 
 namespace quillet {
@@ -46,6 +50,52 @@ TEST_F(ShopTest, SellsWhatIsUnlockedToWhoeverHasTheCoins) {
   Tap("Close");
   ASSERT_TRUE(WaitUntilClosed("MarketPopUp"));
   EXPECT_TRUE(IsOpen("CurrencyAds"));
+}
+
+TEST_F(ShopTest, AnArrowSaysThatShelvesLieBelowAndGlidesToThem) {
+  std::string bundles;
+  for (int price = 10; price <= 80; price += 10)
+    bundles +=
+        fmt::format("{}{{\"Rewards\": \"1h\", \"Price\": {}}}", bundles.empty() ? "" : ",", price);
+  resourceFolder.Write("settings/ShopCatalogue.json", "{\"Bundles\": [" + bundles + "]}");
+  for (Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}}) {
+    options.size = size;
+    StartWithCoins(200);
+    Open();
+    ASSERT_EQ(Entries(), 8u);
+    const auto priced = [](std::string_view price) {
+      const std::vector<UiItem> items = UiItem::ListAll();
+      const auto found = std::ranges::find_if(
+          items, [price](const UiItem& item) { return item.tappable && item.text == price; });
+      return found == items.end() ? 0.f : found->rect.height;
+    };
+    const float whole = priced("10");
+    EXPECT_GT(whole, 0);
+    EXPECT_LT(priced("80"), whole);
+    Tap("MoreBelow");
+    Wait(1);
+    EXPECT_FALSE(CanTap("MoreBelow"));
+    EXPECT_NEAR(priced("80"), whole, 1) << size.x;
+    Quit();
+  }
+}
+
+TEST_F(ShopTest, EveryShippedEntryIsNamed) {
+  StartAtLevel(20, [](Profile& profile) {
+    profile.Currency["Bees"] = 1;
+    profile.Progression().Unlock_Hint_Bullseye = profile.Progression().Unlock_Hint_Rocket = true;
+  });
+  Open();
+  const auto entries = FindComponents<NewMarketSlate_Goods>();
+  ASSERT_EQ(entries.size(),
+            ShopCatalogue::Get()->Bundles.size() + ShopCatalogue::Get()->Bees.size());
+  for (const auto& entry : entries) {
+    const Text& name = entry->bundleTag->ActiveSelf() ? *entry->bundleText : *entry->nameText;
+    EXPECT_THAT(name.GetText(), Not(AnyOf(IsEmpty(), StartsWith("<"), Eq("Bundle"))))
+        << entry->priceText->GetText();
+  }
+  EXPECT_THAT(Texts(), IsSupersetOf({"Clue kit", "Power pack"}));
+  Shots("shop-named");
 }
 
 TEST_F(ShopTest, ASaleHalvesThePricesUntilItsCountdownEnds) {

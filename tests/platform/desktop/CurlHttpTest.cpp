@@ -33,9 +33,10 @@ TEST_F(CurlHttpTest, CarriesHeadersAndBodiesBothWays) {
   EXPECT_EQ(heard.method + heard.url + heard.headers["x-kind"] + heard.body, "POST/ask?q=1test{}");
 }
 
-TEST_F(CurlHttpTest, ReadsALocalFileButIsNeverRedirectedToOne) {
+TEST_F(CurlHttpTest, ReadsALocalFileOnlyWhenAskedAndIsNeverRedirectedToOne) {
   const std::string file = "file://" + dataFolder.Write("values.json", "{}");
-  EXPECT_TRUE(Fetch({file}).Succeeded());
+  EXPECT_TRUE(Fetch({.url = file, .mayReadFile = true}).Succeeded());
+  EXPECT_NE(Fetch({file}).error, "");
   server.Answer(302, "", {{"Location", file}});
   EXPECT_NE(Fetch({server.Url()}).error, "");
 }

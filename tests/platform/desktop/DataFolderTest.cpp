@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/Journal.h"
@@ -32,6 +34,8 @@ TEST_F(DataFolderTest, RealFailuresNameThePath) {
   const auto namesIt = testing::ThrowsMessage<FileError>(testing::HasSubstr(dataFolder.Path()));
   EXPECT_THAT([&] { Disk().Read(dataFolder / "absent"); }, namesIt);
   EXPECT_THAT([&] { Disk().Read(dataFolder.Path()); }, namesIt);
+  ASSERT_EQ(mkfifo((dataFolder / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+  EXPECT_THAT([&] { Disk().Read(dataFolder / "pipe"); }, namesIt);
   EXPECT_THAT([&] { Disk().Write(dataFolder / "absent/save", "x"); }, namesIt);
   EXPECT_THAT([&] { DataFolderLock(dataFolder.Write("file", "") + "/below"); }, namesIt);
   EXPECT_NO_THROW(Disk().Remove(dataFolder / "absent"));
@@ -52,6 +56,9 @@ TEST_F(DataFolderTest, TheJournalRotatesAcrossRuns) {
   Service<Journal>().Record("analytics", "event", Json::Object({{"level", 3}}));
 
   EXPECT_EQ(dataFolder.Read("journal.jsonl.1").size(), old.size());
+  struct stat status {};
+  ASSERT_EQ(stat((dataFolder / "journal.jsonl").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, S_IRUSR | S_IWUSR);
   EXPECT_EQ(dataFolder.Read("journal.jsonl"),
             R"({"time":"2030-01-15T12:00:00.000Z","service":"analytics","call":"event",)"
             R"("args":{"level":3}})"

@@ -14,6 +14,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Stage.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+#include "support/Paths.h"
 
 namespace quillet {
 namespace {
@@ -154,7 +156,9 @@ TEST_F(PlaybackTest, AFilmMovesKeepsItsShapeAndEndsOnce) {
   int ends = 0;
   player.loopPointReached.Add([&] { ++ends; });
   player.prepareCompleted.Add(&player, &VideoPlayer::Play);
-  player.Prepare("file://" + Paths::Source("assets/video/splash1.ogv"));
+  LoopbackServer server;
+  server.Answer(200, Paths::ReadSource("assets/video/splash1.ogv"));
+  player.Prepare(server.Url());
   ASSERT_TRUE(WaitUntil([&] { return player.IsPlaying(); }));
 
   const auto clip = Resources::Load<VideoClip>("splash1");

@@ -68,6 +68,18 @@ TEST_F(DrawingTest, MasksGroupsFillsAndLinesLandOnTheRightPixelsAtEverySize) {
   }
 }
 
+TEST_F(DrawingTest, AGroupThatIgnoresThoseAboveItFadesOnlyByItself) {
+  Node& faded = canvas.AddChild("Faded").Stretch();
+  faded.Add<CanvasGroup>().SetAlpha(0.2f);
+  for (const float x : {-200, 200}) {
+    Node& square = faded.AddChild("Square").At(kCentre, {x, 0}).Sized({100, 100});
+    square.Add<CanvasGroup>().SetAlpha(0.6f);
+    AddImage(square, {100, 100}).SetColor(kRed);
+  }
+  faded.Child(1).Get<CanvasGroup>()->SetIgnoresParents(true);
+  EXPECT_THAT(RedAt({{-200, 0}, {200, 0}}), testing::ElementsAre(1, 6));
+}
+
 TEST_F(DrawingTest, ACutOutSparesItsHoleFromPaintAndFromHits) {
   auto& cover = canvas.AddChild("Cover").Stretch().Add<CutOut>();
   cover.hole = canvas.AddChild("Hole").At(kCentre, {0, 200}).Sized({200, 200});

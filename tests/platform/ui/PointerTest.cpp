@@ -55,6 +55,19 @@ TEST_F(PointerTest, AClickBubblesUpFromTheTopmostHitEvenWhileTimeStands) {
   EXPECT_THAT(heard, ElementsAre("upper", "lower", "upper"));
 }
 
+TEST_F(PointerTest, ACanvasInsideAnotherCanRiseAmongTheOverlayOnes) {
+  Node& overlay = Scenes::Active().AddChild("Overlay");
+  overlay.Add<Canvas>(10, Canvas::Space::kOverlay);
+  AddButton(overlay, "overlay").Stretch();
+  Node& nested = AddButton(AddCanvas(100), "nested").At(kCentre);
+  Tap(nested);
+  nested.Add<Canvas>(5, Canvas::Space::kOverlay);
+  Tap(nested);
+  nested.Get<Canvas>()->SetSortOrder(20);
+  Tap(nested);
+  EXPECT_THAT(heard, ElementsAre("overlay", "overlay", "nested"));
+}
+
 TEST_F(PointerTest, OneFastSwipeEntersEverythingOnItsWay) {
   Node& canvas = AddCanvas(0);
   for (int i = 0; i < 3; ++i) {

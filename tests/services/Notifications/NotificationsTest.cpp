@@ -118,6 +118,7 @@ TEST_F(NotificationsTest, ThePermissionIsAskedOnceAtTheFourthStart) {
 
 TEST_F(NotificationsTest, AfterTwoRefusalsTheSwitchPointsToTheDevicesSettings) {
   options.settings.notificationsAllowed = false;
+  dataFolder.Write("notifications.json", R"({"granted": false, "refusals": -9, "pending": []})");
   StartAtLevel(3);
   for (int attempt = 1; attempt <= 3; ++attempt) {
     std::optional<bool> answer;

@@ -1,7 +1,9 @@
+#include "platform/engine/Resources.h"
 #include "services/consent/CMPUtils.h"
 #include "services/consent/CMP_ActionManager.h"
 #include "services/consent/CMP_Actions.h"
 #include "services/consent/ClassicRules.h"
+#include "services/consent/ConsentRegions.h"
 #include "services/consent/OstrelUMPData.h"
 #include "support/EngineTest.h"
 
@@ -48,7 +50,7 @@ TEST_F(ConsentRulesTest, RegionCodesCompareByCountryAndPart) {
 
 TEST_F(ConsentRulesTest, TheFilterPrefersThePartOfACountryAndSurvivesBadCodes) {
   const std::vector rules{Rule("A", {"", "-X", "US"}), Rule("B", {"US-CA"}),
-                          Rule("C", {"EU", "CH"})};
+                          Rule("C", {"EU", "JP"})};
   const auto matches = [&rules](const char* code, bool addWhenMissingRegion = false) {
     std::string aliases;
     for (const CMP_Rule& rule : FilterRulesByUserRegion_NoRegion(rules, code, addWhenMissingRegion))
@@ -59,7 +61,23 @@ TEST_F(ConsentRulesTest, TheFilterPrefersThePartOfACountryAndSurvivesBadCodes) {
   EXPECT_EQ(matches("US"), "A");
   EXPECT_EQ(matches("US", true), "AB");
   EXPECT_EQ(matches("FR"), "C");
-  EXPECT_EQ(matches("CH"), "");
+  EXPECT_EQ(matches("JP"), "");
+}
+
+// Consent is asked across the Economic Area, and in the two neighbours that ask for it as well.
+TEST_F(ConsentRulesTest, TheShippedRegionsOfTheEUMatchWhereTheLawAsks) {
+  settings.rules = {Rule("GDPR", {"EU"})};
+  for (const char* region : {"DE", "IS", "NO", "LI", "GB", "CH", "NO-03"}) {
+    answers = {};
+    EXPECT_EQ(StartIn(region), "asks GDPR") << region;
+  }
+  for (const char* region : {"US", "JP", "US-CA"}) {
+    answers = {};
+    EXPECT_EQ(StartIn(region), "holds EmptyRule") << region;
+  }
+  Resources::Provide<ConsentRegions>(ConsentRegions::kResourceName, nullptr);
+  EXPECT_EQ(CMPUtils::isEURegion("IS"), "IS");
+  EXPECT_EQ(CMPUtils::isEURegion("CH"), std::nullopt);
 }
 
 TEST_F(ConsentRulesTest, AnAnswerUnderEUHoldsAtLaterStartsAndAbroad) {

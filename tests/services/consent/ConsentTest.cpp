@@ -1,4 +1,10 @@
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "driver/UiItem.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 #include "platform/services/ConsentLibrary.h"
 #include "services/consent/GoogleCMP.h"
@@ -111,6 +117,36 @@ TEST_F(ConsentTest, InTheEUARefusalComesBeforeTheAdsAndHoldsUntilItIsChanged) {
   EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(true)));
 }
 
+// A consent given later may wait for the next start; a refusal may not.
+TEST_F(ConsentTest, ARefusalFromThePrivacyButtonCountsAtOnce) {
+  options.settings.country = "DE";
+  SetRemote("CMP", Json::Parse(R"({"rules": [{"alias": "GDPR", "regionCodes": ["EU"],
+      "popUpData": {"options": 2, "string_title": "<CMP_TITLE>", "string_txt": "<CMP_GDPR_TEXT>",
+                    "fontSize_txt": 44, "string_button1": "<CMP_AGREE>",
+                    "string_button2": "<CMP_REFUSE>"},
+      "button1_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "true"}],
+      "button2_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "false"},
+                             {"actionType": "analytic", "parameter1": "consent_withdrawn"}]}]})"));
+  StartFrom(3);
+  Answer("Answer1");
+  OpenPrivacyChoices();
+  journal.clear();
+  Answer("Answer2");
+  EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(false)));
+  EXPECT_THAT(Flags("bidding", "consent"), ElementsAre(Json(false)));
+  ASSERT_THAT(Calls("attribution", "sharing"), testing::SizeIs(1));
+  EXPECT_THAT(Calls("attribution", "sharing")[0].Dump(),
+              testing::HasSubstr(R"("key":"ad_user_data","value":"0")"));
+  EXPECT_TRUE(Reported("consent_withdrawn"));
+  EXPECT_TRUE(Reported("GDPR_CMP_BUTTON2"));
+
+  journal.clear();
+  Tap("Privacy");
+  Answer("Answer1");
+  EXPECT_THAT(Flags("ads", "user_consent"), IsEmpty());
+  EXPECT_THAT(Flags("bidding", "consent"), IsEmpty());
+}
+
 TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {
   options.settings.country = "US";
   StartFrom(3);
@@ -127,6 +163,12 @@ TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {
   EXPECT_THAT(Flags("ads", "do_not_sell"), ElementsAre(Json(true)));
   EXPECT_EQ(Calls("social", "data_processing").back().Dump(),
             R"({"options":["LDU"],"country":1,"state":1000})");
+
+  OpenPrivacyChoices();
+  journal.clear();
+  Answer("Answer2");
+  EXPECT_THAT(Flags("ads", "do_not_sell"), ElementsAre(Json(true)));
+  EXPECT_THAT(Calls("social", "data_processing"), testing::SizeIs(1));
 }
 
 TEST_F(ConsentTest, AnEUDeviceWithoutARegionIsAskedOnceAndTheAnswerFindsItsCountryLater) {
@@ -178,6 +220,62 @@ TEST_F(ConsentTest, TheOtherWaysOutGiveTheAnswersThatTheRuleNames) {
   }
 }
 
+// Whatever the remote record says, a new player in the EU can read the question and answer it,
+// also at a later start without a network, which keeps the record.
+TEST_F(ConsentTest, AHostileQuestionStillHasAButtonAndATextThatFits) {
+  const std::pair<const char*, const char*> questions[] = {
+      {"no-buttons", R"("options": 0)"},
+      {"negative-buttons", R"("options": -3)"},
+      {"huge-text", R"("fontSize_txt": 500)"},
+      {"enormous-text", R"("options": -2147483648, "fontSize_txt": 2147483647)"},
+  };
+  for (const auto& [name, fields] : questions) {
+    SCOPED_TRACE(name);
+    Kill();
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+      std::filesystem::remove_all(file);
+    }
+    SetRemote("CMP", Json::Parse(fmt::format(R"({{"rules": [{{"alias": "GDPR",
+        "regionCodes": ["EU"], "popUpData": {{"string_title": "<CMP_TITLE>",
+        "string_txt": "<CMP_GDPR_TEXT>", "string_button1": "<CMP_AGREE>",
+        "string_button2": "<CMP_REFUSE>", {}}}}}]}})",
+                                             fields)));
+    options.settings.country = "DE";
+    options.settings.online = true;
+    for (const bool online : {true, false}) {
+      options.settings.online = online;
+      Start();
+      ASSERT_TRUE(WaitForPopUp("CMPPopUp"));
+      Wait(1);
+      driver->Back();
+      Wait(1);
+      ASSERT_TRUE(IsOpen("CMPPopUp"));
+      const Vec2 window = Screen::Size();
+      const auto inWindow = [window](const UiItem& item) {
+        return item.rect.x >= 0 && item.rect.y >= 0 && item.rect.x + item.rect.width <= window.x &&
+               item.rect.y + item.rect.height <= window.y;
+      };
+      std::vector<std::string> answers;
+      for (const UiItem& item : UiItem::ListAll()) {
+        if (item.tappable && item.name.starts_with("Answer") && inWindow(item)) {
+          answers.push_back(item.name);
+        }
+        if (item.name == "Description") {
+          EXPECT_TRUE(inWindow(item) && item.rect.width > window.x / 2) << item.rect.width;
+        }
+      }
+      EXPECT_THAT(answers, testing::Not(IsEmpty()));
+      if (online || answers.empty()) {
+        Shot(std::string("consent-") + name);
+        Quit();
+      } else {
+        Tap(answers.back());
+        EXPECT_TRUE(WaitForScene("Game"));
+      }
+    }
+  }
+}
+
 TEST_F(ConsentTest, APopUpThatCannotOpenIsNoAnswer) {
   options.settings.country = "FR";
   resourceFolder.Write("settings/AdvancedPopUpSettings.json", R"({"AdvancedPopUp": {}})");
@@ -213,10 +311,12 @@ TEST_F(ConsentTest, ThePlatformAsksOnceAndAWithdrawalReachesTheClassicAnswer) {
 
   OpenPrivacyChoices();
   Wait(0.5);
+  journal.clear();
   Tap("Button1");
   Wait(0.5);
   EXPECT_FALSE(Outcome().hasConsent);
   EXPECT_TRUE(Reported("GDPR_UMP_GOOGLE_NOADS"));
+  EXPECT_THAT(Flags("bidding", "consent"), ElementsAre(Json(false)));
   journal.clear();
   Restart();
   ASSERT_TRUE(WaitForScene("Game"));

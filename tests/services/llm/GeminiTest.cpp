@@ -59,9 +59,12 @@ TEST_F(GeminiTest, FailuresAreResultsThatNeverHoldTheKey) {
     EXPECT_THAT(results.Error, testing::AllOf(Not(""), Not(HasSubstr("SECRET"))));
   }
   EXPECT_EQ(server.Requests().size(), 1u);
+  EXPECT_THAT(Call(GeminiCallParameters("Hello").withEndpointURL("http://gen.test/v1/m")).Error,
+              HasSubstr("not https"));
   Wait(1);
   EXPECT_THAT(Json::Array(journal).Dump(),
-              testing::AllOf(HasSubstr("[GEMINI] Body is"), Not(HasSubstr("SECRET"))));
+              testing::AllOf(HasSubstr("[GEMINI] Body is"), Not(HasSubstr("SECRET")),
+                             Not(HasSubstr("Hello"))));
 }
 
 TEST_F(GeminiTest, ThinkingIsAskedForInTheModelsOwnTerms) {

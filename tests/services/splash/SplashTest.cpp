@@ -2,6 +2,8 @@
 #include "platform/engine/Time.h"
 #include "services/splash/OstrelSplashVideoPlay.h"
 #include "support/GameTest.h"
+#include "support/LoopbackServer.h"
+#include "support/Paths.h"
 
 namespace quillet {
 namespace {
@@ -59,10 +61,12 @@ TEST_F(SplashTest, MoreGamesFallsBackToItsSecondLinkAndHoldsTheSplashMeanwhile) 
 TEST_F(SplashTest, AClipCanComeFromAnAddress) {
   Start();
   std::string result;
+  LoopbackServer server;
   const auto fetch = [&](const std::string& path) {
     result.clear();
+    server.Answer(200, Paths::ReadSource(path));
     FindComponent<OstrelSplashVideoPlay>()->SetClip(
-        "file://" + Paths::Source(path), [&] { result = "prepared"; },
+        server.Url(), [&] { result = "prepared"; },
         [&](const std::string& error) { result = error; });
     EXPECT_TRUE(WaitUntil([&] { return !result.empty(); }));
     return result;

@@ -57,7 +57,7 @@ TEST_F(BackgroundCanvasTest, AChangeDuringAFadeWaitsItsTurnAndAMirrorShowsBoth) 
     EXPECT_TRUE(canvas.backgroundTransition->Running());
     EXPECT_TRUE(mirror.transitionBackground->Running());
     EXPECT_EQ(mirror.transitionBackground->GetSprite(), Picture(theme));
-    EXPECT_NEAR(mirror.transitionCG->Alpha(), 0.5, 0.05);
+    EXPECT_NEAR(mirror.transitionCG->Alpha(), 0.5, 0.1);  // a frame or two behind, on a short fade
     Wait(canvas.transitionDuration / 2);
   }
   Wait(0.2);

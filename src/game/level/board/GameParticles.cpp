@@ -1,10 +1,13 @@
 #include "game/level/board/GameParticles.h"
 
+#include <optional>
+
 #include "foundation/events/DataEvents.h"
 #include "foundation/events/LetterEvents.h"
 #include "game/level/WordData.h"
 #include "game/level/board/UIGridPanelController.h"
 #include "platform/engine/Unicode.h"
+#include "platform/ui/Text.h"
 
 namespace quillet {
 namespace {
@@ -12,6 +15,22 @@ namespace {
 constexpr float kHiddenArrivalScale = 0.25f;
 
 float DelayOf(size_t turn) { return 0.1f * static_cast<float>(turn); }
+
+// The middle of the letter as the preview shows it, when it shows the word's letters. Tiles are
+// wider than the preview's letters, so side by side they would start beside the word.
+std::optional<Vec2> LetterInPreview(const Node& preview, size_t index, size_t count) {
+  const Ref<Text> text = preview.GetInChildren<Text>();
+  if (!text) return std::nullopt;
+  const TextLayout& layout = text->GetLayout();
+  std::vector<const TextLayout::Character*> shown;
+  for (const auto& character : layout.characters) {
+    if (!character.style.markup) shown.push_back(&character);
+  }
+  if (shown.size() != count || index >= count || layout.lines.empty()) return std::nullopt;
+  const TextLayout::Character& letter = *shown[index];
+  const Vec2 middle = letter.position + Vec2{letter.width / 2, -layout.lines.front().height / 2};
+  return text->node().ToWorld()(middle);
+}
 
 }  // namespace
 
@@ -66,7 +85,9 @@ void GameParticles::Launch(KeyParticle::Flight flight, const Node& preview, size
                            size_t count) {
   KeyParticle& particle = GiveMeParticleKey();
   const float place = static_cast<float>(index) + (1 - static_cast<float>(count)) / 2;
-  flight.start = preview.WorldPosition() + Vec2{particle.node().WorldBounds().width * place, 0};
+  flight.start =
+      LetterInPreview(preview, index, count)
+          .value_or(preview.WorldPosition() + Vec2{particle.node().WorldBounds().width * place, 0});
   flight.curveX = keys_AnimationCurveX;
   flight.curveY = keys_AnimationCurveY;
   particle.Animate(std::move(flight));

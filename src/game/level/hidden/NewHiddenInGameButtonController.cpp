@@ -1,5 +1,6 @@
 #include "game/level/hidden/NewHiddenInGameButtonController.h"
 
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/events/DataEvents.h"
 #include "foundation/persistence/Profile.h"
@@ -58,6 +59,15 @@ Routine NewHiddenInGameButtonController::FlyCoins(int amount) {
   ShowCount(0);
   while (*arrived < coins) co_await NextFrame();
   GEvent_Game_Hiddens_FinishAnimation_Finished{}.FireEvent("New Hiddens: Animation Finished");
+}
+
+void HiddenPaid_listener::OnEnabled() {
+  GEvent_Data_WordIsHidden::RegisterWhileEnabled(this, [this](const auto& word) {
+    const int coins = RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD;
+    if (word.isRepeated || coins <= 0) return;
+    AmountText->SetText("+" + std::to_string(coins));
+    PaidAnim->Play("Paid");
+  });
 }
 
 void HiddenShake_listener::OnEnabled() {

@@ -31,6 +31,16 @@ class NewHiddenInGameButtonController : public Component {
   Routine FlyCoins(int amount);
 };
 
+// Tells, beside the button, what a new hidden word has earned: the coins come at the end of the
+// level, and the player should know at once what the word was worth.
+class HiddenPaid_listener : public Component {
+ public:
+  Ref<Text> AmountText;
+  Ref<Animator> PaidAnim;  // with the state "Paid"
+
+  void OnEnabled() override;
+};
+
 // Shakes the button when a hidden word is traced again.
 class HiddenShake_listener : public Component {
  public:

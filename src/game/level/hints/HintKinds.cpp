@@ -120,10 +120,12 @@ void HintBehaviour_Bees::OnEnabled() {
   GEvent_UI_BeeFired::RegisterWhileEnabled(this, &HintBehaviour_Bees::OnBeeFired);
 }
 
-// The stock was lowered at the launch; the number follows the bees one by one.
+// The stock was lowered at the launch; the number follows the bees one by one. Once the last bee
+// has gone, the buttons look again at the stock, so that the empty one shows no count.
 void HintBehaviour_Bees::OnBeeFired(const GEvent_UI_BeeFired& bee) {
   if (!bee.WasFree) CurrentHintAmount = std::max(CurrentHintAmount - 1, Stock(HintTypes::kBees));
   HintAmount_text->SetText(std::to_string(CurrentHintAmount));
+  if (CurrentHintAmount <= 0) UIHint::ForceUpdateAllInstance();
 }
 
 }  // namespace quillet

@@ -1,0 +1,163 @@
+#include "game/GameFlow/LoadingScreenManager.h"
+#include "game/level/PopUpWin.h"
+#include "game/level/board/KeyParticle.h"
+#include "game/level/wheel/PreviewController.h"
+#include "meta/progression/PopUpNewLevel.h"
+#include "platform/engine/Unicode.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "support/FlowTest.h"
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
+#include "ui/BackgroundCanvas/FakeBackground.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/toolkit/FadeCanvas.h"
+
+namespace quillet {
+namespace {
+
+using testing::Each;
+using testing::Le;
+
+// How much of a node is seen, before whatever is drawn over it.
+float Opacity(const Node* node) {
+  if (!node || !node->ActiveInHierarchy()) return 0;
+  float opacity = 1;
+  for (; node; node = node->Parent()) {
+    if (const CanvasGroup* group = node->Get<CanvasGroup>()) opacity *= group->Alpha();
+  }
+  return opacity;
+}
+
+// How much of the level's board is seen through the landscapes that popups and the loading screen
+// draw over it.
+float Exposure(const Node* board) {
+  float seen = Opacity(board);
+  for (const Ref<FakeBackground>& mirror : FindComponents<FakeBackground>()) {
+    seen *= 1 - Opacity(&mirror->node());
+  }
+  return seen;
+}
+
+bool Fading(float opacity) { return opacity > 0.001f && opacity < 0.999f; }
+
+Node* Board() {
+  GameController* controller = GameController::i();
+  return controller && controller->fCanvas ? &controller->fCanvas->node() : nullptr;
+}
+
+template <class PopUpKind>
+Node* PopUpNode() {
+  const Ref<PopUpKind> popUp = FindComponent<PopUpKind>(Search::kAll);
+  return popUp ? &popUp->node() : nullptr;
+}
+
+struct Passage {
+  const char* name;
+  int level;
+  Vec2 size;
+  bool newRank;  // and with it a new landscape
+};
+
+class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Passage> {
+ protected:
+  // Frame by frame, from the tap on Continue to the next level's first playable frame.
+  struct Watched {
+    int frames = 0;
+    float oldBoardSeen = 0;
+    int framesFadingTwo = 0;
+    int framesLandscapeOverBoard = 0;
+    bool loadingShown = false;
+  };
+
+  Watched PlayThrough() {
+    const Ref oldBoard = Board();
+    const int level = Session().Parameters().ID;
+    Tap("Continue");
+    Watched watched;
+    for (; !(Driver::Playable() && Session().Parameters().ID != level); ++watched.frames) {
+      if (watched.frames > 60 * 20) break;
+      if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue")) Tap("Continue");
+      Frames();
+      watched.oldBoardSeen = std::max(watched.oldBoardSeen, Exposure(oldBoard.Get()));
+      const Node* board = Board() != oldBoard.Get() ? Board() : nullptr;
+      const int fading = Fading(Opacity(board)) + Fading(Opacity(PopUpNode<PopUpWin>())) +
+                         Fading(Opacity(PopUpNode<PopUpNewLevel>())) +
+                         Fading(Opacity(FindComponent<LoadingScreenManager>()->SceneThings.Get()));
+      watched.framesFadingTwo += fading > 1;
+      watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
+      for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
+    }
+    return watched;
+  }
+
+  // The first change of a run is a quick one, and later ones are what players see every few levels.
+  void SpendTheFirstChangeOfLandscape() {
+    BackgroundCanvasManager::i()->SetNextCanvas();
+    FindComponent<BackgroundCanvas>()->ChangeBG();
+    ASSERT_TRUE(WaitUntil([] { return !*BackgroundCanvas::InTransition; }));
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Passages, LevelToLevelTest,
+                         testing::Values(Passage{"Portrait", 5, {540, 1080}, false},
+                                         Passage{"NewLandscape", 3, {1920, 1080}, true}),
+                         [](const auto& passage) { return std::string(passage.param.name); });
+
+TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce) {
+  const Passage passage = GetParam();
+  options.size = passage.size;
+  StartAtLevel(passage.level, [&](Profile& profile) {
+    if (passage.newRank) profile.Cheat_SetRankAndExp(20, 1);
+  });
+  if (passage.newRank) SpendTheFirstChangeOfLandscape();
+  const Sprite* landscape = *BackgroundCanvas::CurrentBackground;
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+
+  const Watched watched = PlayThrough();
+  EXPECT_EQ(Session().Parameters().ID, passage.level + 1);
+  EXPECT_EQ(watched.oldBoardSeen, 0);
+  EXPECT_EQ(watched.framesFadingTwo, 0);
+  EXPECT_EQ(watched.framesLandscapeOverBoard, 0);
+  EXPECT_FALSE(watched.loadingShown);
+  EXPECT_EQ(*BackgroundCanvas::CurrentBackground != landscape, passage.newRank);
+  // The game's own time: the driver's clock moves 1/60 s a frame.
+  if (!passage.newRank) {
+    EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
+  }
+}
+
+using FlyingLettersTest = FlowTest;
+
+// The tiles are wider than the preview's letters: side by side, the first one started beside the
+// word, which then read with its first letter twice.
+TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreview) {
+  StartAtLevel(5);
+  std::string word;
+  for (const WordData& each : Session().Words()) {
+    if (Unicode::Length(each.FullWord()) > Unicode::Length(word)) word = each.FullWord();
+  }
+  driver->Trace(word);
+
+  const Ref<Text> preview = FindComponent<PreviewController>()->PreviewText;
+  ASSERT_EQ(preview->GetText(), word);
+  std::vector<Ref<KeyParticle>> tiles = FindComponents<KeyParticle>();
+  ASSERT_EQ(tiles.size(), Unicode::Length(word));
+  std::ranges::sort(tiles, {}, [](const auto& tile) { return tile->node().WorldPosition().x; });
+  const TextLayout& layout = preview->GetLayout();
+  const Affine& toWorld = preview->node().ToWorld();
+  std::vector<float> misses;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const TextLayout::Character& letter = layout.characters[i];
+    const float left = toWorld(letter.position).x;
+    const float right = toWorld(letter.position + Vec2{letter.width, 0}).x;
+    const float x = tiles[i]->node().WorldPosition().x;
+    EXPECT_EQ(tiles[i]->myText->GetText(), Unicode::Characters(word)[i]);
+    misses.push_back(std::max({left - x, x - right, 0.f}));
+  }
+  EXPECT_THAT(misses, Each(Le(0)));
+}
+
+}  // namespace
+}  // namespace quillet

@@ -1,0 +1,202 @@
+#include <fmt/core.h>
+
+#include "DovrinLocalization/Localization.h"
+#include "driver/UiItem.h"
+#include "meta/progression/ProgressionManager.h"
+#include "meta/rewards/CurrencyAdsPopUp.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Strings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
+#include "support/FlowTest.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace quillet {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+// A phone, a monitor and a large monitor, each in every language.
+struct Setting {
+  Vec2 size;
+  Language language;
+};
+
+std::string Named(const testing::TestParamInfo<Setting>& info) {
+  return fmt::format("{}x{}{}", info.param.size.x, info.param.size.y,
+                     EnumName(info.param.language));
+}
+
+bool Within(const std::string& path, const std::string& folder) {
+  return path.starts_with(folder + "/");
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect common = a.Intersection(b);
+  return common.width > 1 && common.height > 1;
+}
+
+std::string Describe(const UiItem& item) {
+  return fmt::format("{} \"{}\" [{:.0f} {:.0f} {:.0f} {:.0f}]", item.path, item.text, item.rect.x,
+                     item.rect.y, item.rect.width, item.rect.height);
+}
+
+// Where a screen's own items may stand: the screen less the banner, while it shows.
+float BannerTop(const std::vector<UiItem>& items) {
+  float top = Screen::Height();
+  for (const UiItem& item : items) {
+    if (Within(item.path, "BannerAd")) top = std::min(top, item.rect.y);
+  }
+  return top;
+}
+
+// The items, and the card that a dialog's items stand on.
+std::vector<UiItem> CardsOf(const std::string& start, std::vector<UiItem> items) {
+  for (const Ref<Image>& image : FindComponents<Image>()) {
+    // The card's face, which takes the pointer.
+    if (!image->HitTarget() || !image->node().ActiveInHierarchy()) continue;
+    const Node& card = *image->node().Parent();
+    if (card.Path() != start + "Content/Card" && card.Path() != start + "MainPanel/Content/Card")
+      continue;
+    const Rect rect = Stage::ScreenRect(card);
+    items.push_back({"Card", card.Path(), "",
+                     Rect::Between(FlipY(rect.At(kTopLeft)), FlipY(rect.At(kBottomRight)))});
+  }
+  return items;
+}
+
+// What is wrong with the items whose paths begin so: each lies on the screen above the banner, and
+// no button overlaps another button or a text that is not its own, nor a text another text.
+std::vector<std::string> Faults(const std::string& start) {
+  const std::vector<UiItem> all = UiItem::ListAll();
+  std::vector<UiItem> items;
+  for (const UiItem& item : all) {
+    if (item.path.starts_with(start) && !item.rect.Empty()) items.push_back(item);
+  }
+  std::vector<std::string> faults;
+  if (items.empty()) faults.push_back(start + " shows nothing");
+  const Rect room = Rect::Between({0, 0}, {Screen::Width(), BannerTop(all)});
+  for (const UiItem& item : CardsOf(start, items)) {
+    if (item.rect.Intersection(room) != item.rect) faults.push_back("outside: " + Describe(item));
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t j = i + 1; j < items.size(); ++j) {
+      const UiItem& a = items[i];
+      const UiItem& b = items[j];
+      if (Within(a.path, b.path) || Within(b.path, a.path) || a.path == b.path) continue;
+      if (Overlap(a.rect, b.rect)) faults.push_back(Describe(a) + " overlaps " + Describe(b));
+    }
+  }
+  return faults;
+}
+
+class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Setting> {
+ protected:
+  void PlayAt(int level, const std::function<void(Profile&)>& adjust = {}) {
+    options.size = GetParam().size;
+    StartAtLevel(level, [&adjust](Profile& profile) {
+      profile.Settings.ChosenLanguage = GetParam().language;
+      profile.Currency["Money"] = 900;
+      if (adjust) adjust(profile);
+    });
+    ASSERT_TRUE(WaitUntilPlayable());
+    Wait(2);  // for the banner
+  }
+  void ExpectLaidOut(const std::string& popUp, const std::string& folder) {
+    ASSERT_TRUE(WaitForPopUp(popUp)) << popUp << " in " << Strings::Join(Driver::Popups(), ", ");
+    Wait(1.5);
+    EXPECT_THAT(Faults("PopUpPool/" + folder), IsEmpty()) << popUp;
+  }
+  void Close() {
+    driver->Back();
+    Wait(1);
+    ASSERT_TRUE(TapThrough(Driver::Playable));
+  }
+};
+
+TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverlaps) {
+  PlayAt(40);
+  struct Opening {
+    std::string popUp;
+    std::string folder;  // in the pool, where it differs from the name
+    std::function<void()> open;
+  };
+  const std::vector<Opening> openings{
+      {PopUp::SETTINGS_ADV_POPUP, "", [this] { Tap("Settings"); }},
+      {PopUp::MARKET_ADV_POPUP, "", [this] { Tap("Coins"); }},
+      {"HiddenWordsPopUp", "", [this] { Tap("HiddenWords"); }},
+      {PopUp::QUEST_ADV_POPUP, "", [] { PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP); }},
+      {PopUp::DAILYGIFT_ADV_POPUP, "",
+       [] { PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP); }},
+      {PopUp::STREAK_ADV_POPUP, "", [] { PopUp::ShowAdvancedPopUp(PopUp::STREAK_ADV_POPUP); }},
+      {PopUp::ROULETTE_ADV_POPUP, "", [] { PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP); }},
+      {CurrencyAdsPopUp::kName, "", [] { PopUp::ShowAdvancedPopUp(CurrencyAdsPopUp::kName); }},
+      {"Rate", "Default_PopUp", [] { PopUp::ShowPopUp("Rate", [](PopUpResponse) {}); }},
+  };
+  for (const Opening& opening : openings) {
+    opening.open();
+    ExpectLaidOut(opening.popUp, opening.folder.empty() ? opening.popUp + "/" : opening.folder);
+    Close();
+  }
+}
+
+TEST_P(PopUpLayoutTest, TheEndOfALevelWithAndWithoutTheStreakShowsEachPopUpInTheClear) {
+  for (int level : {4, 40}) {
+    PlayAt(level);
+    FindAllWords();
+    ExpectLaidOut(PopUp::WIN_ADV_POPUP, fmt::format("{}/", PopUp::WIN_ADV_POPUP));
+    Quit();
+  }
+}
+
+TEST_P(PopUpLayoutTest, TheRanksPopUpAndThePrizeWheelLeaveTheHeaderInSight) {
+  PlayAt(40, [](Profile& profile) { profile.Cheat_SetRankAndExp(20, 1); });
+  ProgressionManager::Check(39);
+  FindAllWords();
+  ASSERT_TRUE(WaitForPopUp(PopUp::WIN_ADV_POPUP));
+  Wait(2);
+  Tap("Continue");
+  const std::string title = Localization::Translate("<LEVEL>") + " 40";
+  for (const char* popUp : {PopUp::LEVEL_UP_ADV_POPUP, PopUp::ROULETTE_ADV_POPUP}) {
+    ExpectLaidOut(popUp, std::string(popUp) + "/");
+    EXPECT_THAT(Texts(), Contains(title)) << popUp;
+    EXPECT_TRUE(CanTap("Coins") || std::ranges::count(Texts(), "900") > 0) << popUp;
+  }
+}
+
+TEST_P(PopUpLayoutTest, TheBackKeysToastHidesNothingOfTheLevelAndTakesOneLine) {
+  PlayAt(40);
+  driver->Back();
+  Wait(0.5);
+  const std::string warning = Localization::Translate("<BACKTOEXIT>");
+  const auto texts = FindComponents<Text>();
+  const auto toast = std::ranges::find_if(texts, [&](const Ref<Text>& text) {
+    return text->node().ActiveInHierarchy() && text->GetText() == warning;
+  });
+  ASSERT_NE(toast, texts.end());
+  EXPECT_EQ((*toast)->GetLayout().lines.size(), 1);
+
+  const std::vector<UiItem> items = UiItem::ListAll();
+  const auto shown = std::ranges::find(items, warning, &UiItem::text);
+  ASSERT_NE(shown, items.end());
+  for (const UiItem& item : items) {
+    EXPECT_FALSE(Within(item.path, "Level") && Overlap(item.rect, shown->rect)) << Describe(item);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PopUpLayoutTest, testing::ValuesIn([] {
+                           std::vector<Setting> settings;
+                           for (Vec2 size : {Vec2{540, 1080}, {1920, 1080}, {2560, 1440}}) {
+                             for (Language language : {Language::English, Language::Spanish,
+                                                       Language::French, Language::German}) {
+                               settings.push_back({size, language});
+                             }
+                           }
+                           return settings;
+                         }()),
+                         Named);
+
+}  // namespace
+}  // namespace quillet

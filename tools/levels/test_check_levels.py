@@ -1,0 +1,61 @@
+"""The checker's own rules, on small made-up levels."""
+
+import unittest
+
+import check_levels
+import rules
+from language import Language
+
+
+class GivesAwayTest(unittest.TestCase):
+    COMMON = {"FOR", "NOT", "DER"}
+
+    def test_clues_that_hand_over_another_word(self):
+        cases = [
+            # language, clue, other word of the level, whether it gives that word away
+            ("en", "Rage", "RAGE", True),
+            ("en", "Hand out cards", "CARD", True),  # a plural form
+            ("de", "Er bedeckt Strand und Wüste", "STRAND", True),
+            ("de", "Gelenk in der Mitte des Beins", "BEIN", True),
+            ("fr", "Accord signé entre États", "ETAT", True),  # accents aside
+            ("fr", "Contraire de « sur »", "SUR", True),  # a short word, quoted
+            ("es", "Del color del oro", "ORO", True),  # a short word of some weight
+            ("en", "Charge for a service", "FOR", False),  # the glue of any clue
+            ("de", "Stachel der Rose", "DER", False),
+            ("en", "Not thick", "NOTE", False),
+            ("en", "Landscape at dawn", "LAND", False),  # only whole words count
+            ("de", "Kleine Axt", "KLEID", False),
+            ("de", "Ein Lied vortragen", "EINS", False),  # too short for its forms to count
+        ]
+        for code, clue, other, expected in cases:
+            with self.subTest(clue=clue, other=other):
+                self.assertEqual(rules.gives_away(Language(code), clue, other, self.COMMON), expected)
+
+    def test_a_level_fault_names_both_words(self):
+        clues = {"ANGER": "Rage", "RAGE": "Fury", "GEAR": "Toothed wheel", "AGE": "Years lived"}
+        faults = list(check_levels.level_faults(Language("en"), clues, set(), 50, ["ANGER", "RAGE", "GEAR", "AGE"]))
+        self.assertIn("the clue of ANGER gives RAGE away: Rage", faults)
+        self.assertFalse(any("RAGE gives" in fault for fault in faults))
+
+
+class TwinsTest(unittest.TestCase):
+    class Shipped:
+        """A made-up language: a word blocked in English and French, one harmless here though French blocks it."""
+
+        code = "xx"
+
+        @staticmethod
+        def read_words():
+            return [("SHIT", ""), ("PINE", "Tree with needles"), ("TREE", "Oak or elm")]
+
+        @staticmethod
+        def innocent_twins():
+            return {"PINE"}
+
+    def test_a_word_blocked_elsewhere_is_blocked_here_or_known_to_be_harmless(self):
+        faults = list(check_levels.twin_faults(self.Shipped()))
+        self.assertEqual([fault.split(";")[0] for fault in faults], ["SHIT: blocked in en", "SHIT: blocked in fr"])
+
+
+if __name__ == "__main__":
+    unittest.main()
