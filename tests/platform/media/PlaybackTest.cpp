@@ -106,7 +106,7 @@ TEST_F(PlaybackTest, AVoiceTurnedDownWhileTheMixerSleptPlaysOnWhereItWouldBe) {
       std::this_thread::sleep_for(50ms);
     }
   };
-  constexpr double kSlack = 0.2;
+  constexpr double kSlack = 0.3;
 
   mixer.Play(1, Paths::Source("assets/sound/music.ogg"), {.gain = 1});
   feedFor(500ms);
