@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Measures the real window beside a bare one, at 540x1080 under Xvfb.
 
-Usage: tools/window/measure.py build/release
+Usage: tools/window/measure.py build/release [OTHER_BUILD...]
+
+With more than one build, as before and after a change, all are measured in the same run, their
+launches taken in turn, beside the first build's bare window.
 
 The machine may be busy with other work, so each figure is a median, with the spread beside it.
 Minimising needs a window manager: openbox, from tools/packages.txt. For longer play, the
@@ -136,15 +139,18 @@ def prepare(driver, data):
             sys.exit(answer["error"])
 
 
-def main(build):
+def game(build, data):
+    return [build / "quillet", "--data", data, "--size", f"{WIDTH}x{HEIGHT}",
+            "--set", "device.language=en", "--set", "device.country=US"]
+
+
+def main(builds):
     with tempfile.TemporaryDirectory() as folder, display(folder) as colour_at:
         data = f"{folder}/data"
-        prepare(build / "quillet-drive", data)
-        programs = {
-            "bare window": [build / "quillet-bare-window"],
-            "quillet": [build / "quillet", "--data", data, "--size", f"{WIDTH}x{HEIGHT}",
-                        "--set", "device.language=en", "--set", "device.country=US"],
-        }
+        prepare(builds[0] / "quillet-drive", data)
+        games = {("quillet" if len(builds) == 1 else f"quillet {build}"): build for build in builds}
+        programs = {"bare window": [builds[0] / "quillet-bare-window"],
+                    **{name: game(build, data) for name, build in games.items()}}
         launches = {name: [] for name in programs}
         for _ in range(LAUNCHES):
             for name, command in programs.items():
@@ -156,11 +162,12 @@ def main(build):
                 print(f"{name}: first picture after {spread(launches[name], ' ms', 0)}; "
                       f"left alone {spread(shown, '%', 2)} of a core, minimised "
                       f"{spread(minimised, '%', 2)}; {memory:.0f} MB at the peak")
-        memory = after_landscapes_mb(build, programs["quillet"], data)
-        print(f"quillet: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes")
+        for name, build in games.items():
+            memory = after_landscapes_mb(build, programs[name], data)
+            print(f"{name}: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
-    main(Path(sys.argv[1]).resolve())
+    main([Path(argument).resolve() for argument in sys.argv[1:]])
