@@ -16,7 +16,9 @@ size_t ListenerList::Count() const {
 }
 
 bool ListenerList::HasTemplateListeners() const {
-  return listeners_ && std::ranges::any_of(*listeners_, &Listener::fromTemplate);
+  return listeners_ && std::ranges::any_of(*listeners_, [](const Listener& listener) {
+           return listener.fromTemplate && listener.Listening();
+         });
 }
 
 std::vector<ListenerList::Listener>& ListenerList::Own() {
