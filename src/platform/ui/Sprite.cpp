@@ -93,10 +93,9 @@ void LoadPages(const Json& index, const std::string& folder) {
     const auto file = Resources::Locate(fmt::format("{}/page{}.png", folder, page));
     store->pages.push_back(std::make_unique<Texture>(width, height, file.value_or("")));
   }
-  // The next picture draws from it, and much of the start-up can run meanwhile. A renderer that
-  // only takes pictures on request may never need it.
+  // The next picture draws from it, and much of the start-up can run meanwhile.
   const Renderer* renderer = FindService<Renderer>();
-  if (renderer && renderer->WantsFrames()) store->pages.front()->StartDecoding();
+  if (renderer && renderer->ShowsFrames()) store->pages.front()->StartDecoding();
 }
 
 void LoadAtlas() {
