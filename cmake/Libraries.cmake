@@ -4,5 +4,7 @@ find_package(fmt REQUIRED)
 find_package(Boost 1.81 REQUIRED COMPONENTS json)
 
 pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image freetype2 harfbuzz libutf8proc openal vorbisfile ogg theoradec libcrypto libcurl
+  sdl2 SDL2_image freetype2 harfbuzz libutf8proc openal vorbisfile ogg theoradec libcrypto
   dbus-1)
+# libcurl is loaded at its first request, so only its headers are needed here.
+pkg_check_modules(CURL_HEADERS REQUIRED libcurl)

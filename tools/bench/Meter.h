@@ -21,6 +21,7 @@ struct BlindRenderer : Renderer {
   double windowsChanged = 0;  // the changed areas, added up, in windows
 
   bool WantsFrames() const override { return true; }
+  bool ShowsFrames() const override { return false; }
   void Present(const DrawList& picture, const Rect& changed) override {
     ++pictures;
     windowsChanged += changed.width * changed.height / (picture.size.x * picture.size.y);

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Measures the real window beside a bare one, at 540x1080 under Xvfb.
 
-Usage: tools/window/measure.py build/release
+Usage: tools/window/measure.py build/release [OTHER_BUILD...]
+
+With more than one build, as before and after a change, all are measured in the same run, their
+launches taken in turn, beside the first build's bare window.
 
 The machine may be busy with other work, so each figure is a median, with the spread beside it.
 Minimising needs a window manager: openbox, from tools/packages.txt. For longer play, the
@@ -26,6 +29,8 @@ IDLE_SECONDS = 20
 IDLE_STRETCHES = 5
 LANDSCAPES = 12
 LANDSCAPE_SECONDS = 3
+# Blue, green and red, as the screen holds them: the ink, and the shade that tries the window.
+INKS = {bytes([0x4a, 0x30, 0x22]), bytes([0x4b, 0x30, 0x22])}
 # Into level 2, past the first run's question, tutorials and chest, and with the music off.
 PREPARATION = ["wait 9", "tap Yes", "wait 3", "trace CAT", "wait 3", "trace ACT", "wait 12",
                "tap Open", "wait 10", "tap 30 560", "wait 2",
@@ -40,15 +45,19 @@ def wait_until(condition):
         time.sleep(0.001)
 
 
-def first_picture_ms(command, colour_at):
-    def is_drawn():
-        return any(colour_at(3 * WIDTH // 4, HEIGHT // 2 - 1))
+def first_pictures_ms(command, colour_at):
+    """Answers when anything was drawn, and when something other than the game's ink was: the
+    game shows its ink as soon as it can draw at all."""
+    def colour():
+        return bytes(colour_at(3 * WIDTH // 4, HEIGHT // 2 - 1))
 
-    wait_until(lambda: not is_drawn())
+    wait_until(lambda: not any(colour()))
     start = time.monotonic()
     with running(command):
-        wait_until(is_drawn)
-        return 1000 * (time.monotonic() - start)
+        wait_until(lambda: any(colour()))
+        drawn = 1000 * (time.monotonic() - start)
+        wait_until(lambda: colour() not in INKS)
+        return drawn, 1000 * (time.monotonic() - start)
 
 
 def processor_seconds(process):
@@ -136,31 +145,39 @@ def prepare(driver, data):
             sys.exit(answer["error"])
 
 
-def main(build):
+def game(build, data):
+    return [build / "quillet", "--data", data, "--size", f"{WIDTH}x{HEIGHT}",
+            "--set", "device.language=en", "--set", "device.country=US"]
+
+
+def main(builds):
     with tempfile.TemporaryDirectory() as folder, display(folder) as colour_at:
         data = f"{folder}/data"
-        prepare(build / "quillet-drive", data)
-        programs = {
-            "bare window": [build / "quillet-bare-window"],
-            "quillet": [build / "quillet", "--data", data, "--size", f"{WIDTH}x{HEIGHT}",
-                        "--set", "device.language=en", "--set", "device.country=US"],
-        }
+        prepare(builds[0] / "quillet-drive", data)
+        games = {("quillet" if len(builds) == 1 else f"quillet {build}"): build for build in builds}
+        programs = {"bare window": [builds[0] / "quillet-bare-window"],
+                    **{name: game(build, data) for name, build in games.items()}}
         launches = {name: [] for name in programs}
+        pictures = {name: [] for name in programs}
         for _ in range(LAUNCHES):
             for name, command in programs.items():
-                launches[name].append(first_picture_ms(command, colour_at))
+                drawn, picture = first_pictures_ms(command, colour_at)
+                launches[name].append(drawn)
+                pictures[name].append(picture)
         manager = ["openbox"] if shutil.which("openbox") else ["true"]
         with running(manager, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
             for name, command in programs.items():
                 shown, minimised, memory = left_alone(command)
-                print(f"{name}: first picture after {spread(launches[name], ' ms', 0)}; "
+                print(f"{name}: first picture after {spread(launches[name], ' ms', 0)}, "
+                      f"first not of ink after {spread(pictures[name], ' ms', 0)}; "
                       f"left alone {spread(shown, '%', 2)} of a core, minimised "
                       f"{spread(minimised, '%', 2)}; {memory:.0f} MB at the peak")
-        memory = after_landscapes_mb(build, programs["quillet"], data)
-        print(f"quillet: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes")
+        for name, build in games.items():
+            memory = after_landscapes_mb(build, programs[name], data)
+            print(f"{name}: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
-    main(Path(sys.argv[1]).resolve())
+    main([Path(argument).resolve() for argument in sys.argv[1:]])

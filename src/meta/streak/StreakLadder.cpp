@@ -1,5 +1,7 @@
 #include "meta/streak/StreakLadder.h"
 
+#include <algorithm>
+
 #include "DovrinLocalization/Localization.h"
 #include "foundation/time/TimeSystem.h"
 #include "foundation/utils/Extensions.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr float kLeastCellWidth = 150;
 constexpr float kNumberChangesAt = 0.35f;  // of the marker's way
+// A remote ladder may have any length: only this many steps, around the current one, are shown.
+constexpr int kMostShownSteps = 10;
 
 }  // namespace
 
@@ -21,16 +25,19 @@ void StreakLadder::OnEnabled() {
 
 Routine StreakLadder::Compose() {
   const int top = StreakManager::TopStep();
+  const int shown = std::min(top + 1, kMostShownSteps);
+  FirstShownStep = std::clamp(StreakManager::CurrentStreak() - shown / 2, 0, top + 1 - shown);
   ThingInitial.reset();
   SlatePool.ReturnAll();
-  FitGrid(top + 1);
-  SlatesInUse.assign(top + 1, nullptr);
-  for (int step = top; step >= 0; --step) {
+  FitGrid(shown);
+  SlatesInUse.assign(shown, nullptr);
+  for (int index = shown - 1; index >= 0; --index) {
     StreakSlate& slate = SlatePool.Take();
     slate.node().SetSiblingIndex(SIZE_MAX);
+    const int step = FirstShownStep + index;
     const auto& rewards = (*StreakManager::StreakRewards)[step];
     slate.Initialize(step, top, StreakManager::GetAmountOfRewardOnBeesFrom(rewards));
-    SlatesInUse[step] = slate;
+    SlatesInUse[index] = slate;
   }
   ActivateBees(0, /*instant=*/false);
   co_await NextFrame();
@@ -57,8 +64,9 @@ void StreakLadder::FitGrid(int steps) {
 }
 
 std::optional<Vec2> StreakLadder::PlaceOf(int step) const {
-  if (step < 0 || step >= std::ssize(SlatesInUse)) return std::nullopt;
-  return SlatesInUse[step]->node().LocalPosition();
+  const int index = step - FirstShownStep;
+  if (index < 0 || index >= std::ssize(SlatesInUse)) return std::nullopt;
+  return SlatesInUse[index]->node().LocalPosition();
 }
 
 Routine StreakLadder::MoveMarker(float wait) {
@@ -77,7 +85,7 @@ Routine StreakLadder::MoveMarker(float wait) {
 }
 
 void StreakLadder::ActivateBees(int step, bool instant) {
-  for (int index = 0; StreakSlate * slate : SlatesInUse) {
+  for (int index = FirstShownStep; StreakSlate * slate : SlatesInUse) {
     const bool active = index++ == step;
     slate->ActivateAnimator(active, active && instant);
   }

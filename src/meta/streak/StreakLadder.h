@@ -53,7 +53,8 @@ class StreakLadder : public Component {
   void ShowStep(int step);
   void ShowBoostTime();
 
-  std::vector<Ref<StreakSlate>> SlatesInUse;  // by step
+  std::vector<Ref<StreakSlate>> SlatesInUse;  // by step, from the first shown
+  int FirstShownStep = 0;
   Vec2 ThingTarget;
   std::optional<Vec2> ThingInitial;  // only when the marker has to move
 };

@@ -1,8 +1,10 @@
 #include "platform/desktop/CurlHttp.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
@@ -27,11 +29,62 @@ long TimeoutMilliseconds(double seconds) {
   return static_cast<long>(std::ceil(1000 * (usable ? seconds : kLongestTimeoutSeconds)));
 }
 
+// libcurl, and the two dozen libraries that it needs, are loaded at the first request rather than
+// before main: a game left alone makes none.
+struct Curl {
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_info_read) multi_info_read;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+
+  // Throws when the library cannot be loaded; the next call tries again. It stays loaded.
+  static const Curl& Loaded() {
+    static const Curl curl = Load();
+    return curl;
+  }
+
+ private:
+  static Curl Load() {
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) throw std::runtime_error(std::string("Cannot load libcurl: ") + dlerror());
+    const auto find = [library]<class Function>(Function*& slot, const char* name) {
+      slot = reinterpret_cast<Function*>(dlsym(library, name));
+      if (!slot) throw std::runtime_error(std::string("libcurl lacks ") + name);
+    };
+    Curl curl{};
+    find(curl.easy_init, "curl_easy_init");
+    find(curl.easy_cleanup, "curl_easy_cleanup");
+    find(curl.easy_setopt, "curl_easy_setopt");
+    find(curl.easy_getinfo, "curl_easy_getinfo");
+    find(curl.easy_strerror, "curl_easy_strerror");
+    find(curl.multi_init, "curl_multi_init");
+    find(curl.multi_cleanup, "curl_multi_cleanup");
+    find(curl.multi_add_handle, "curl_multi_add_handle");
+    find(curl.multi_remove_handle, "curl_multi_remove_handle");
+    find(curl.multi_perform, "curl_multi_perform");
+    find(curl.multi_poll, "curl_multi_poll");
+    find(curl.multi_info_read, "curl_multi_info_read");
+    find(curl.slist_append, "curl_slist_append");
+    find(curl.slist_free_all, "curl_slist_free_all");
+    return curl;
+  }
+};
+
 }  // namespace
 
 struct CurlHttp::Pool {
-  CURLM* const multi = curl_multi_init();
-  ~Pool() { curl_multi_cleanup(multi); }
+  CURLM* const multi = Curl::Loaded().multi_init();
+  ~Pool() { Curl::Loaded().multi_cleanup(multi); }
 };
 
 // One request on its way, and what has arrived of its answer.
@@ -49,13 +102,13 @@ class CurlHttp::Transfer {
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_HEADERFUNCTION, &Receive<&Transfer::TakeHeader>);
     Set(CURLOPT_HEADERDATA, this);
-    curl_multi_add_handle(multi_, easy_);
+    Curl::Loaded().multi_add_handle(multi_, easy_);
   }
   Transfer(const Transfer&) = delete;
   ~Transfer() {
-    curl_multi_remove_handle(multi_, easy_);
-    curl_easy_cleanup(easy_);
-    curl_slist_free_all(headers_);
+    Curl::Loaded().multi_remove_handle(multi_, easy_);
+    Curl::Loaded().easy_cleanup(easy_);
+    Curl::Loaded().slist_free_all(headers_);
   }
 
   CURL* Handle() const { return easy_; }
@@ -63,10 +116,11 @@ class CurlHttp::Transfer {
   void Finish(CURLcode result) {
     if (result != CURLE_OK) {
       const bool tooLarge = result == CURLE_WRITE_ERROR;
-      return Post(answer_, {tooLarge ? "The answer is too large" : curl_easy_strerror(result)});
+      return Post(answer_,
+                  {tooLarge ? "The answer is too large" : Curl::Loaded().easy_strerror(result)});
     }
     long status = 0;
-    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    Curl::Loaded().easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     response_.status = status == 0 ? 200 : static_cast<int>(status);
     Post(answer_, std::move(response_));
   }
@@ -74,14 +128,14 @@ class CurlHttp::Transfer {
  private:
   template <class Value>
   void Set(CURLoption option, Value value) {
-    curl_easy_setopt(easy_, option, value);
+    Curl::Loaded().easy_setopt(easy_, option, value);
   }
 
   void Describe(const HttpRequest& request) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds));
     for (const auto& [name, value] : request.headers) {
-      headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+      headers_ = Curl::Loaded().slist_append(headers_, (name + ": " + value).c_str());
     }
     Set(CURLOPT_HTTPHEADER, headers_);
     if (request.method == "GET") return;
@@ -109,7 +163,7 @@ class CurlHttp::Transfer {
   }
 
   CURLM* multi_;
-  CURL* easy_ = curl_easy_init();
+  CURL* easy_ = Curl::Loaded().easy_init();
   curl_slist* headers_ = nullptr;
   Answer answer_;
   HttpResponse response_;
@@ -121,7 +175,11 @@ CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::Send(HttpRequest request, Answer answer) {
   if (request.url.empty()) return Post(std::move(answer), {"There is no address"});
-  if (!pool_) pool_ = std::make_unique<Pool>();
+  try {
+    if (!pool_) pool_ = std::make_unique<Pool>();
+  } catch (const std::runtime_error& error) {
+    return Post(std::move(answer), {error.what()});
+  }
   transfers_.push_back(std::make_unique<Transfer>(pool_->multi, request, std::move(answer)));
   if (!polling_) polling_ = StartTask(*this, PollWhileBusy());
 }
@@ -131,7 +189,7 @@ Routine CurlHttp::PollWhileBusy() {
     co_await NextFrame();
     Poll();
     while (holdsFrames_ && !transfers_.empty()) {
-      curl_multi_poll(pool_->multi, nullptr, 0, kWaitMilliseconds, nullptr);
+      Curl::Loaded().multi_poll(pool_->multi, nullptr, 0, kWaitMilliseconds, nullptr);
       Poll();
     }
   }
@@ -139,8 +197,8 @@ Routine CurlHttp::PollWhileBusy() {
 
 void CurlHttp::Poll() {
   int count = 0;
-  curl_multi_perform(pool_->multi, &count);
-  while (const CURLMsg* done = curl_multi_info_read(pool_->multi, &count)) {
+  Curl::Loaded().multi_perform(pool_->multi, &count);
+  while (const CURLMsg* done = Curl::Loaded().multi_info_read(pool_->multi, &count)) {
     const auto transfer = std::ranges::find(transfers_, done->easy_handle, &Transfer::Handle);
     (*transfer)->Finish(done->data.result);
     transfers_.erase(transfer);

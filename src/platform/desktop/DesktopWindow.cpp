@@ -87,10 +87,11 @@ DesktopWindow::DesktopWindow(std::optional<Vec2> size)
       renderer_(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
                 SDL_DestroyRenderer) {
   if (!renderer_) Fail("Cannot draw in the window");
+  keepsPixels_ = SdlRenderer::ShowInk(renderer_.get());
 }
 
 void DesktopWindow::Attach() {
-  ProvideService<Renderer>(std::make_shared<SdlRenderer>(renderer_.get()));
+  ProvideService<Renderer>(std::make_shared<SdlRenderer>(renderer_.get(), keepsPixels_));
   WindowEvents::FitScreenTo(window_.get());
   if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
   Guarded([this] { SetIcon(); });

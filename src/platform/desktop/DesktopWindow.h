@@ -31,6 +31,7 @@ class DesktopWindow {
 
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer_;
+  bool keepsPixels_ = false;
 };
 
 }  // namespace quillet

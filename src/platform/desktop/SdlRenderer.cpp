@@ -13,6 +13,8 @@ namespace quillet {
 namespace {
 
 constexpr SDL_Color kInk{0x22, 0x30, 0x4a, 0xff};
+// A shade away from the ink, which nobody can tell from it.
+constexpr SDL_Color kNearlyInk{0x22, 0x30, 0x4b, 0xff};
 constexpr double kKeepUnusedSeconds = 5;
 // Copying the kept copy into the window costs about a third of drawing the whole of a level.
 constexpr double kMostShareDrawnInCopy = 0.5;
@@ -68,10 +70,44 @@ SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& source) {
   return texture;
 }
 
+bool Holds(SDL_Renderer* renderer, SDL_Color colour) {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0) return false;
+  for (const auto& [x, y] : {std::pair{0, 0},
+                             {width - 1, 0},
+                             {width / 2, height / 2},
+                             {0, height - 1},
+                             {width - 1, height - 1}}) {
+    SDL_Color pixel{};
+    const SDL_Rect one{x, y, 1, 1};
+    if (SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel) != 0) {
+      return false;
+    }
+    if (pixel.r != colour.r || pixel.g != colour.g || pixel.b != colour.b) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* window)
-    : window_(window), copy_(nullptr, SDL_DestroyTexture) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* window, bool windowKeepsPixels)
+    : window_(window),
+      windowKeepsPixels_(window && windowKeepsPixels),
+      copy_(nullptr, SDL_DestroyTexture) {}
+
+// Buffers that are swapped, not copied, would show the frame before: the two shades tell them
+// apart.
+bool SdlRenderer::ShowInk(SDL_Renderer* window) {
+  bool kept = true;
+  for (const SDL_Color colour : {kNearlyInk, kInk}) {
+    SDL_SetRenderDrawColor(window, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(window);
+    SDL_RenderPresent(window);
+    kept = Holds(window, colour) && kept;
+  }
+  return kept;
+}
 
 SdlRenderer::~SdlRenderer() {
   for (const auto& [source, uploaded] : uploaded_) SDL_DestroyTexture(uploaded.texture);
@@ -84,7 +120,9 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   const SDL_Rect area = PixelsAround(changed, picture.size);
   const double share =
       static_cast<double>(area.w) * area.h / (static_cast<double>(whole.w) * whole.h);
-  if (share <= kMostShareDrawnInCopy && KeepCopyOf(whole)) {
+  if (share <= kMostShareDrawnInCopy && windowKeepsPixels_) {
+    Draw(picture, /*waitForTextures=*/false, &area);
+  } else if (share <= kMostShareDrawnInCopy && KeepCopyOf(whole)) {
     DrawInCopy(picture, area);
   } else {
     copyIsCurrent_ = false;

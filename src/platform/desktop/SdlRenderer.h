@@ -12,14 +12,19 @@ struct SDL_Texture;
 namespace quillet {
 
 // Draws through SDL: into a window, or, without one, only the pictures that are asked for. A
-// picture that changed in part is drawn only there, into a copy of the window kept for that, since
-// a window's own pixels are lost once it is shown.
+// picture that changed in part is drawn only there: into the window itself where it keeps its
+// pixels once they are shown, which no API promises, or else into a copy of the window kept for
+// that.
 class SdlRenderer : public Renderer {
  public:
-  // `window` must outlive this.
-  explicit SdlRenderer(SDL_Renderer* window = nullptr);
+  // `window` must outlive this. `windowKeepsPixels` is what ShowInk found.
+  explicit SdlRenderer(SDL_Renderer* window = nullptr, bool windowKeepsPixels = false);
   SdlRenderer(const SdlRenderer&) = delete;
   ~SdlRenderer() override;
+
+  // Puts the ink colour on the screen at once, as the first picture, and answers whether the
+  // window still holds what was drawn in it after it has been shown.
+  static bool ShowInk(SDL_Renderer* window);
 
   bool WantsFrames() const override { return window_ != nullptr; }
   void Present(const DrawList& picture, const Rect& changed) override;
@@ -41,6 +46,7 @@ class SdlRenderer : public Renderer {
   void DropIf(bool (*unwanted)(const Uploaded&));
 
   SDL_Renderer* window_;
+  bool windowKeepsPixels_;
   std::map<const Texture*, Uploaded> uploaded_;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> copy_;  // of the window, or null
   bool copyIsCurrent_ = false;

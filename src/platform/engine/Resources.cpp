@@ -19,6 +19,8 @@ struct Loaded {
   bool provided = false;
 };
 
+bool Unused(const Loaded& loaded) { return !loaded.provided && loaded.record.use_count() == 1; }
+
 struct State {
   std::vector<std::string> folders;
   std::map<std::string, Loaded> records;
@@ -67,9 +69,12 @@ Template FindTemplate(std::string_view name) {
 }
 
 void UnloadUnused() {
-  std::erase_if(state->records, [](const auto& entry) {
-    return !entry.second.provided && entry.second.record.use_count() == 1;
-  });
+  std::erase_if(state->records, [](const auto& entry) { return Unused(entry.second); });
+}
+
+void Unload(std::string_view name) {
+  const auto known = state->records.find(Normalized(name));
+  if (known != state->records.end() && Unused(known->second)) state->records.erase(known);
 }
 
 std::shared_ptr<void> LoadErased(std::string_view name, const std::type_info& type, Loader load) {

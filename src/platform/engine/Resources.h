@@ -25,6 +25,9 @@ Template FindTemplate(std::string_view name);  // empty when there is none
 
 // Drops the loaded records that nobody else holds.
 void UnloadUnused();
+// Drops that one if nobody else holds it, such as a film that has been played. Provided records
+// stay.
+void Unload(std::string_view name);
 
 using Loader = std::shared_ptr<void> (*)(std::string_view name);
 std::shared_ptr<void> LoadErased(std::string_view name, const std::type_info& type, Loader load);

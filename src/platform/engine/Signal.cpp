@@ -5,41 +5,60 @@
 #include "platform/engine/Template.h"
 
 namespace quillet {
+namespace {
+
+constexpr size_t kLeastSweep = 16;
+
+}  // namespace
 
 size_t ListenerList::Count() const {
   return listeners_ ? std::ranges::count_if(*listeners_, &Listener::Listening) : 0;
 }
 
 bool ListenerList::HasTemplateListeners() const {
-  return listeners_ && std::ranges::any_of(*listeners_, &Listener::fromTemplate);
+  return listeners_ && std::ranges::any_of(*listeners_, [](const Listener& listener) {
+           return listener.fromTemplate && listener.Listening();
+         });
 }
 
-std::vector<ListenerList::Listener> ListenerList::Living() const {
-  std::vector<Listener> living;
-  if (!listeners_) return living;
-  living.reserve(listeners_->size() + 1);
-  std::ranges::copy_if(*listeners_, std::back_inserter(living), &Listener::Listening);
-  return living;
+std::vector<ListenerList::Listener>& ListenerList::Own() {
+  if (!listeners_) {
+    listeners_ = std::make_shared<std::vector<Listener>>();
+  } else if (listeners_.use_count() > 1) {
+    auto copy = std::make_shared<std::vector<Listener>>();
+    copy->reserve(listeners_->size() + 1);
+    std::ranges::copy_if(*listeners_, std::back_inserter(*copy), &Listener::Listening);
+    listeners_ = std::move(copy);
+    ++copies_;
+  }
+  return *listeners_;
+}
+
+void ListenerList::ForgetEnded() {
+  std::erase_if(*listeners_, [](const Listener& listener) { return !listener.Listening(); });
+  sweepAt_ = std::max(kLeastSweep, 2 * listeners_->size());
 }
 
 void ListenerList::Append(Listener listener) {
   listener.fromTemplate = TemplateScope::Open();
-  std::vector<Listener> next = Living();
-  next.push_back(std::move(listener));
-  listeners_ = std::make_shared<const std::vector<Listener>>(std::move(next));
+  std::vector<Listener>& list = Own();
+  if (list.size() >= sweepAt_) ForgetEnded();
+  list.push_back(std::move(listener));
 }
 
 void ListenerList::RemoveLast(const Identity& identity) {
-  std::vector<Listener> next = Living();
-  const auto last = std::ranges::find(next.rbegin(), next.rend(), identity, &Listener::identity);
-  if (last != next.rend()) next.erase(std::next(last).base());
-  listeners_ = std::make_shared<const std::vector<Listener>>(std::move(next));
+  std::vector<Listener>& list = Own();
+  const auto last = std::ranges::find_if(list.rbegin(), list.rend(), [&](const Listener& listener) {
+    return listener.identity == identity && listener.Listening();
+  });
+  if (last != list.rend()) list.erase(std::next(last).base());
 }
 
 void ListenerList::RemoveOwner(const void* owner) {
-  std::vector<Listener> next = Living();
-  std::erase_if(next, [&](const Listener& listener) { return listener.identity.owner == owner; });
-  listeners_ = std::make_shared<const std::vector<Listener>>(std::move(next));
+  Own();
+  std::erase_if(*listeners_, [&](const Listener& listener) {
+    return listener.identity.owner == owner || !listener.Listening();
+  });
 }
 
 void ListenerList::CallAll(void* arguments) const {

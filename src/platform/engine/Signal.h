@@ -28,6 +28,8 @@ class ListenerList {
   // Whether a template bound a listener, as opposed to code that ran later.
   bool HasTemplateListeners() const;
   void Clear() { listeners_.reset(); }
+  // How many times the list has been copied because a firing held it while it changed.
+  size_t Copies() const { return copies_; }
   template <class Owner>
   void RemoveAll(const Owner* owner) {
     RemoveOwner(AddressOf(owner));
@@ -69,10 +71,15 @@ class ListenerList {
   void CallAll(void* arguments) const;
 
  private:
-  std::vector<Listener> Living() const;
+  // The list to change: copied only while a firing holds it, so that the firing keeps its snapshot.
+  std::vector<Listener>& Own();
+  void ForgetEnded();
 
-  // Replaced, never changed, so that a firing keeps its snapshot without a copy.
-  std::shared_ptr<const std::vector<Listener>> listeners_;
+  std::shared_ptr<std::vector<Listener>> listeners_;
+  size_t copies_ = 0;
+  // Ended listeners are swept out when the list reaches this size, so an append costs O(1)
+  // amortised.
+  size_t sweepAt_ = 0;
 };
 
 // Calls its listeners in the order added, from a snapshot. A listener is a method or a lambda with

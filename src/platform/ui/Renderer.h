@@ -12,6 +12,9 @@ class Renderer {
 
   // False for a renderer that only takes pictures; the engine then builds no draw lists by itself.
   virtual bool WantsFrames() const = 0;
+  // Whether the frames it wants reach the screen, so that a texture is worth decoding before its
+  // first draw.
+  virtual bool ShowsFrames() const { return WantsFrames(); }
   // Outside `changed`, in pixels from the top left, the picture is the one presented before.
   virtual void Present(const DrawList& picture, const Rect& changed) = 0;
   // Draws off the screen, with every texture fully loaded.

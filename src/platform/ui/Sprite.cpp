@@ -8,7 +8,9 @@
 #include "platform/engine/PerRun.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/Service.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Renderer.h"
 #include "platform/ui/Texture.h"
 
 namespace quillet::Sprites {
@@ -91,6 +93,9 @@ void LoadPages(const Json& index, const std::string& folder) {
     const auto file = Resources::Locate(fmt::format("{}/page{}.png", folder, page));
     store->pages.push_back(std::make_unique<Texture>(width, height, file.value_or("")));
   }
+  // The next picture draws from it, and much of the start-up can run meanwhile.
+  const Renderer* renderer = FindService<Renderer>();
+  if (renderer && renderer->ShowsFrames()) store->pages.front()->StartDecoding();
 }
 
 void LoadAtlas() {

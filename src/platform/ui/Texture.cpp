@@ -45,13 +45,18 @@ void Texture::Poll() {
   if (decoding_ && decoding_->Done()) TakeFile();
 }
 
+void Texture::StartDecoding() {
+  if (file_.empty() || fileTaken_ || decoding_) return;
+  decoding_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, Decode, file_)});
+}
+
 void Texture::TakeFile() {
   fileTaken_ = true;
   Guarded([this] {
     const auto decoding = std::move(decoding_);
     patches_.insert(patches_.begin(),
                     Patch{.bitmap = decoding ? decoding->bitmap.get() : Decode(file_)});
-    if (decoding) ++*revision;
+    if (decoding && loading_ == Loading::kInBackground) ++*revision;
   });
 }
 
@@ -59,9 +64,8 @@ std::vector<Texture::Patch> Texture::TakePatches(bool waitForFile) {
   if (!file_.empty() && !fileTaken_) {
     if (waitForFile || loading_ == Loading::kAtOnce) {
       TakeFile();
-    } else if (!decoding_) {
-      decoding_ =
-          std::make_unique<Decoding>(Decoding{std::async(std::launch::async, Decode, file_)});
+    } else {
+      StartDecoding();
     }
   }
   return std::exchange(patches_, {});

@@ -35,6 +35,9 @@ class Texture : public Object {
   static uint64_t Revision();
   // Notices the end of a background load.
   void Poll();
+  // Decodes the file on another thread from now on, for a texture that will be drawn soon: the
+  // first draw then waits only for what is left.
+  void StartDecoding();
 
   // For the Renderer: what has changed since the last call.
   std::vector<Patch> TakePatches(bool waitForFile);

@@ -42,6 +42,7 @@ void OstrelSplashVideoPlay::SetClip(const std::string& url, Action OnPrepared,
 }
 
 Routine OstrelSplashVideoPlay::PlayClip(std::string path) {
+  clipPath_ = path;
   const std::shared_ptr<VideoClip> clip = co_await Resources::LoadAsync<VideoClip>(path);
   if (!clip) co_return OnError("could not load from resources path: isDone=True asset=null");
   try {
@@ -97,6 +98,9 @@ Routine OstrelSplashVideoPlay::AnimFinished(std::string error) {
   SplashEnded->Fire();
   CallOnce(finishCallback, errorOcurred, error);
   node().SetActive(false);
+  // The film is played once a run: its packets and decoder need not stay.
+  if (videoPlayer) videoPlayer->SetClip(nullptr);
+  Resources::Unload(clipPath_);
 }
 
 }  // namespace quillet

@@ -49,6 +49,7 @@ class OstrelSplashVideoPlay : public OstrelSplashAnimation {
   Finished finishCallback;
   bool errorOcurred = false;
   Color ground_;
+  std::string clipPath_;  // of a clip from the assets
 };
 
 }  // namespace quillet

@@ -60,6 +60,22 @@ TEST_F(StreakTest, AWinMovesTheMarkerAndTheNextLevelGetsTheBees) {
   EXPECT_EQ(StreakManager::CurrentStreak(), 1);
 }
 
+// Far longer than a ladder drawn step by step could be: a win then would never end.
+TEST_F(StreakTest, ALadderOfAnyLengthShowsTheStepsAroundTheCurrentOne) {
+  constexpr int kSteps = 1'000'000;
+  std::string ladder = "0";
+  for (int step = 1; step < kSteps; ++step) ladder += ",1b";
+  SetRemote("PROGRESION_23", Json::Object({{"STREAK_REWARDS", ladder}}));
+  StartOnStep(kSteps / 2);
+  Win();
+  Wait(0.9);
+  EXPECT_EQ(Marker(), std::to_string(kSteps / 2 + 1));
+  Wait(1);
+  EXPECT_EQ(Marker(), std::to_string(kSteps / 2 + 2));
+  EXPECT_EQ(StreakManager::CurrentStreak(), kSteps / 2 + 1);
+  EXPECT_LE(FindComponents<StreakSlate>().size(), 10u);
+}
+
 TEST_F(StreakTest, ReachingTheTopPromisesNoFurtherWins) {
   StartOnStep(2);
   Win();

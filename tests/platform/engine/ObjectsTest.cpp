@@ -154,6 +154,25 @@ TEST_F(ObjectsTest, SignalsFireFromASnapshotAndForgetListenersThatHaveEnded) {
   EXPECT_THAT(calls, IsEmpty());
 }
 
+// A ladder of remote steps may add a listener for each of tens of thousands of steps.
+TEST_F(ObjectsTest, SignalsGrowWithoutCopyingUnlessAFiringHoldsThem) {
+  constexpr int kListeners = 100'000;
+  Signal<> signal;
+  int heard = 0;
+  for (int added = 0; added < kListeners; ++added) signal.Add([&heard] { ++heard; });
+  signal.Add([&signal, &heard] {
+    for (int late = 0; late < 2; ++late) signal.Add([&heard] { heard += kListeners; });
+  });
+  EXPECT_EQ(signal.Copies(), 0u);
+
+  signal.Fire();
+  EXPECT_EQ(heard, kListeners);
+  EXPECT_EQ(signal.Copies(), 1u);
+  signal.Fire();
+  EXPECT_EQ(heard, 2 * kListeners + 2 * kListeners);
+  EXPECT_EQ(signal.Count(), kListeners + 5u);
+}
+
 TEST(PerRunTest, StartsAfreshWithEachEngine) {
   static PerRun<int> lives{3};
   for (int run = 0; run < 2; ++run) {

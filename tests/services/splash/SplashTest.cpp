@@ -1,5 +1,7 @@
+#include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
+#include "platform/media/VideoClip.h"
 #include "services/splash/OstrelSplashVideoPlay.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
@@ -27,8 +29,11 @@ TEST_F(SplashTest, TheGameWaitsForTheVideoAndItsFade) {
   Start();
   Wait(1.5);
   Shot("splash");
+  const std::weak_ptr<VideoClip> film = Resources::Load<VideoClip>("splash1");
+  ASSERT_FALSE(film.expired());
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_NEAR(endedAt - startedAt, 1.5 + 1, 0.1);
+  EXPECT_TRUE(film.expired()) << "the film stays after the splash";
 }
 
 TEST_F(SplashTest, TheGameStartsWithoutAVideoAndDespiteABrokenOne) {
