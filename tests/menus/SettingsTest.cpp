@@ -4,11 +4,13 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
+#include "platform/media/AudioSource.h"
 #include "platform/services/Files.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/Stage.h"
 #include "support/FlowTest.h"
+#include "ui/SoundFrameWork/SoundSource.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 
 namespace quillet {
@@ -47,6 +49,22 @@ TEST_F(SettingsTest, VolumesSnapSwitchAndHoldAfterARestart) {
   ReachLevel();
   EXPECT_EQ(SoundSystem::i()->MasterSoundVolume(), 1);
   EXPECT_EQ(SoundSystem::i()->MasterMusicVolume(), 0);
+}
+
+TEST_F(SettingsTest, TheSoundSwitchClicksAtTheVolumeItWasPressedAt) {
+  StartAtLevel(3);
+  Open();
+  const auto clickGain = [] {
+    const SoundSource* click = SoundSystem::i()->SearchSoundSourcePlayingThisAlias("click");
+    return click ? std::optional(click->node().Get<AudioSource>()->Volume()) : std::nullopt;
+  };
+  Tap("Sound");
+  EXPECT_EQ(SoundSystem::i()->MasterSoundVolume(), 0);
+  EXPECT_EQ(clickGain(), 1) << "whole as sound is switched off";
+  Wait(0.5);
+  Tap("Sound");
+  EXPECT_EQ(SoundSystem::i()->MasterSoundVolume(), 1);
+  EXPECT_EQ(clickGain(), 0) << "not its tail alone as sound is switched on";
 }
 
 TEST_F(SettingsTest, AnotherLanguageRestartsTheLevelAndSurvivesAKill) {

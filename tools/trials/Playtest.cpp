@@ -57,6 +57,7 @@ void Playtest::Start() {
     WatchForErrors();
     if (prepare) prepare();
   });
+  if (aroundFrame) driver_->aroundFrame = aroundFrame;
 }
 
 void Playtest::CutPower() {

@@ -57,6 +57,8 @@ class Playtest {
 
   // Runs at each start, when the services are in place and none of the game has run.
   Action prepare;
+  // Is handed each frame after the first of every start, and must run it.
+  std::function<void(const Action& runFrame)> aroundFrame;
 
  private:
   bool Run(const std::string& command);

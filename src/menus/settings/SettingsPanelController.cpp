@@ -13,6 +13,7 @@
 #include "platform/ui/ScrollView.h"
 #include "services/Notifications/NotificationController_Template.h"
 #include "services/consent/OstrelCMPManager.h"
+#include "ui/SoundFrameWork/SoundSource.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/ScrollRectEnsureVisible.h"
 #include "ui/toolkit/TButton.h"
@@ -88,6 +89,12 @@ void SettingsPanelController::SetSwitchesActive(bool active) {
 
 void SettingsPanelController::Button_Sound() {
   if (!Active) return;
+  // The switch's own click began as it was pressed, and is heard as it began: whole when sound is
+  // switched off, and not at all, rather than its tail alone, when it is switched on.
+  SoundSystem* sound = SoundSystem::i();
+  SoundSource* click =
+      sound ? sound->SearchSoundSourcePlayingThisAlias(SoundObject->sound_alias) : nullptr;
+  if (click) click->HoldVolume();
   tempSound = !tempSound;
   SwitchUsed();
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Service.h"
@@ -18,8 +19,6 @@ namespace {
 // Together they hold three quarters of a second of stereo.
 constexpr int kBuffers = 8;
 constexpr size_t kSamplesPerBuffer = 8192;
-
-constexpr std::chrono::seconds kSilenceBeforeSleep{2};
 
 }  // namespace
 
@@ -40,7 +39,9 @@ struct OpenAlMixer::Output {
   ALCcontext* const context = device ? alcCreateContext(device, nullptr) : nullptr;
 };
 
-// One file, decoded a little ahead of what is heard.
+// One file, decoded a little ahead of what is heard. While the mixer sleeps, a stream that nobody
+// can hear is parked: it gives up its buffers and its place moves on with the clock, so that it is
+// where the game believes it to be when it is heard again, whether or not the device slept too.
 class OpenAlMixer::Stream {
  public:
   explicit Stream(const std::string& file) : file_(file) {
@@ -60,21 +61,41 @@ class OpenAlMixer::Stream {
     alSourcef(source_, AL_GAIN, tuning.gain);
     alSourcef(source_, AL_PITCH, tuning.pitch);
     audible_ = tuning.gain > 0;
+    pitch_ = tuning.pitch;
   }
 
-  void Hold() { alSourcePause(source_); }
+  // The game is paused, and its clocks with it.
+  void Hold(Clock::time_point now) {
+    if (!parked_) return alSourcePause(source_);
+    if (parkedSince_) parkedAt_ += FramesIn(now - *parkedSince_);
+    parkedSince_.reset();
+  }
 
   // Answers false once all has been heard.
-  bool Feed() {
+  bool Feed(Clock::time_point now, bool awake) {
+    if (!awake) {
+      Park(now);
+      return !finished_;
+    }
+    if (parked_) Unpark(now);
     for (int played = Ask(AL_BUFFERS_PROCESSED); played > 0; --played) {
       ALuint buffer = 0;
       alSourceUnqueueBuffers(source_, 1, &buffer);
+      queued_ -= FramesOf(buffer);
       Queue(buffer);
     }
     if (Ask(AL_BUFFERS_QUEUED) == 0) return false;
-    // At the start, after a hold, and after running dry.
-    if (Ask(AL_SOURCE_STATE) != AL_PLAYING && Ask(AL_BUFFERS_PROCESSED) == 0) alSourcePlay(source_);
+    // At the start, after a hold, and after running dry. A stopped source counts every buffer as
+    // processed, those just queued too, so their count cannot tell.
+    if (Ask(AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source_);
     return true;
+  }
+
+  double SecondsHeard(Clock::time_point now) const {
+    int64_t frames = parkedAt_;
+    if (!parked_) frames = FramesHeard();
+    if (parked_ && parkedSince_) frames += FramesIn(now - *parkedSince_);
+    return static_cast<double>(frames) / file_.SampleRate();
   }
 
  private:
@@ -91,15 +112,71 @@ class OpenAlMixer::Stream {
     alBufferData(buffer, file_.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
                  samples.data(), static_cast<ALsizei>(samples.size_bytes()), file_.SampleRate());
     alSourceQueueBuffers(source_, 1, &buffer);
+    const auto frames = static_cast<int64_t>(samples.size()) / file_.Channels();
+    decoded_ += frames;
+    queued_ += frames;
+  }
+
+  int64_t FramesOf(ALuint buffer) const {
+    ALint bytes = 0;
+    alGetBufferi(buffer, AL_SIZE, &bytes);
+    return bytes / static_cast<int64_t>(sizeof(int16_t) * file_.Channels());
+  }
+
+  int64_t FramesIn(Clock::duration time) const {
+    return static_cast<int64_t>(std::chrono::duration<double>(time).count() * file_.SampleRate() *
+                                pitch_);
+  }
+
+  // The offset counts from the first buffer still queued, processed or not.
+  int64_t FramesHeard() const {
+    switch (Ask(AL_SOURCE_STATE)) {
+      case AL_STOPPED:
+        return decoded_;
+      case AL_INITIAL:
+        return decoded_ - queued_;
+      default:
+        return decoded_ - queued_ + Ask(AL_SAMPLE_OFFSET);
+    }
+  }
+
+  void Park(Clock::time_point now) {
+    if (!parkedSince_) parkedSince_ = now;
+    if (std::exchange(parked_, true)) return;
+    parkedAt_ = FramesHeard();
+    // Rewound, not stopped: a stopped source would count the buffers queued on waking as played.
+    alSourceRewind(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    queued_ = 0;
+  }
+
+  void Unpark(Clock::time_point now) {
+    const int64_t place = parkedAt_ + (parkedSince_ ? FramesIn(now - *parkedSince_) : 0);
+    parked_ = false;
+    parkedSince_.reset();
+    finished_ = !file_.SeekFrame(place);
+    if (finished_) return;
+    decoded_ = place;
+    for (ALuint buffer : buffers_) Queue(buffer);
   }
 
   VorbisFile file_;
   ALuint source_ = 0;
   std::array<ALuint, kBuffers> buffers_{};
   bool audible_ = false;
+  float pitch_ = 1;
+  int64_t decoded_ = 0;  // frames handed to the source since the start
+  int64_t queued_ = 0;   // frames in the buffers that the source holds
+  bool parked_ = false;
+  bool finished_ = false;
+  int64_t parkedAt_ = 0;                          // frames heard when parked
+  std::optional<Clock::time_point> parkedSince_;  // unset while the game is paused
 };
 
-OpenAlMixer::OpenAlMixer() : output_(std::make_unique<Output>()), awake_(HasDevice()) {}
+OpenAlMixer::OpenAlMixer(Clock::duration silenceBeforeSleep)
+    : output_(std::make_unique<Output>()),
+      silenceBeforeSleep_(silenceBeforeSleep),
+      awake_(HasDevice()) {}
 OpenAlMixer::~OpenAlMixer() = default;
 
 bool OpenAlMixer::HasDevice() const { return output_->context != nullptr; }
@@ -122,16 +199,23 @@ void OpenAlMixer::Tune(SoundDevice::Voice voice, SoundDevice::Tuning tuning) {
 void OpenAlMixer::Stop(SoundDevice::Voice voice) { streams_.erase(voice); }
 
 void OpenAlMixer::Feed() {
+  const auto now = Clock::now();
   if (paused_) {
-    for (const auto& [voice, stream] : streams_) stream->Hold();
+    for (const auto& [voice, stream] : streams_) stream->Hold(now);
     return SetAwake(false);
   }
-  std::erase_if(streams_, [](const auto& entry) { return !entry.second->Feed(); });
-  const auto now = std::chrono::steady_clock::now();
   if (std::ranges::any_of(streams_, [](const auto& entry) { return entry.second->Audible(); })) {
     lastHeard_ = now;
   }
-  SetAwake(now - lastHeard_ < kSilenceBeforeSleep);
+  const bool awake = now - lastHeard_ < silenceBeforeSleep_;
+  std::erase_if(streams_, [&](const auto& entry) { return !entry.second->Feed(now, awake); });
+  SetAwake(awake);
+}
+
+std::optional<double> OpenAlMixer::SecondsHeard(SoundDevice::Voice voice) const {
+  const auto stream = streams_.find(voice);
+  if (stream == streams_.end()) return std::nullopt;
+  return stream->second->SecondsHeard(Clock::now());
 }
 
 void OpenAlMixer::SetAwake(bool awake) {

@@ -3,16 +3,20 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/services/SoundDevice.h"
 
 namespace quillet {
 
 // The side of OpenAlDevice that lives on its thread: the device, and the files being streamed to
-// it. The device sleeps while there is nothing to hear.
+// it. The device sleeps while there is nothing to hear, and what is played goes on meanwhile in
+// real time, heard or not, as the game expects of it.
 class OpenAlMixer {
  public:
-  OpenAlMixer();
+  using Clock = std::chrono::steady_clock;
+
+  explicit OpenAlMixer(Clock::duration silenceBeforeSleep = std::chrono::seconds(2));
   ~OpenAlMixer();
 
   bool HasDevice() const;
@@ -26,6 +30,9 @@ class OpenAlMixer {
   // Call after the above, and ten times a second while awake.
   void Feed();
 
+  // How far a voice has played, or nothing once it has ended.
+  std::optional<double> SecondsHeard(SoundDevice::Voice voice) const;
+
  private:
   struct Output;
   class Stream;
@@ -34,7 +41,8 @@ class OpenAlMixer {
 
   std::unique_ptr<Output> output_;
   std::map<SoundDevice::Voice, std::unique_ptr<Stream>> streams_;
-  std::chrono::steady_clock::time_point lastHeard_;
+  const Clock::duration silenceBeforeSleep_;
+  Clock::time_point lastHeard_;
   bool awake_;
   bool paused_ = false;
 };

@@ -20,6 +20,11 @@ VorbisFile::~VorbisFile() { ov_clear(file_.get()); }
 int VorbisFile::Channels() const { return ov_info(file_.get(), -1)->channels; }
 int VorbisFile::SampleRate() const { return static_cast<int>(ov_info(file_.get(), -1)->rate); }
 float VorbisFile::Seconds() const { return static_cast<float>(ov_time_total(file_.get(), -1)); }
+int64_t VorbisFile::Frames() const { return ov_pcm_total(file_.get(), -1); }
+
+bool VorbisFile::SeekFrame(int64_t frame) {
+  return frame >= 0 && frame < Frames() && ov_pcm_seek(file_.get(), frame) == 0;
+}
 
 std::span<int16_t> VorbisFile::Read(std::span<int16_t> buffer) {
   std::span<int16_t> room = buffer;

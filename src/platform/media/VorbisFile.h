@@ -18,6 +18,10 @@ class VorbisFile {
   int Channels() const;
   int SampleRate() const;
   float Seconds() const;
+  int64_t Frames() const;  // a frame holds one sample of each channel
+
+  // Answers false, and leaves the place as it was, past the end.
+  bool SeekFrame(int64_t frame);
 
   // Decodes the next samples, interleaved, and answers the part of `buffer` that they fill.
   std::span<int16_t> Read(std::span<int16_t> buffer);

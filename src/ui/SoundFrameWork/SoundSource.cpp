@@ -40,6 +40,7 @@ void SoundSource::PlayClip(SoundConfig request) {
 
 void SoundSource::Start(SoundConfig request) {
   Silence();
+  volumeHeld_ = false;
   const float length = LengthOf(request);
   request.FadeInTime = std::clamp(request.FadeInTime, 0.f, length);
   request.FadeOutTime = std::clamp(request.FadeOutTime, 0.f, length - request.FadeInTime);
@@ -52,6 +53,7 @@ void SoundSource::Start(SoundConfig request) {
   source_->PlayOneShot(request.Clip);
   DebugLine("is Ready, Playing Clip", request);
   last_ = request;
+  startFrame_ = Time::FrameCount();
   StartRoutine(WaitForClip(std::move(request)));
 }
 
@@ -60,8 +62,10 @@ void SoundSource::Silence() {
   if (source_) source_->Stop();
 }
 
+// The clip plays in real time whatever the time scale, so its end is waited for in real time too:
+// a popup that stops time would otherwise leave the music silent after its lap.
 Routine SoundSource::WaitForClip(SoundConfig request) {
-  co_await Seconds(LengthOf(request) - request.FadeOutTime);
+  co_await RealSeconds(LengthOf(request) - request.FadeOutTime);
   // A stop that is under way ends this routine, so that it is not undone by a repeat or the queue.
   while (stoppingFade_) co_await NextFrame();
   if (request.FadeOutTime > 0) StartFade(request.FadeOutTime, AudioVolume(), 0);
@@ -135,6 +139,8 @@ Routine SoundSource::_Fade(float time, float from, float to, Action onFinish) {
 
 bool SoundSource::InUse() const { return source_ && source_->IsPlaying(); }
 
+bool SoundSource::StartedThisFrame() const { return InUse() && startFrame_ == Time::FrameCount(); }
+
 float SoundSource::TimeRemaining() const {
   if (!InUse()) return 0;
   float seconds = last_ ? LengthOf(*last_) : 0;
@@ -152,6 +158,7 @@ void SoundSource::SetAudioVolume(float volume) {
 
 void SoundSource::VolumeChange(float masterVolume) {
   myMasterVolume = masterVolume;
+  if (volumeHeld_ && InUse()) return;
   if (last_ && !currentFade) SetAudioVolume(last_->Volume);
 }
 

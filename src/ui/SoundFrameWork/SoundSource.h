@@ -11,7 +11,8 @@ namespace quillet {
 class AudioSource;
 
 // One channel. It plays a request at a time, with its fades, and then whatever was queued. Its
-// waits count scaled time, so the queue stands still while a popup stops time.
+// fades count scaled time and stand still while a popup stops time; the end of a clip, and so the
+// queue and the music's repeat, follow the clip in real time.
 class SoundSource : public Component {
  public:
   using GetDefaultQueueBehaviourDelegate = std::function<QueueBehaviour()>;
@@ -31,6 +32,7 @@ class SoundSource : public Component {
   // The request that is sounding, or null.
   const SoundConfig* Playing() const { return InUse() && last_ ? &*last_ : nullptr; }
   const std::optional<SoundConfig>& LastClipPlayed() const { return last_; }
+  bool StartedThisFrame() const;
   const std::deque<SoundConfig>& Queue() const { return queue_; }
   // What is sounding counts at its full length.
   float TimeRemaining() const;
@@ -39,6 +41,8 @@ class SoundSource : public Component {
   float AudioVolume() const;
   void SetAudioVolume(float volume);
   void VolumeChange(float masterVolume);
+  // What is sounding keeps the volume it has now, whatever the master volume, until it ends.
+  void HoldVolume() { volumeHeld_ = InUse(); }
 
  protected:
   virtual void CheckQueue();
@@ -59,6 +63,8 @@ class SoundSource : public Component {
   float myMasterVolume = 1;
   RoutineHandle currentFade;
   RoutineHandle stoppingFade_;  // the current fade, while it is that of StopPlaying
+  int64_t startFrame_ = -1;
+  bool volumeHeld_ = false;
 };
 
 // The channel for music. A looping piece repeats until another replaces it.

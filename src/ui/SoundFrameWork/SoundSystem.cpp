@@ -149,6 +149,7 @@ SoundSource* SoundSystem::PlayClipAlias(std::string_view alias, float volume, fl
 }
 
 SoundSource* SoundSystem::PlayClipCustom(SoundConfig request) {
+  if (SoundSource* twin = SoundingSinceThisFrame(request)) return twin;
   return Submit(GetFreeAudioSource(), std::move(request), "Clip is null");
 }
 
@@ -160,7 +161,20 @@ SoundSource* SoundSystem::PlayClipCustom(ClipPtr clip, float volume, float pitch
                                          float fadeOut, Action onFinish, QueueBehaviour queue) {
   const SoundConfig request{
       .Volume = volume, .Pitch = PitchOrDefault(pitch), .Clip = clip, .Queue = queue};
-  return Submit(GetFreeAudioSource(), WithFades(request, fadeIn, fadeOut, std::move(onFinish)));
+  return PlayClipCustom(WithFades(request, fadeIn, fadeOut, std::move(onFinish)));
+}
+
+// Copies of a sound started together would be heard as one sound, only louder and harsher.
+SoundSource* SoundSystem::SoundingSinceThisFrame(const SoundConfig& request) const {
+  if (!request.Clip || request.OnClipFinish) return nullptr;
+  for (SoundSource* source : sources_) {
+    const SoundConfig* playing = source->Playing();
+    if (source->StartedThisFrame() && playing->Clip == request.Clip &&
+        playing->Pitch == request.Pitch) {
+      return source;
+    }
+  }
+  return nullptr;
 }
 
 SoundSource* SoundSystem::PlayMusicAlias(std::string_view alias, bool useDefaultValues,

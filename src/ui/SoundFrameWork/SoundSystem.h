@@ -14,7 +14,8 @@ class SoundSource;
 class SoundStore;
 
 // Plays sounds on a few channels and music on one, at the player's two master volumes. Each Play
-// method answers the channel that got the request, or null when it was refused.
+// method answers the channel that got the request, or null when it was refused. A sound asked for
+// again in the frame that started it, without a callback of its own, is the same sound.
 class SoundSystem : public Singleton<SoundSystem>, public SoundSettings {
  public:
   static constexpr char prefsPathFromResources[] = "SoundSystemSettings";
@@ -90,6 +91,7 @@ class SoundSystem : public Singleton<SoundSystem>, public SoundSettings {
   Source& AddChannel(Node& on, float masterVolume, Signal<float>& masterVolumeChanged,
                      std::shared_ptr<AudioMixerGroup> group);
   const SoundStore* Store() const;
+  SoundSource* SoundingSinceThisFrame(const SoundConfig& request) const;
   float PitchOrDefault(float pitch) const { return pitch < -3 ? defaultPitch : pitch; }
 
   std::shared_ptr<SoundSettings> settings_;

@@ -1,6 +1,12 @@
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "platform/desktop/OpenAlDevice.h"
+#include "platform/desktop/OpenAlMixer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Resources.h"
 #include "platform/media/AudioSource.h"
@@ -15,6 +21,27 @@ namespace quillet {
 namespace {
 
 using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+// OpenAL reads its settings once in a process, so every test that opens a device writes what it
+// hears to this one file.
+const std::string& WaveDevice() {
+  struct Recording {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("quillet-heard-" + std::to_string(getpid()));
+    Recording() {
+      std::filesystem::create_directories(folder);
+      std::ofstream(folder / "openal.conf")
+          << "drivers=wave\nsample-type=int16\n[wave]\nfile=" << (folder / "heard.wav").string()
+          << "\n";
+      setenv("ALSOFT_CONF", (folder / "openal.conf").c_str(), /*replace=*/true);
+    }
+    ~Recording() { std::filesystem::remove_all(folder); }
+  };
+  static const Recording recording;
+  static const std::string file = (recording.folder / "heard.wav").string();
+  return file;
+}
 
 class PlaybackTest : public EngineTest {
  protected:
@@ -34,19 +61,93 @@ TEST_F(PlaybackTest, ASourcePlaysForItsClipsLengthInRealTimeLessPauses) {
   EXPECT_FALSE(source.IsPlaying());
 }
 
-// OpenAL reads its settings once in a process, so no other test may open a device.
+// Of the last stretch of the recording, 16-bit stereo at 44.1 kHz, in steps of 32,768.
+double RecentLoudness(const std::string& recording) {
+  constexpr std::streamoff kStretch = 4 * 44'100 / 4;
+  std::ifstream wave(recording, std::ios::binary | std::ios::ate);
+  if (wave.tellg() < 44 + kStretch) return 0;
+  wave.seekg(-kStretch, std::ios::end);
+  std::vector<int16_t> samples(kStretch / 2);
+  wave.read(reinterpret_cast<char*>(samples.data()), kStretch);
+  double sum = 0;
+  for (const int16_t sample : samples) sum += 1.0 * sample * sample;
+  return std::sqrt(sum / std::ssize(samples));
+}
+
+constexpr double kMusicHeard = 200;  // it plays at 1,000 to 1,900
+
 TEST_F(PlaybackTest, TheDeviceIsHandedTheSound) {
-  const std::string config =
-      "drivers=wave\nsample-type=int16\n[wave]\nfile=" + (dataFolder / "heard.wav") + "\n";
-  setenv("ALSOFT_CONF", dataFolder.Write("openal.conf", config).c_str(), /*replace=*/true);
+  const std::string& heard = WaveDevice();
   ProvideService<SoundDevice>(std::make_shared<OpenAlDevice>());
   node.Add<AudioSource>().PlayOneShot(Resources::Load<AudioClip>("chest"));
 
   EXPECT_TRUE(WaitUntil([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    const auto loud = [](signed char byte) { return std::abs(byte) > 8; };
-    return std::ranges::count_if(dataFolder.Read("heard.wav"), loud) > 1000;
+    std::ifstream wave(heard, std::ios::binary);
+    const auto loud = [](char byte) { return std::abs(static_cast<signed char>(byte)) > 8; };
+    return std::count_if(std::istreambuf_iterator<char>(wave), {}, loud) > 1000;
   }));
+}
+
+// A voice goes on in real time while nobody hears it and the mixer sleeps, and stands still only
+// while the game is paused; turned up again, it plays on from there.
+TEST_F(PlaybackTest, AVoiceTurnedDownWhileTheMixerSleptPlaysOnWhereItWouldBe) {
+  WaveDevice();
+  OpenAlMixer mixer(100ms);
+  ASSERT_TRUE(mixer.HasDevice());
+  const auto start = OpenAlMixer::Clock::now();
+  OpenAlMixer::Clock::duration paused{};
+  const auto played = [&] {
+    return std::chrono::duration<double>(OpenAlMixer::Clock::now() - start - paused).count();
+  };
+  const auto feedFor = [&](auto time) {
+    for (const auto end = OpenAlMixer::Clock::now() + time; OpenAlMixer::Clock::now() < end;) {
+      mixer.Feed();
+      std::this_thread::sleep_for(50ms);
+    }
+  };
+  constexpr double kSlack = 0.3;
+
+  mixer.Play(1, Paths::Source("assets/sound/music.ogg"), {.gain = 1});
+  feedFor(500ms);
+  EXPECT_NEAR(mixer.SecondsHeard(1).value(), played(), kSlack);
+  mixer.Tune(1, {.gain = 0});
+  feedFor(300ms);
+  EXPECT_FALSE(mixer.Awake());
+  // Asleep, no more is decoded: longer than the buffers last.
+  std::this_thread::sleep_for(1500ms);
+
+  mixer.SetPaused(true);
+  mixer.Feed();
+  const auto pausedAt = OpenAlMixer::Clock::now();
+  std::this_thread::sleep_for(500ms);
+  mixer.SetPaused(false);
+  paused = OpenAlMixer::Clock::now() - pausedAt;
+  mixer.Feed();
+
+  mixer.Tune(1, {.gain = 1});
+  mixer.Feed();
+  EXPECT_TRUE(mixer.Awake());
+  EXPECT_NEAR(mixer.SecondsHeard(1).value(), played(), kSlack);
+  feedFor(400ms);
+  EXPECT_NEAR(mixer.SecondsHeard(1).value(), played(), kSlack);
+  EXPECT_GT(RecentLoudness(WaveDevice()), kMusicHeard);
+}
+
+// As when a busy machine keeps the mixer from its buffers for longer than they last.
+TEST_F(PlaybackTest, AVoiceThatRanDryPlaysOnWhenFedAgain) {
+  WaveDevice();
+  OpenAlMixer mixer;
+  ASSERT_TRUE(mixer.HasDevice());
+  mixer.Play(1, Paths::Source("assets/sound/music.ogg"), {.gain = 1});
+  mixer.Feed();
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_LT(RecentLoudness(WaveDevice()), kMusicHeard);
+  for (int feeds = 0; feeds < 6; ++feeds) {
+    mixer.Feed();
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_GT(RecentLoudness(WaveDevice()), kMusicHeard);
 }
 
 TEST_F(PlaybackTest, AFilmMovesKeepsItsShapeAndEndsOnce) {

@@ -46,6 +46,16 @@ TEST_F(SoundSystemTest, ASoundTakesAnIdleChannelOrElseInterruptsTheShortest) {
   EXPECT_THAT(finished, ElementsAre("click"));
 }
 
+TEST_F(SoundSystemTest, ASoundAskedForAgainInTheFrameThatStartedItIsHeardOnce) {
+  SoundSource* first = sound.PlayClipAlias("Hint");
+  EXPECT_EQ(sound.PlayClipAlias("Hint"), first);
+  EXPECT_EQ(sound.PlayClipCustom(Clip("Hint")), first);
+  EXPECT_NE(sound.PlayClipAlias("Hint", false, 0, 0, Note("own end")), first);
+  Frames(1);
+  EXPECT_EQ(sound.PlayClipAlias("Hint"), first) << "a frame later, it starts again";
+  EXPECT_EQ(sound.PlayClipAlias("Hint", 1.f, 1.5f)->LastClipPlayed()->Pitch, 1.5f);
+}
+
 TEST_F(SoundSystemTest, ABusyChannelQueuesOrDiscardsAsAsked) {
   SoundSource* channel = sound.PlayClipAlias("Hint", false, 0, 0, Note("first"));
   using enum QueueBehaviour;
@@ -90,6 +100,14 @@ TEST_F(SoundSystemTest, LoopingMusicFadesInOnceAndYieldsToAnyNewPiece) {
 
   sound.PlayMusicAlias("music", 1.f, 1.f, LoopBehaviour::NoLoop, QueueBehaviour::Discard);
   EXPECT_TRUE(sound.IsPlayingMusic("music"));
+}
+
+TEST_F(SoundSystemTest, MusicRepeatsWithItsClipWhileTimeStandsStill) {
+  SoundSource* music = sound.PlayMusicCustom(Clip("Hint"), 1, true, -4, 0, 0, Note("lap"));
+  Time::SetScale(0);
+  Wait(1.2);
+  EXPECT_THAT(finished, ElementsAre("lap"));
+  EXPECT_TRUE(music->InUse());
 }
 
 TEST_F(SoundSystemTest, MusicStoppedNearTheEndOfALapStaysStopped) {

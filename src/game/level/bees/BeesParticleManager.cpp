@@ -79,8 +79,9 @@ void BeesParticleManager::SendFakeBee(int word, const Cells& cells, float wait) 
   bee.StopWander();
   bee.myState = BeeParticlePoolState::Anim;
   bee.maxScale = UIGridPanelController::CurrentScale;
-  SoundSystem::Play("bee_fly");
+  // Each bee is heard as it sets off.
   StartRoutine(After(Seconds(wait), [wasFree] {
+    SoundSystem::Play("bee_fly");
     GEvent_UI_BeeFired{.WasFree = wasFree}.FireEvent("GE: A Bee Particle has been fired");
   }));
 
