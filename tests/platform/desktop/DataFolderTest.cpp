@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/Journal.h"
@@ -56,6 +59,26 @@ TEST_F(DataFolderTest, TheJournalRotatesAcrossRuns) {
             R"({"time":"2030-01-15T12:00:00.000Z","service":"analytics","call":"event",)"
             R"("args":{"level":3}})"
             "\n");
+}
+
+// As on a full disk.
+TEST_F(DataFolderTest, AJournalThatCannotBeWrittenSaysSoOnceAndGoesOnWhenItCan) {
+  const auto failures = [this] {
+    return std::ranges::count_if(Logged(Log::Level::kError), [](const std::string& text) {
+      return text.ends_with("journal.jsonl cannot be written");
+    });
+  };
+  const std::filesystem::path path = dataFolder / "journal.jsonl";
+  Journal journal(dataFolder.Path());
+  std::filesystem::create_symlink("/dev/full", path);
+  journal.Record("analytics", "event");
+  journal.Record("analytics", "event");
+  EXPECT_EQ(failures(), 1);
+
+  std::filesystem::remove(path);
+  journal.Record("analytics", "event");
+  EXPECT_THAT(dataFolder.Read("journal.jsonl"), testing::HasSubstr(R"("service":"analytics")"));
+  EXPECT_EQ(failures(), 1);
 }
 
 }  // namespace
