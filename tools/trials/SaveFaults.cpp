@@ -64,8 +64,12 @@ void RequireCoinsSaved() {
   Require(saved >= held, "The player holds {} coins, but the saved profile only {}", held, saved);
 }
 
+bool EndsSave(Step step, const std::string& path, std::string_view file) {
+  return step == Step::kFlushFolder && path.ends_with(file) && Profile::instance();
+}
+
 bool EndsProfileSave(Step step, const std::string& path) {
-  return step == Step::kFlushFolder && path.ends_with("/ProfileFile.dat") && Profile::instance();
+  return EndsSave(step, path, "/ProfileFile.dat");
 }
 
 // From the next start on.
@@ -239,6 +243,46 @@ void SpoilDisk(Playtest& game, int firstBadSave, bool readOnly) {
   game.RequireNoErrors();
 }
 
+// The main file cannot be replaced, and the clock is set back: only the twin holds the later saves,
+// with the earlier times.
+void StickMainFile(Playtest& game, int firstBadSave) {
+  int saves = 0;
+  Progress completed;
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    if (step == Step::kCreate && path.find("/temp_") != std::string::npos) ++saves;
+    const bool main = path.ends_with("/ProfileFile.dat");
+    if (step == Step::kRename && main && saves >= firstBadSave) throw FileError("Held: " + path);
+    if (EndsSave(step, path, "/temp_ProfileFile.dat"))
+      completed = Progress::Of(*Profile::instance());
+  });
+  game.Start();
+  Player player(game);
+  while (saves < firstBadSave) player.WinLevel();
+  game.Do("clock -86400");
+  player.WinLevel();
+  player.WinLevel();
+  Recover(game, completed);
+}
+
+// A level's file copied over the profile's, which the twin still holds.
+void SwapKinds(Playtest& game, int save) {
+  int saves = 0;
+  Progress completed;
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    if (step == Step::kCreate && path.find("/temp_") != std::string::npos) ++saves;
+    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
+  });
+  game.Start();
+  Player player(game);
+  while (saves < save) player.WinLevel();
+  player.ReachLevel();
+  game.CutPower();
+  const fs::path data = game.DataFolder();
+  fs::copy_file(data / "SessionFile.dat", data / "ProfileFile.dat",
+                fs::copy_options::overwrite_existing);
+  Recover(game, completed);
+}
+
 }  // namespace
 
 Cases PowerCuts(int levels) {
@@ -276,6 +320,13 @@ Cases DiskFaults(int saves) {
       cases.push_back({fmt::format("{} from save {}", readOnly ? "read-only" : "full", save),
                        [=](Playtest& game) { SpoilDisk(game, save, readOnly); }});
     }
+  }
+  // After the others, whose seeds stay as they were.
+  for (int save = 1; save <= saves; ++save) {
+    cases.push_back({fmt::format("main file held and clock set back from save {}", save),
+                     [=](Playtest& game) { StickMainFile(game, save); }});
+    cases.push_back({fmt::format("a level's file over the profile's after save {}", save),
+                     [=](Playtest& game) { SwapKinds(game, save); }});
   }
   return cases;
 }
