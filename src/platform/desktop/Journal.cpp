@@ -17,8 +17,8 @@ Journal::Journal(std::string folder) : path_(std::move(folder) + "/journal.jsonl
   size_ = absent ? 0 : size;
 }
 
-// A line that cannot be written goes to the engine's log instead, once until one can: a report
-// through the services would come straight back here.
+// When lines cannot be written the engine's log says so, once until one can again: a report through
+// the services would come straight back here.
 void Journal::Record(std::string_view service, std::string_view call, Json args) {
   const Json entry = Json::Object({{"time", DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ")},
                                    {"service", service},
