@@ -61,7 +61,7 @@ TEST_F(DataFolderTest, TheJournalRotatesAcrossRuns) {
             "\n");
 }
 
-// As on a full disk.
+// A folder in its place refuses every line, as a full disk would.
 TEST_F(DataFolderTest, AJournalThatCannotBeWrittenSaysSoOnceAndGoesOnWhenItCan) {
   const auto failures = [this] {
     return std::ranges::count_if(Logged(Log::Level::kError), [](const std::string& text) {
@@ -70,7 +70,7 @@ TEST_F(DataFolderTest, AJournalThatCannotBeWrittenSaysSoOnceAndGoesOnWhenItCan) 
   };
   const std::filesystem::path path = dataFolder / "journal.jsonl";
   Journal journal(dataFolder.Path());
-  std::filesystem::create_symlink("/dev/full", path);
+  std::filesystem::create_directory(path);
   journal.Record("analytics", "event");
   journal.Record("analytics", "event");
   EXPECT_EQ(failures(), 1);
