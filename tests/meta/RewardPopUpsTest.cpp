@@ -18,7 +18,7 @@ struct RewardPopUp {
 
 const RewardPopUp kPopUps[] = {{PopUp::CHEST_ADV_POPUP, "Open", 1, 1},
                                {PopUp::ROULETTE_ADV_POPUP, "Spin", 1, 1},
-                               {PopUp::LEVEL_UP_ADV_POPUP, "Continue", 1, 1},
+                               {PopUp::LEVEL_UP_ADV_POPUP, "Continue"},  // the level paid
                                {PopUp::DAILYGIFT_ADV_POPUP, "Claim", 0, 1},
                                {PopUp::MARKET_ADV_POPUP, "Close"},
                                {PopUp::SPECIAL_OFFER_ADV_POPUP, "Continue"},

@@ -51,8 +51,11 @@ bool Player::InLevel() {
 
 int Player::LevelsWon() {
   const Profile* profile = Profile::instance();
-  if (!profile) return 0;
-  return std::ranges::count(profile->LevelHistory(), false, &LevelProfile::LevelAborted);
+  return profile ? LevelsWon(*profile) : 0;
+}
+
+int Player::LevelsWon(const Profile& profile) {
+  return std::ranges::count(profile.LevelHistory(), false, &LevelProfile::LevelAborted);
 }
 
 std::vector<std::string> Player::WordsLeft() {

@@ -5,6 +5,10 @@
 
 #include "trials/Playtest.h"
 
+namespace quillet {
+class Profile;
+}
+
 namespace quillet::trials {
 
 // Someone who knows every word and wants to get on. They use the pointer alone, and deal with each
@@ -23,6 +27,7 @@ class Player {
   // Of the running game.
   static bool InLevel();
   static int LevelsWon();
+  static int LevelsWon(const Profile& profile);  // aborted ones are not counted
   static std::vector<std::string> WordsLeft();
   static std::vector<UiItem> Buttons();
 

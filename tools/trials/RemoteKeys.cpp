@@ -97,10 +97,17 @@ void PlayOn(Playtest& game, const std::string& key, const Json& value, int level
   player.ReachLevel();
 }
 
+// Where the law asks for consent first.
+constexpr char kEuropeanCountry[] = "DE";
+
 void AddCases(Cases& cases, const std::string& name, const std::string& key, const Json& value,
               int levels) {
   cases.push_back(
       {name + ", new player", [=](Playtest& game) { PlayOn(game, key, value, levels); }});
+  cases.push_back({name + ", EU player", [=](Playtest& game) {
+                     game.Set("device.country", kEuropeanCountry);
+                     PlayOn(game, key, value, levels);
+                   }});
   cases.push_back({name + ", veteran", [=](Playtest& game) {
                      game.SkipToLevel(kVeteranLevel);
                      PlayOn(game, key, value, levels);

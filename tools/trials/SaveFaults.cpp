@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <map>
 
+#include "DovrinLocalization/Localization.h"
 #include "foundation/persistence/Profile.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/Journal.h"
 #include "platform/engine/Service.h"
 #include "trials/Player.h"
 #include "trials/Trials.h"
@@ -20,13 +23,17 @@ namespace fs = std::filesystem;
 using Step = DiskFiles::Step;
 using StepListener = std::function<void(Step, const std::string& path)>;
 
-// How far a saved profile had come. Later saves compare as greater.
+int Coins(const Profile& profile) { return profile.Currency.ValueOr(CurrencyManager::MONEY); }
+
+// How far a saved profile had come. Later saves compare as greater. A level left for another
+// language stays in the history as aborted, and is no level won.
 struct Progress {
   int64_t savedAt = 0;
   int levels = 0;
+  int coins = 0;
 
   static Progress Of(const Profile& profile) {
-    return {profile.Save_Time.Ticks(), static_cast<int>(profile.LevelHistory().size())};
+    return {profile.Save_Time.Ticks(), Player::LevelsWon(profile), Coins(profile)};
   }
   static Progress OnDisk() { return Of(*std::make_shared<Profile>()->Load()); }
 };
@@ -35,19 +42,34 @@ void RequireKept(Progress completed, Progress found) {
   Require(found.savedAt >= completed.savedAt && found.levels >= completed.levels,
           "A save with {} levels was complete, but an older one with {} was loaded",
           completed.levels, found.levels);
+  Require(found.savedAt != completed.savedAt || found.coins == completed.coins,
+          "The save held {} coins, but {} were loaded", completed.coins, found.coins);
 }
 
 void RequireEachLevelOnce() {
   int due = 1;
   for (const LevelProfile& entry : Profile::instance()->LevelHistory()) {
+    if (entry.LevelAborted) continue;
     Require(entry.Parameters.ID == due, "The history has level {} in place of {}",
             entry.Parameters.ID, due);
     ++due;
   }
 }
 
+// What was paid is saved by the end of its frame, since a kill may come at any moment. Coins that
+// were spent may be saved later.
+void RequireCoinsSaved() {
+  const int held = Coins(*Profile::instance());
+  const int saved = Progress::OnDisk().coins;
+  Require(saved >= held, "The player holds {} coins, but the saved profile only {}", held, saved);
+}
+
+bool EndsSave(Step step, const std::string& path, std::string_view file) {
+  return step == Step::kFlushFolder && path.ends_with(file) && Profile::instance();
+}
+
 bool EndsProfileSave(Step step, const std::string& path) {
-  return step == Step::kFlushFolder && path.ends_with("/ProfileFile.dat") && Profile::instance();
+  return EndsSave(step, path, "/ProfileFile.dat");
 }
 
 // From the next start on.
@@ -68,6 +90,7 @@ void Recover(Playtest& game, Progress completed) {
   Require(Player::LevelsWon() >= completed.levels, "The start lost a level");
   player.WinLevel();
   player.ReachLevel();
+  RequireCoinsSaved();
   RequireEachLevelOnce();
 }
 
@@ -117,6 +140,7 @@ void CutPowerDuring(Playtest& game, int level, Step fatal) {
   std::map<int, std::pair<int, int>> experienceAfter;
   for (int won = 0; won <= level + 1; ++won) {
     player.ReachLevel();
+    RequireCoinsSaved();
     experienceAfter[won] = Experience();
     cutting = won + 1 == level;
     game.Do("pause on");
@@ -177,6 +201,19 @@ void KillRepeatedly(Playtest& game, int kills) {
   }
 }
 
+// Counts what the player is told of saves that fail, in the language of the moment.
+void CountWarnings(Playtest& game, int& warnings) {
+  game.prepare = [listen = game.prepare, &warnings] {
+    if (listen) listen();
+    Service<Journal>().onRecorded.Add([&warnings](const Json& line) {
+      const bool toast = line["service"] == "device" && line["call"] == "toast";
+      if (toast && line["args"]["text"].AsString() == Localization::Translate("<SAVE_FAILED>")) {
+        ++warnings;
+      }
+    });
+  };
+}
+
 // A full disk refuses bytes. One that is read-only refuses to make or remove a file.
 void SpoilDisk(Playtest& game, int firstBadSave, bool readOnly) {
   int saves = 0;
@@ -189,11 +226,14 @@ void SpoilDisk(Playtest& game, int firstBadSave, bool readOnly) {
     if (refused && saves >= firstBadSave && !mended) throw FileError("The disk refuses " + path);
     if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
   });
+  int warnings = 0;
+  CountWarnings(game, warnings);
   game.Start();
   Player player(game);
   while (saves < firstBadSave) player.WinLevel();
   player.WinLevel();
   Require(!game.TakeErrors().empty(), "The failed saves were not reported");
+  Require(warnings == 1, "The player was told {} times that the game cannot save", warnings);
   RequireKept(completed, Progress::OnDisk());
 
   mended = true;
@@ -201,6 +241,46 @@ void SpoilDisk(Playtest& game, int firstBadSave, bool readOnly) {
   Require(completed.levels == Player::LevelsWon(), "The next good save did not catch up");
   Recover(game, completed);
   game.RequireNoErrors();
+}
+
+// The main file cannot be replaced, and the clock is set back: only the twin holds the later saves,
+// with the earlier times.
+void StickMainFile(Playtest& game, int firstBadSave) {
+  int saves = 0;
+  Progress completed;
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    if (step == Step::kCreate && path.find("/temp_") != std::string::npos) ++saves;
+    const bool main = path.ends_with("/ProfileFile.dat");
+    if (step == Step::kRename && main && saves >= firstBadSave) throw FileError("Held: " + path);
+    if (EndsSave(step, path, "/temp_ProfileFile.dat"))
+      completed = Progress::Of(*Profile::instance());
+  });
+  game.Start();
+  Player player(game);
+  while (saves < firstBadSave) player.WinLevel();
+  game.Do("clock -86400");
+  player.WinLevel();
+  player.WinLevel();
+  Recover(game, completed);
+}
+
+// A level's file copied over the profile's, which the twin still holds.
+void SwapKinds(Playtest& game, int save) {
+  int saves = 0;
+  Progress completed;
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    if (step == Step::kCreate && path.find("/temp_") != std::string::npos) ++saves;
+    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
+  });
+  game.Start();
+  Player player(game);
+  while (saves < save) player.WinLevel();
+  player.ReachLevel();
+  game.CutPower();
+  const fs::path data = game.DataFolder();
+  fs::copy_file(data / "SessionFile.dat", data / "ProfileFile.dat",
+                fs::copy_options::overwrite_existing);
+  Recover(game, completed);
 }
 
 }  // namespace
@@ -240,6 +320,13 @@ Cases DiskFaults(int saves) {
       cases.push_back({fmt::format("{} from save {}", readOnly ? "read-only" : "full", save),
                        [=](Playtest& game) { SpoilDisk(game, save, readOnly); }});
     }
+  }
+  // After the others, whose seeds stay as they were.
+  for (int save = 1; save <= saves; ++save) {
+    cases.push_back({fmt::format("main file held and clock set back from save {}", save),
+                     [=](Playtest& game) { StickMainFile(game, save); }});
+    cases.push_back({fmt::format("a level's file over the profile's after save {}", save),
+                     [=](Playtest& game) { SwapKinds(game, save); }});
   }
   return cases;
 }

@@ -62,10 +62,33 @@ std::string Data<T>::AsText() const {
   return text;
 }
 
+template <class Record>
+bool HasStoredField(std::string_view name) {
+  bool found = false;
+  ForEachField<Record>([&](auto field) { found = found || field.name == name; });
+  return found;
+}
+
+// A record of another kind, such as a level's file copied over the profile's, has members of its
+// own and none of T's. Members that T no longer has, or does not have yet, are no such sign.
+template <class T>
+bool IsOfAnotherKind(const Json& json) {
+  bool foreign = false;
+  for (const std::string& name : json.Keys()) {
+    if (HasStoredField<SavedRecord>(name)) continue;
+    if (HasStoredField<T>(name)) return false;
+    foreign = true;
+  }
+  return foreign;
+}
+
 template <class T>
 SavedRecord::Pointer Data<T>::Parse(std::string_view json) const {
+  const Json text = Json::Parse(json);
+  if (!text.IsObject()) throw JsonError("JSON must represent an object type.");
+  if (IsOfAnotherKind<T>(text)) throw JsonError("This is no " + std::string(T::kKindName) + ".");
   auto record = std::make_shared<T>();
-  ParseRecord(json, *record);
+  FromJson(text, *record);
   return record;
 }
 

@@ -1,9 +1,12 @@
 #include "foundation/persistence/SavedRecord.h"
 
 #include "BuildSettings.h"
+#include "DovrinLocalization/Localization.h"
+#include "foundation/device/Toast.h"
 #include "foundation/persistence/Rijndael.h"
 #include "foundation/trace/Trace.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
 #include "platform/services/DeviceLibrary.h"
@@ -14,6 +17,9 @@ namespace quillet {
 namespace {
 
 constexpr std::string_view JSON_ENCRYPTED_KEY = BuildSettings::kSaveKey;
+
+// Whether the player has been told that saves fail, since the last one that did not.
+PerRun<bool> toldOfFailingSaves{false};
 
 // Holds a re-entrance guard up for a scope.
 class Lock {
@@ -78,13 +84,22 @@ void SavedRecord::_save(const SaveParams& parameters) {
     if (!bytes) throw std::runtime_error("The record could not be encrypted.");
     Service<Files>().Write(TwinPath(parameters.Path), *bytes);
   } catch (const std::exception& failure) {
-    return Trace::LogErrorFormat("DATA: Save Failed!, reason: {}", failure.what());
+    Trace::LogErrorFormat("DATA: Save Failed!, reason: {}", failure.what());
+    return TellThatSavesFail();
   }
+  toldOfFailingSaves = false;
   try {
     Service<Files>().Write(MainPath(parameters.Path), *bytes);
   } catch (const FileError&) {
     // Nothing is lost: the next load finds the newer record in the twin.
   }
+}
+
+// Once, however many saves fail after it: the game goes on, and the next save that works catches
+// up.
+void SavedRecord::TellThatSavesFail() {
+  if (std::exchange(*toldOfFailingSaves, true)) return;
+  Toast::ShowToast(Localization::TranslateNoError("<SAVE_FAILED>"));
 }
 
 void SavedRecord::DeleteFiles() const {
@@ -146,10 +161,13 @@ SavedRecord::Pointer SavedRecord::Decode(std::string_view bytes) const {
   return record;
 }
 
+// The twin is written first, and the main file only ever from the same bytes. So when both read
+// but differ, the last save did not reach the main file, and the twin is the later one, whatever
+// the clock said when they were saved.
 SavedRecord::Pointer SavedRecord::Choose(const Reading& main, const Reading& twin) const {
   if (main.record) {
-    const bool twinIsNewer = twin.record && twin.record->Save_Time > main.record->Save_Time;
-    return twinIsNewer ? twin.record : main.record;
+    const bool twinIsLater = twin.record && twin.bytes != main.bytes;
+    return twinIsLater ? twin.record : main.record;
   }
   if (twin.record && !main.error.empty()) {
     Trace::LogErrorFormat(

@@ -12,9 +12,10 @@ namespace quillet {
 
 // A record that is kept between runs as encrypted JSON: the part of Data<T> that does not depend on
 // the record's type. A save writes a twin, "temp_" + SAVE_FILE, before the main file, and a load
-// takes the newer of the two, so an interrupted save loses nothing. Files that exist but that
-// neither read are moved aside, as "unreadable_" + time + "_" + name, before anything can be saved
-// over them.
+// takes the one written last, so an interrupted save loses nothing. A file that holds a record of
+// another kind counts as unreadable. Files that exist but that neither read are moved aside, as
+// "unreadable_" + time + "_" + name, before anything can be saved over them. When saves fail, the
+// player is told once.
 class SavedRecord {
  public:
   struct SaveParams {
@@ -62,6 +63,7 @@ class SavedRecord {
   virtual Pointer Parse(std::string_view json) const = 0;
 
   static SaveParams getSaveParams(bool appBackground);
+  static void TellThatSavesFail();
   void _save(const SaveParams& parameters);
   std::string MainPath(const std::string& folder) const;
   std::string TwinPath(const std::string& folder) const;

@@ -161,6 +161,13 @@ void GameFlow_Template::SaveAndQuit() {
   profile_->Save();
 }
 
+void GameFlow_Template::SaveProfileThisFrame() {
+  if (!profile_ || profileSave_) return;
+  profileSave_ = StartRoutine(After(EndOfFrame(), [this, asked = profile_->Save_Time] {
+    if (profile_->Save_Time == asked) profile_->Save();
+  }));
+}
+
 bool GameFlow_Template::CheckIfSavedFile(const std::string& SAVE_FILE) {
   return Service<Files>().Exists(SavePath(SAVE_FILE));
 }

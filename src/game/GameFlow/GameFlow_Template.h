@@ -7,6 +7,7 @@
 
 #include "game/GameFlow/GameFlowSettings.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/Signal.h"
 
 namespace quillet {
@@ -75,6 +76,9 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   virtual void SessionDiscard(bool Store);
   void StoreSession();
   virtual void SaveAndQuit();
+  // For what was paid between the moments above: the profile is saved at the end of this frame,
+  // once however often this is called, unless it has been saved by then.
+  void SaveProfileThisFrame();
   static bool CheckIfSavedFile(const std::string& SAVE_FILE);
   static bool DeleteSavedFile(const std::string& SAVE_FILE);  // answers whether it existed
 
@@ -134,6 +138,7 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   void FixDiscrepancy_MatchProfile(int session_ID, int profile_ID);
 
   std::shared_ptr<Profile> profile_;
+  RoutineHandle profileSave_;
   Action unicoCallback_;  // of a scene change that does without the loading screen
 };
 

@@ -9,6 +9,7 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/progression/ProgressionManager.h"
 #include "services/Analytics/Analytics_Template.h"
 #include "ui/PopUps/PopUp.h"
@@ -27,6 +28,14 @@ bool CreditExperience(Profile& profile) {
   return profile.CurrentRank() != rank;
 }
 
+// Paid with the level, so that they are saved with the rank; the level-up popup shows them later.
+// Only while the prize wheel is locked: the rank that opens it pays none.
+void PayForTheRank(int levelID) {
+  if (UnlockIds::RouletteOpenAfter(levelID) || !CurrencyManager::i()) return;
+  CurrencyManager::i()->_AddCurrency(CurrencyManager::MONEY,
+                                     RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD);
+}
+
 }  // namespace
 
 void GameController::LevelFinished() {
@@ -34,6 +43,7 @@ void GameController::LevelFinished() {
   Initialized = false;
   LastIDLevel = currentSession()->Parameters().ID;
   isNewRank = CreditExperience(profile());
+  if (isNewRank) PayForTheRank(LastIDLevel);
   AdManager::AdCheck_PreCheck(AdManager::ADCHECK_GAMEPLAY);
   ++profile().levelCounter;
   AdManager::Banner_Hide();

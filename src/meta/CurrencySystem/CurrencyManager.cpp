@@ -6,6 +6,7 @@
 #include "foundation/time/TimeSystem.h"
 #include "foundation/trace/Trace.h"
 #include "foundation/utils/Extensions.h"
+#include "game/GameFlow/GameFlow.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "ui/toolkit/ParticleManager.h"
 
@@ -69,6 +70,7 @@ void Manager::_AddCurrency(const std::string& type, int amount) {
   int* balance = Balance(type);
   if (!balance) return;
   *balance = Saturated(int64_t{*balance} + amount);
+  if (GameFlow* flow = GameFlow::i()) flow->SaveProfileThisFrame();
   GEvent_Currency_AddedCurrency{.Type = type, .Amount = amount}.FireEvent(
       fmt::format("Currency: Added {} of {}", amount, type));
 }
@@ -119,6 +121,10 @@ bool Manager::RemoveCurrency_UpdateUIAnimate(const std::string& type, const std:
 void Manager::AddCurrency_UpdateUIAnimate(const std::string& type, int amount,
                                           CurrencyAnimation animation) {
   _AddCurrency(type, amount);
+  ShowAdded(type, amount, std::move(animation));
+}
+
+void Manager::ShowAdded(const std::string& type, int amount, CurrencyAnimation animation) {
   Ref<CurrencyUI> counter = animation.muim;
   if (!counter && animation.AnimateCurrencyUI) counter = CurrencyUI::GetInstance(type);
   if (ParticleManager* emitter = EmitterFor(animation, counter)) {

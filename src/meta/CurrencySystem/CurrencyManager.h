@@ -41,7 +41,8 @@ class CurrencyManager_Template : public SingletonNonPersistant<CurrencyManager_T
   virtual int GetCost(const std::string& costAlias) const;  // 0 for an unknown alias
   virtual bool IsCurrencyKey(const std::string& key);       // whether the profile holds it
 
-  // These three leave the counters behind. A removal answers false when the balance is short.
+  // These three leave the counters behind. A removal answers false when the balance is short. What
+  // is added is saved by the end of the frame.
   virtual void SetCurrency(const std::string& type, int amount);
   virtual void _AddCurrency(const std::string& type, int amount);
   virtual bool _RemoveCurrency(const std::string& type, int amount);
@@ -54,6 +55,8 @@ class CurrencyManager_Template : public SingletonNonPersistant<CurrencyManager_T
                                               const std::string& costAlias);
   virtual void AddCurrency_UpdateUIAnimate(const std::string& type, int amount,
                                            CurrencyAnimation animation = {});
+  // Shows the arrival of an amount that was added earlier.
+  void ShowAdded(const std::string& type, int amount, CurrencyAnimation animation);
   virtual bool RemoveCurrency_UpdateUIAnimate(const std::string& type, int amount,
                                               bool AnimateCurrencyUI = true,
                                               float currencyUI_AnimationTime = 0.5f,

@@ -52,7 +52,7 @@ void PopUpNewLevel::InitializePopUp() {
   _animator->Play("Show");
   waitFor(kCloseAt, [this] { ClosePopUp(); });
   waitFor(kParticlesAt, [this] { _endGameParticles->SetActive(true); });
-  if (RanksPayCoins()) waitFor(kCoinsAt, [this] { PayForTheRank(); });
+  if (RanksPayCoins()) waitFor(kCoinsAt, [this] { ShowTheRanksCoins(); });
   Initialize();
 }
 
@@ -68,8 +68,9 @@ void PopUpNewLevel::waitFor(float seconds, Action action) {
   StartRoutine(After(Seconds(seconds), std::move(action)));
 }
 
-void PopUpNewLevel::PayForTheRank() {
-  CurrencyManager::i()->AddCurrency_UpdateUIAnimate(
+// The level paid them, so that closing the game at any moment of this popup keeps them.
+void PopUpNewLevel::ShowTheRanksCoins() {
+  CurrencyManager::i()->ShowAdded(
       CurrencyManager::MONEY, RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD,
       {.AnimateParticles = true, .Particles_StartPoint = node().WorldPosition()});
 }

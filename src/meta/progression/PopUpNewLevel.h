@@ -30,8 +30,8 @@ class PopUpNewLevel_Inner_Unlock : public PopUpNewLevel_Inner {
   void ShowOnly(PopUpNewLevel_Reward& drawer);
 };
 
-// Announces a new rank, and pays for it while the prize wheel is locked. Closing it within
-// kCoinsAt seconds forfeits those coins, so its template offers no way out until then.
+// Announces a new rank, and shows the coins that it paid with the level while the prize wheel is
+// locked. They fly at kCoinsAt seconds, and its template offers no way out until then.
 class PopUpNewLevel : public AdvancedPopUp {
  public:
   static constexpr float kCoinsAt = 2;
@@ -48,7 +48,7 @@ class PopUpNewLevel : public AdvancedPopUp {
  private:
   void Initialize();
   void waitFor(float seconds, Action action);
-  void PayForTheRank();
+  void ShowTheRanksCoins();
 };
 
 }  // namespace quillet

@@ -80,6 +80,12 @@ bool Unlock::Check(int levelID) const {
 
 ProgresionProfile& UnlockIds::Prog() { return Profile::instance()->Progression(); }
 
+// As ProgressionManager::Check would find it, which leaves replay levels alone.
+bool UnlockIds::RouletteOpenAfter(int levelID) {
+  const Unlock& roulette = kUnlocks[0];
+  return roulette.IsUnlocked() || (levelID > 0 && levelID >= roulette.LevelToUnlock());
+}
+
 std::vector<const Unlock*> UnlockIds::Unlocks() {
   if (order->empty()) {
     for (const Unlock& unlock : kUnlocks) order->push_back(&unlock);

@@ -40,6 +40,8 @@ namespace UnlockIds {
 
 ProgresionProfile& Prog();
 std::vector<const Unlock*> Unlocks();  // by their levels
+// Whether the prize wheel is open once that level has been finished and checked.
+bool RouletteOpenAfter(int levelID);
 
 }  // namespace UnlockIds
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/roulette/Roulette_Data.h"
 #include "meta/streak/StreakManager.h"
@@ -139,6 +140,7 @@ void R::GiveRewardsToPlayer(const std::vector<RewardData>& data) {
         "UIRewardData: Give Rewards Failed, couldn't find CurrencyManager Instance");
   }
   for (const RewardData& reward : data) Give(reward);
+  if (GameFlow* flow = GameFlow::i()) flow->SaveProfileThisFrame();
 }
 
 }  // namespace quillet

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/engine/DateTime.h"
+#include "platform/engine/Log.h"
 
 namespace quillet {
 namespace {
@@ -28,7 +29,8 @@ Journal::Journal(std::string folder) : path_(std::move(folder) + "/journal.jsonl
   size_ = absent ? 0 : size;
 }
 
-// A line that cannot be written is lost without a word: the report would come straight back here.
+// When lines cannot be written the engine's log says so, once until one can again: a report through
+// the services would come straight back here.
 void Journal::Record(std::string_view service, std::string_view call, Json args) {
   const Json entry = Json::Object({{"time", DateTime::UtcNow().Format("yyyy-MM-ddTHH:mm:ss.fffZ")},
                                    {"service", service},
@@ -42,7 +44,11 @@ void Journal::Record(std::string_view service, std::string_view call, Json args)
   }
   file_.clear();
   file_ << line << std::flush;
-  size_ += line.size();
+  const bool written = file_.good();
+  if (written) size_ += line.size();
+  if (!written && !failing_) Log::Error("The journal " + path_ + " cannot be written");
+  if (!written) file_.close();  // to open it afresh next time
+  failing_ = !written;
   onRecorded.Fire(entry);
 }
 

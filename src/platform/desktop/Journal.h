@@ -26,6 +26,7 @@ class Journal {
   std::string path_;
   std::ofstream file_;
   size_t size_ = 0;
+  bool failing_ = false;
 };
 
 }  // namespace quillet

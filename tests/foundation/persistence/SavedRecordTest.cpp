@@ -7,6 +7,7 @@
 #include "foundation/persistence/Profile.h"
 #include "foundation/persistence/Rijndael.h"
 #include "foundation/persistence/SavedText.h"
+#include "game/level/LevelSession.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/engine/Strings.h"
 #include "support/FoundationTest.h"
@@ -20,6 +21,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr char kMain[] = "ProfileFile.dat";
@@ -37,6 +39,12 @@ std::string Hex(std::string_view bytes) {
 
 class SavedRecordTest : public FoundationTest {
  protected:
+  // The file of a level in play, as it would be copied over the profile's.
+  std::string LevelSessionFile() {
+    LevelSession session;
+    session.Save();
+    return dataFolder.Read(session.SAVE_FILE());
+  }
   void SaveRank(int rank) {
     Wait(0.1);
     Profile profile;
@@ -101,11 +109,13 @@ TEST_F(SavedRecordTest, ADamagedMainFileIsRecoveredFromItsTwin) {
        "Padding is invalid and cannot be removed. default-cause: No se puede desencriptar: la "
        "clave de encriptado ha cambiado?"},
       {Encrypted("[1]"), "JSON must represent an object type."},
+      {LevelSessionFile(), "This is no Profile."},
   };
   for (const auto& [bytes, reason] : cases) {
     journal.clear();
     dataFolder.Write(kMain, bytes);
     EXPECT_EQ(LoadedRank(), 7);
+    EXPECT_EQ(dataFolder.Read(kTwin), good);
     EXPECT_THAT(ReportedErrors(),
                 ElementsAre("DATA: Warning en la carga de datos de: Profile. la carga del Default "
                             "falló, pero el backup salió bien. default-error: " +
@@ -174,14 +184,47 @@ TEST_F(SavedRecordTest, AFailedSaveKeepsTheOldRecordOrTheNewOne) {
   EXPECT_THAT(ReportedErrors(), ElementsAre(StartsWith("DATA: Save Failed!, reason: ")));
 }
 
-TEST_F(SavedRecordTest, ATieGoesToTheMainFileAndAMarkSelectsTheEncoding) {
+TEST_F(SavedRecordTest, FailingSavesAreToldOnceUntilOneWorks) {
+  Fail(DiskFiles::Step::kWrite, kTwin);
+  SaveRank(2);
+  SaveRank(3);
+  EXPECT_THAT(Calls("device", "toast"), SizeIs(1));
+  Disk().beforeStep = nullptr;
+  SaveRank(4);
+  EXPECT_EQ(LoadedRank(), 4);
+  Fail(DiskFiles::Step::kCreate, kTwin);
+  SaveRank(5);
+  EXPECT_THAT(Calls("device", "toast"), SizeIs(2));
+  EXPECT_EQ(LoadedRank(), 4);
+}
+
+// The twin is always written first, so a twin that differs from the main file is the later save.
+TEST_F(SavedRecordTest, TheLastSaveWinsWhateverTheClockSays) {
+  SaveRank(2);
+  Fail(DiskFiles::Step::kRename, kMain);
+  clock->Advance(-3600);
+  SaveRank(3);
+  EXPECT_EQ(LoadedRank(), 3);
+  clock->Advance(3600 * 24);
+  SaveRank(4);
+  EXPECT_EQ(LoadedRank(), 4);
+
+  // A clock that stands still.
+  dataFolder.Write(kMain, Encrypted(R"({"Save_Time_Binary":7,"ProfileName":"main"})"));
+  dataFolder.Write(kTwin, Encrypted(R"({"Save_Time_Binary":7,"ProfileName":"twin"})"));
+  EXPECT_EQ(std::make_shared<Profile>()->Load()->ProfileName, "twin");
+  EXPECT_THAT(ReportedErrors(), IsEmpty());
+}
+
+TEST_F(SavedRecordTest, AMarkSelectsTheEncodingAndAnOldMemberIsNoHarm) {
   std::string wide = "\xFF\xFE";
-  for (const char16_t unit : std::u16string_view(u"{\"ProfileName\":\"ñ🐝\"}")) {
+  for (const char16_t unit : std::u16string_view(u"{\"Retired\":1,\"ProfileName\":\"ñ🐝\"}")) {
     wide += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
   }
   dataFolder.Write(kMain, Encrypted(wide));
-  dataFolder.Write(kTwin, Encrypted("\xEF\xBB\xBF{\"ProfileName\":\"twin\"}"));
+  dataFolder.Write(kTwin, Encrypted(wide));
   EXPECT_EQ(std::make_shared<Profile>()->Load()->ProfileName, "ñ🐝");
+  dataFolder.Write(kTwin, Encrypted("\xEF\xBB\xBF{\"ProfileName\":\"twin\"}"));
   EXPECT_EQ(Profile().LoadFrom_old(dataFolder / kTwin)->ProfileName, "twin");
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/events/EconomyEvents.h"
 #include "meta/CurrencySystem/CurrencyUI_ManagedOverflow.h"
 #include "meta/rewards/RewardData.h"
+#include "platform/desktop/DiskFiles.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/RewardTest.h"
@@ -38,6 +39,25 @@ TEST_F(CurrencyTest, BalancesAreNeverOverdrawnNorOverflow) {
   EXPECT_EQ(Manager().GetCurrency_initial("Wand"), 0);
   EXPECT_EQ(Owned("Wand"), 0);
   EXPECT_TRUE(Manager().IsCurrencyKey("Wand"));
+}
+
+// A kill may come at any moment, and the next pause or level may be far off.
+TEST_F(CurrencyTest, WhatIsPaidIsSavedOnceByTheEndOfItsFrame) {
+  StartWithCoins(10);
+  int saves = 0;
+  Disk().beforeStep = [&saves](DiskFiles::Step step, const std::string& path) {
+    if (step == DiskFiles::Step::kCreate && path.ends_with("/temp_ProfileFile.dat")) ++saves;
+  };
+  Manager().AddCurrency_UpdateUIAnimate("Money", 30);
+  Manager()._AddCurrency("Hint", 2);
+  RewardData::GiveRewardsToPlayer(RewardData::Deserialize_Rewards("1d5"));
+  Frames(1);
+  const auto saved = std::make_shared<Profile>()->Load();
+  EXPECT_EQ(saved->Currency.ValueOr("Money"), 40);
+  EXPECT_EQ(saved->Currency.ValueOr("Hint"), Owned("Hint"));
+  EXPECT_TRUE(saved->Sale().isOnSale());
+  Frames(3);
+  EXPECT_EQ(saves, 1);
 }
 
 TEST_F(CurrencyTest, CoinsWithNowhereToFlyFromAreReportedButStillCounted) {

@@ -1,4 +1,5 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/EconomyEvents.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/progression/ProgressionManager.h"
 #include "meta/progression/UIProgressionSystem.h"
@@ -25,9 +26,10 @@ class ProgressionTest : public FlowTest {
   }
 
   // Wins a level that raises the rank to 2, with everything due before it unlocked.
-  void RankUpAt(int level) {
+  void RankUpAt(int level, const Action& beforeTheWin = {}) {
     StartAtLevel(level, [](Profile& profile) { profile.Cheat_SetRankAndExp(20, 1); });
     ProgressionManager::Check(level - 1);
+    if (beforeTheWin) beforeTheWin();
     FindAllWords();
     ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
   }
@@ -59,16 +61,27 @@ TEST_F(ProgressionTest, AnUnlockWithoutItsFunctionsIsReported) {
   EXPECT_THAT(ReportedErrors(), Contains("Progression: LevelGetter is null in object: Hollow"));
 }
 
-TEST_F(ProgressionTest, ARankCannotBeLeftBeforeItsCoinsArePaid) {
-  RankUpAt(3);
-  const int before = CurrencyManager::Owned("Money");
+// Closing the game at any moment of the popup keeps them: they are saved with the rank.
+TEST_F(ProgressionTest, ARanksCoinsArePaidWithTheLevelAndShownByThePopUp) {
+  std::vector<int> coinsPaid;
+  RankUpAt(3, [&coinsPaid] {
+    GEvent_Currency_AddedCurrency::RegisterListener([&](const GEvent_Currency_AddedCurrency& paid) {
+      if (paid.Type == "Money") coinsPaid.push_back(paid.Amount);
+    });
+  });
+  EXPECT_THAT(coinsPaid, Contains(25));
+  const int paid = CurrencyManager::Owned("Money");
+  const auto saved = std::make_shared<Profile>()->Load();
+  EXPECT_EQ(saved->CurrentRank(), 2);
+  EXPECT_EQ(saved->Currency.ValueOr("Money"), paid);
+
   Wait(1.5);
   EXPECT_THAT(Texts(), Contains("+25"));
   EXPECT_FALSE(CanTap("Continue"));
   driver->Back();
   Tap("Continue");
   EXPECT_EQ(ReachLevel(), 4);
-  EXPECT_EQ(CurrencyManager::Owned("Money"), before + 25);
+  EXPECT_EQ(CurrencyManager::Owned("Money"), paid);
 }
 
 TEST_F(ProgressionTest, TheCardNamesWhatARankUnlocks) {

@@ -1,5 +1,8 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/Journal.h"
@@ -63,6 +66,26 @@ TEST_F(DataFolderTest, TheJournalRotatesAcrossRuns) {
             R"({"time":"2030-01-15T12:00:00.000Z","service":"analytics","call":"event",)"
             R"("args":{"level":3}})"
             "\n");
+}
+
+// A folder in its place refuses every line, as a full disk would.
+TEST_F(DataFolderTest, AJournalThatCannotBeWrittenSaysSoOnceAndGoesOnWhenItCan) {
+  const auto failures = [this] {
+    return std::ranges::count_if(Logged(Log::Level::kError), [](const std::string& text) {
+      return text.ends_with("journal.jsonl cannot be written");
+    });
+  };
+  const std::filesystem::path path = dataFolder / "journal.jsonl";
+  Journal journal(dataFolder.Path());
+  std::filesystem::create_directory(path);
+  journal.Record("analytics", "event");
+  journal.Record("analytics", "event");
+  EXPECT_EQ(failures(), 1);
+
+  std::filesystem::remove(path);
+  journal.Record("analytics", "event");
+  EXPECT_THAT(dataFolder.Read("journal.jsonl"), testing::HasSubstr(R"("service":"analytics")"));
+  EXPECT_EQ(failures(), 1);
 }
 
 }  // namespace
