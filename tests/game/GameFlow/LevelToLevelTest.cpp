@@ -3,6 +3,8 @@
 #include "game/level/board/KeyParticle.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/progression/PopUpNewLevel.h"
+#include "meta/rewards/ChestPopUp.h"
+#include "meta/roulette/RoulettePopUp.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -37,6 +39,18 @@ float Exposure(const Node* board) {
     seen *= 1 - Opacity(&mirror->node());
   }
   return seen;
+}
+
+// How much of the landscapes that a popup draws behind itself is seen: they hide whatever lies
+// under that popup.
+float Cover(const Node* popUp) {
+  float most = 0;
+  for (const Ref<FakeBackground>& mirror : FindComponents<FakeBackground>()) {
+    const Node* above = &mirror->node();
+    while (above && above != popUp) above = above->Parent();
+    if (above) most = std::max(most, Opacity(&mirror->node()));
+  }
+  return most;
 }
 
 bool Fading(float opacity) { return opacity > 0.001f && opacity < 0.999f; }
@@ -126,6 +140,54 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
   }
+}
+
+using PopUpChainTest = FlowTest;
+
+// A player who waits on each popup of a rank-up: the prize wheel's timer comes before the rank's
+// popup closes itself, and the chest comes while the wheel leaves. Each one goes before the next
+// shows, so no frame holds two popups, or the button of one under the other.
+TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
+  StartAtLevel(2);
+  Player().Progression().Unlock_Roulette = true;
+  Player().SetCurrentExp(20);
+  FindAllWords();
+
+  std::vector<std::string> seen;
+  int framesWithTwo = 0;
+  for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
+    ASSERT_LT(frame, 60 * 40) << "the next level never came";
+    Frames();
+    // Back to front.
+    const std::pair<const char*, Node*> popUps[] = {{"PopUpWin", PopUpNode<PopUpWin>()},
+                                                    {"PopUpNewLevel", PopUpNode<PopUpNewLevel>()},
+                                                    {"RoulettePopUp", PopUpNode<RoulettePopUp>()},
+                                                    {"ChestPopUp", PopUpNode<ChestPopUp>()}};
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < std::size(popUps); ++i) {
+      float seen = Opacity(popUps[i].second);
+      for (size_t above = i + 1; above < std::size(popUps); ++above) {
+        seen *= 1 - Cover(popUps[above].second);
+      }
+      if (seen > 0.01f) shown.emplace_back(popUps[i].first);
+    }
+    if (shown.size() > 1) {
+      if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
+    }
+    if (!shown.empty() && (seen.empty() || seen.back() != shown.back()))
+      seen.push_back(shown.back());
+    // Only the win popup's way on is tapped: the rank's popup is left to its timer.
+    if (frame % 15 != 0 || IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) continue;
+    for (const char* way : {"Continue", "Spin", "Claim"}) {
+      if (CanTap(way)) {
+        Tap(way);
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(framesWithTwo, 0);
+  EXPECT_THAT(seen,
+              testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
 using FlyingLettersTest = FlowTest;
