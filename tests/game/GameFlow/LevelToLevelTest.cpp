@@ -190,6 +190,36 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
+using LoadingNoticeTest = FlowTest;
+
+// The menu is there a moment after Home: a notice over the overlay would only flash, and stay
+// while the menu fades in. A change that keeps the player waiting still says why.
+TEST_F(LoadingNoticeTest, ShowsOnlyWhenTheChangeOfSceneKeepsThePlayerWaiting) {
+  StartAtLevel(5);
+  int framesHeld = 0;
+  LoadingScreenManager::WaitForOthers_AddStarter([&framesHeld] { framesHeld = 1; });
+  for (const int holdFrames : {0, 3 * 60}) {
+    SCOPED_TRACE(holdFrames);
+    if (GameFlow::CurrentScene() != GameFlow::kMenuScene) {
+      Tap("Home");
+    } else {
+      Tap("Play");
+    }
+    const std::string from = GameFlow::CurrentScene();
+    framesHeld = 0;
+    bool noticeShown = false;
+    for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
+         ++frame) {
+      ASSERT_LT(frame, 60 * 20);
+      Frames();
+      if (framesHeld > 0 && framesHeld++ == holdFrames + 1)
+        LoadingScreenManager::WaitForOthers_Finisher();
+      for (const std::string& text : Texts()) noticeShown |= text.starts_with("Loading");
+    }
+    EXPECT_EQ(noticeShown, holdFrames > 0);
+  }
+}
+
 using FlyingLettersTest = FlowTest;
 
 // The tiles are wider than the preview's letters: side by side, the first one started beside the
