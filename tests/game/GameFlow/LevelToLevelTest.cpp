@@ -1,3 +1,4 @@
+#include "Ads/AdManager.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/PopUpWin.h"
 #include "game/level/board/KeyParticle.h"
@@ -5,6 +6,7 @@
 #include "meta/progression/PopUpNewLevel.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -55,6 +57,14 @@ float Cover(const Node* popUp) {
 
 bool Fading(float opacity) { return opacity > 0.001f && opacity < 0.999f; }
 
+// The host's banner, once it has been made.
+const Node* Banner() {
+  for (const Ref<Node>& child : Scenes::Host().Children()) {
+    if (child->Name() == "BannerAd") return child.Get();
+  }
+  return nullptr;
+}
+
 Node* Board() {
   GameController* controller = GameController::i();
   return controller && controller->fCanvas ? &controller->fCanvas->node() : nullptr;
@@ -82,6 +92,14 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     int framesFadingTwo = 0;
     int framesLandscapeOverBoard = 0;
     bool loadingShown = false;
+    float bannerLeap = 0;  // the most that the banner became more opaque in one frame
+    float bannerBefore = 0;
+
+    void SeeBanner() {
+      const float now = Opacity(Banner());
+      bannerLeap = std::max(bannerLeap, now - bannerBefore);
+      bannerBefore = now;
+    }
   };
 
   Watched PlayThrough() {
@@ -89,6 +107,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     const int level = Session().Parameters().ID;
     Tap("Continue");
     Watched watched;
+    watched.bannerBefore = Opacity(Banner());
     for (; !(Driver::Playable() && Session().Parameters().ID != level); ++watched.frames) {
       if (watched.frames > 60 * 20) break;
       if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue")) Tap("Continue");
@@ -101,6 +120,12 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
+      watched.SeeBanner();
+    }
+    // What arrives last, after the level has become playable.
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      Frames();
+      watched.SeeBanner();
     }
     return watched;
   }
@@ -135,6 +160,10 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(watched.framesFadingTwo, 0);
   EXPECT_EQ(watched.framesLandscapeOverBoard, 0);
   EXPECT_FALSE(watched.loadingShown);
+  if (AdManager::i()->ShouldBeBanner(false)) {
+    EXPECT_GT(Opacity(Banner()), 0.999f) << "the banner is back";
+  }
+  EXPECT_LT(watched.bannerLeap, 0.5f) << "the banner eases in";
   EXPECT_EQ(*BackgroundCanvas::CurrentBackground != landscape, passage.newRank);
   // The game's own time: the driver's clock moves 1/60 s a frame.
   if (!passage.newRank) {
