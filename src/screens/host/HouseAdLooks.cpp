@@ -34,12 +34,12 @@ Node& AddAdMark(Node& parent) {
 // The banner comes and goes with the screens under it: it eases in rather than popping up in
 // one frame over a board that is still fading in.
 void FadeInWhenShown(Node& banner) {
-  constexpr float kFadeInSeconds = 0.3f;
+  constexpr float kFadeInSeconds = 0.5f;
   auto& appearance = banner.Add<Animator>();
   appearance.realTime = true;
   appearance.AddState(
       "FadeIn", {.seconds = kFadeInSeconds, .pose = [&group = *banner.Get<CanvasGroup>()](float t) {
-                   group.SetAlpha(ease::Out(t));
+                   group.SetAlpha(ease::InOut(t));
                  }});
 }
 
