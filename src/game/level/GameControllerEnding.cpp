@@ -10,7 +10,9 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/progression/PopUpNewLevel.h"
 #include "meta/progression/ProgressionManager.h"
+#include "platform/engine/Scenes.h"
 #include "services/Analytics/Analytics_Template.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -93,6 +95,9 @@ void GameController::After_PopUpLevelUpClosed() {
 
 void GameController::Check_Roulette() {
   if (!profile().Progression().Unlock_Roulette) return Post_LevelFinished();
+  // The rank's popup gives way to the wheel: under it, it would show a second popup and a second
+  // button while the wheel fades in.
+  if (const Ref rank = FindComponent<PopUpNewLevel>()) rank->ClosePopUp();
   AfterNext<GEvent_PopUpRoulette_Closed>([this] { Post_LevelFinished(); });
   PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
 }

@@ -12,6 +12,7 @@
 #include "meta/roulette/Roulette.h"
 #include "platform/ui/Animator.h"
 #include "services/Analytics/Analytics.h"
+#include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadePopUp.h"
 
 namespace quillet {
@@ -19,6 +20,7 @@ namespace {
 
 constexpr char kOrigin[] = "Roulette";
 constexpr float kCloseDelay = 0.3f;
+constexpr char kLeaving[] = "Out";  // the state in which the wheel leaves
 
 }  // namespace
 
@@ -74,7 +76,11 @@ void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
   MainAnimator->SetBool("Open", false);
   data.Amount = data.VideoRewarded_Amount = WasRewarded ? data.VideoRewarded_Amount : data.Amount;
   GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &RoulettePopUp::ClosePopUp);
-  ChestPopUp::SetChest_Normal({data}, {.instant = true});
+  // The prize is booked now; the chest comes once the wheel has left, so that the wheel and its
+  // buttons never show through the chest.
+  ChestPopUp::SetChest_Normal({data}, {.instant = true, .LaunchPopUp = false});
+  StartRoutine(After(Seconds(MainAnimator->ClipLength(kLeaving)),
+                     [] { PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP); }));
 }
 
 void RoulettePopUp::ClosePopUp() {

@@ -1,9 +1,38 @@
 #include "game/GameFlow/LoadingScreenManager.h"
+#include "platform/engine/Time.h"
 #include "screens/common/Background.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
 
 namespace quillet {
+namespace {
+
+// A player who waits this long, in real time, is told why.
+constexpr float kNoticeAfterSeconds = 1;
+
+// Holds the notice back while the overlay is up: most changes of scene are over before a player
+// could read it, and then it would only flash over the scene that comes in. A notice that has
+// appeared leaves with the overlay.
+class PatientNotice : public Component {
+ public:
+  Ref<Node> notice;
+  Ref<CanvasGroup> overlay;
+
+  void OnEnabled() override {
+    waited_ = 0;
+    notice->SetActive(false);
+  }
+  void Update() override {
+    if (notice->ActiveSelf()) return;
+    waited_ += Time::RealDelta();
+    if (waited_ >= kNoticeAfterSeconds && overlay->Alpha() >= 1) notice->SetActive(true);
+  }
+
+ private:
+  float waited_ = 0;
+};
+
+}  // namespace
 
 // The overlay shows the same landscape as the scenes on either side of it, so nothing flashes.
 void BuildLoadingScene(Node& scene) {
@@ -21,6 +50,10 @@ void BuildLoadingScene(Node& scene) {
   kit::Shape(notice, "shape/pill", palette::kShade);
   loading.iconLoading = kit::Icon(notice, "glyph/spinner", 64).At(kLeft, {60, 0});
   loading.loadingText = kit::Label(notice, "", 46, kWhite).Stretch({116, 0, 24, 0}).Aligned(kLeft);
+
+  auto& patience = overlay.Add<PatientNotice>();
+  patience.notice = notice;
+  patience.overlay = overlay.Get<CanvasGroup>();
 }
 
 }  // namespace quillet

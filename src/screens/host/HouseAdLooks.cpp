@@ -31,6 +31,18 @@ Node& AddAdMark(Node& parent) {
   return mark;
 }
 
+// The banner comes and goes with the screens under it: it eases in rather than popping up in
+// one frame over a board that is still fading in.
+void FadeInWhenShown(Node& banner) {
+  constexpr float kFadeInSeconds = 0.5f;
+  auto& appearance = banner.Add<Animator>();
+  appearance.realTime = true;
+  appearance.AddState(
+      "FadeIn", {.seconds = kFadeInSeconds, .pose = [&group = *banner.Get<CanvasGroup>()](float t) {
+                   group.SetAlpha(ease::InOut(t));
+                 }});
+}
+
 Node& BuildBanner(Node& parent, AdViewPosition position, Color background) {
   constexpr Vec2 kEdges[] = {kTop,    kTop,    kTop,    kCentre, kCentre,
                              kCentre, kBottom, kBottom, kBottom};
@@ -51,6 +63,7 @@ Node& BuildBanner(Node& parent, AdViewPosition position, Color background) {
       .Sized({700, 40})
       .At(kCentre, {-50, -24});
   AddAdMark(pitch).At(kRight, {-110, 0});
+  FadeInWhenShown(root);
   return root;
 }
 

@@ -1,8 +1,12 @@
+#include "Ads/AdManager.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/PopUpWin.h"
 #include "game/level/board/KeyParticle.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/progression/PopUpNewLevel.h"
+#include "meta/rewards/ChestPopUp.h"
+#include "meta/roulette/RoulettePopUp.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -39,7 +43,27 @@ float Exposure(const Node* board) {
   return seen;
 }
 
+// How much of the landscapes that a popup draws behind itself is seen: they hide whatever lies
+// under that popup.
+float Cover(const Node* popUp) {
+  float most = 0;
+  for (const Ref<FakeBackground>& mirror : FindComponents<FakeBackground>()) {
+    const Node* above = &mirror->node();
+    while (above && above != popUp) above = above->Parent();
+    if (above) most = std::max(most, Opacity(&mirror->node()));
+  }
+  return most;
+}
+
 bool Fading(float opacity) { return opacity > 0.001f && opacity < 0.999f; }
+
+// The host's banner, once it has been made.
+const Node* Banner() {
+  for (const Ref<Node>& child : Scenes::Host().Children()) {
+    if (child->Name() == "BannerAd") return child.Get();
+  }
+  return nullptr;
+}
 
 Node* Board() {
   GameController* controller = GameController::i();
@@ -68,6 +92,14 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     int framesFadingTwo = 0;
     int framesLandscapeOverBoard = 0;
     bool loadingShown = false;
+    float bannerLeap = 0;  // the most that the banner became more opaque in one frame
+    float bannerBefore = 0;
+
+    void SeeBanner() {
+      const float now = Opacity(Banner());
+      bannerLeap = std::max(bannerLeap, now - bannerBefore);
+      bannerBefore = now;
+    }
   };
 
   Watched PlayThrough() {
@@ -75,6 +107,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     const int level = Session().Parameters().ID;
     Tap("Continue");
     Watched watched;
+    watched.bannerBefore = Opacity(Banner());
     for (; !(Driver::Playable() && Session().Parameters().ID != level); ++watched.frames) {
       if (watched.frames > 60 * 20) break;
       if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue")) Tap("Continue");
@@ -87,6 +120,12 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
+      watched.SeeBanner();
+    }
+    // What arrives last, after the level has become playable.
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      Frames();
+      watched.SeeBanner();
     }
     return watched;
   }
@@ -121,10 +160,92 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(watched.framesFadingTwo, 0);
   EXPECT_EQ(watched.framesLandscapeOverBoard, 0);
   EXPECT_FALSE(watched.loadingShown);
+  if (AdManager::i()->ShouldBeBanner(false)) {
+    EXPECT_GT(Opacity(Banner()), 0.999f) << "the banner is back";
+  }
+  EXPECT_LT(watched.bannerLeap, 0.5f) << "the banner eases in";
   EXPECT_EQ(*BackgroundCanvas::CurrentBackground != landscape, passage.newRank);
   // The game's own time: the driver's clock moves 1/60 s a frame.
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
+  }
+}
+
+using PopUpChainTest = FlowTest;
+
+// A player who waits on each popup of a rank-up: the prize wheel's timer comes before the rank's
+// popup closes itself, and the chest comes while the wheel leaves. Each one goes before the next
+// shows, so no frame holds two popups, or the button of one under the other.
+TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
+  StartAtLevel(2);
+  Player().Progression().Unlock_Roulette = true;
+  Player().SetCurrentExp(20);
+  FindAllWords();
+
+  std::vector<std::string> seen;
+  int framesWithTwo = 0;
+  for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
+    ASSERT_LT(frame, 60 * 40) << "the next level never came";
+    Frames();
+    // Back to front.
+    const std::pair<const char*, Node*> popUps[] = {{"PopUpWin", PopUpNode<PopUpWin>()},
+                                                    {"PopUpNewLevel", PopUpNode<PopUpNewLevel>()},
+                                                    {"RoulettePopUp", PopUpNode<RoulettePopUp>()},
+                                                    {"ChestPopUp", PopUpNode<ChestPopUp>()}};
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < std::size(popUps); ++i) {
+      float seen = Opacity(popUps[i].second);
+      for (size_t above = i + 1; above < std::size(popUps); ++above) {
+        seen *= 1 - Cover(popUps[above].second);
+      }
+      if (seen > 0.01f) shown.emplace_back(popUps[i].first);
+    }
+    if (shown.size() > 1) {
+      if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
+    }
+    if (!shown.empty() && (seen.empty() || seen.back() != shown.back()))
+      seen.push_back(shown.back());
+    // Only the win popup's way on is tapped: the rank's popup is left to its timer.
+    if (frame % 15 != 0 || IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) continue;
+    for (const char* way : {"Continue", "Spin", "Claim"}) {
+      if (CanTap(way)) {
+        Tap(way);
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(framesWithTwo, 0);
+  EXPECT_THAT(seen,
+              testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
+}
+
+using LoadingNoticeTest = FlowTest;
+
+// The menu is there a moment after Home: a notice over the overlay would only flash, and stay
+// while the menu fades in. A change that keeps the player waiting still says why.
+TEST_F(LoadingNoticeTest, ShowsOnlyWhenTheChangeOfSceneKeepsThePlayerWaiting) {
+  StartAtLevel(5);
+  int framesHeld = 0;
+  LoadingScreenManager::WaitForOthers_AddStarter([&framesHeld] { framesHeld = 1; });
+  for (const int holdFrames : {0, 3 * 60}) {
+    SCOPED_TRACE(holdFrames);
+    if (GameFlow::CurrentScene() != GameFlow::kMenuScene) {
+      Tap("Home");
+    } else {
+      Tap("Play");
+    }
+    const std::string from = GameFlow::CurrentScene();
+    framesHeld = 0;
+    bool noticeShown = false;
+    for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
+         ++frame) {
+      ASSERT_LT(frame, 60 * 20);
+      Frames();
+      if (framesHeld > 0 && framesHeld++ == holdFrames + 1)
+        LoadingScreenManager::WaitForOthers_Finisher();
+      for (const std::string& text : Texts()) noticeShown |= text.starts_with("Loading");
+    }
+    EXPECT_EQ(noticeShown, holdFrames > 0);
   }
 }
 

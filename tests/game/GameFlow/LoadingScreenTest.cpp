@@ -48,7 +48,7 @@ TEST_F(LoadingScreenTest, GivesUpOnAnAdAndOnAStarterThatNeverEnd) {
 TEST_F(LoadingScreenTest, CountsItsDots) {
   LoadingScreenManager::WaitForOthers_AddStarter([] {});
   Flow().ChangeScene("Menu", LoadingMode::LoadingScreen);
-  Wait(0.4);
+  Wait(2.2);  // the notice shows once the player has waited a second; the dots go round in 1.8 s
   for (const char* text : {"Loading.", "Loading..", "Loading...", "Loading."}) {
     EXPECT_THAT(Texts(), testing::Contains(text));
     Wait(0.6);

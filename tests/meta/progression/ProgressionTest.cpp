@@ -99,7 +99,7 @@ TEST_F(ProgressionTest, TheCardNamesWhatARankUnlocks) {
 TEST_F(ProgressionTest, OnceTheWheelIsOpenARankPaysNothingAndShowsWhatComesNext) {
   RankUpAt(10);
   const int before = CurrencyManager::Owned("Money");
-  Wait(3);
+  Wait(2.5);  // past the rank's coins, and before the wheel takes the popup's place
   EXPECT_THAT(Texts(), IsSupersetOf({"Unlocks at rank 5", "Win streak"}));
   Shot("level-up");
   EXPECT_EQ(CurrencyManager::Owned("Money"), before);
