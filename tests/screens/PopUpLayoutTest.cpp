@@ -2,11 +2,14 @@
 
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
+#include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/DailyGift/DailyGiftSlate.h"
 #include "meta/progression/ProgressionManager.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "support/FlowTest.h"
@@ -140,6 +143,28 @@ TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverla
     ExpectLaidOut(opening.popUp, opening.folder.empty() ? opening.popUp + "/" : opening.folder);
     Close();
   }
+}
+
+TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDays) {
+  PlayAt(40);
+  PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  Wait(1.5);
+  const auto panels = FindComponents<DailyGiftPanelUI>();
+  ASSERT_EQ(panels.size(), 1);
+  const Rect view = Stage::ScreenRect(panels.front()->scrollRect->node());
+  int shown = 0;
+  for (const Ref<DailyGiftSlate>& day : FindComponents<DailyGiftSlate>()) {
+    if (!day->node().ActiveInHierarchy()) continue;
+    const Rect rect = Stage::ScreenRect(day->node());
+    if (!Overlap(rect, view)) continue;
+    const Rect common = rect.Intersection(view);
+    ++shown;
+    // A day's face stands a little inside its row, so a sliver of margin may go.
+    EXPECT_GT(common.height, 0.9f * rect.height)
+        << "a day sliced: " << common.height << " of " << rect.height;
+  }
+  EXPECT_GE(shown, 2);
 }
 
 TEST_P(PopUpLayoutTest, TheEndOfALevelWithAndWithoutTheStreakShowsEachPopUpInTheClear) {
