@@ -70,8 +70,23 @@ std::vector<UiItem> CardsOf(const std::string& start, std::vector<UiItem> items)
   return items;
 }
 
+// The tails of a dialog's ribbon, which reach beyond its title, under the ribbon's own path.
+std::vector<UiItem> RibbonTailsOf(const std::string& start, std::vector<UiItem> items) {
+  for (const Ref<Image>& image : FindComponents<Image>()) {
+    const Node& node = image->node();
+    if (!node.ActiveInHierarchy() || !node.Parent() || node.Parent()->Name() != "Ribbon") continue;
+    const std::string ribbon = node.Parent()->Path();
+    if (!ribbon.starts_with(start)) continue;
+    const Rect rect = Stage::ScreenRect(node);
+    items.push_back({"RibbonTail", ribbon, "",
+                     Rect::Between(FlipY(rect.At(kTopLeft)), FlipY(rect.At(kBottomRight)))});
+  }
+  return items;
+}
+
 // What is wrong with the items whose paths begin so: each lies on the screen above the banner, and
-// no button overlaps another button or a text that is not its own, nor a text another text.
+// no button overlaps another button, a text that is not its own or a ribbon's tail, nor a text
+// another text.
 std::vector<std::string> Faults(const std::string& start) {
   const std::vector<UiItem> all = UiItem::ListAll();
   std::vector<UiItem> items;
@@ -84,6 +99,7 @@ std::vector<std::string> Faults(const std::string& start) {
   for (const UiItem& item : CardsOf(start, items)) {
     if (item.rect.Intersection(room) != item.rect) faults.push_back("outside: " + Describe(item));
   }
+  items = RibbonTailsOf(start, std::move(items));
   for (size_t i = 0; i < items.size(); ++i) {
     for (size_t j = i + 1; j < items.size(); ++j) {
       const UiItem& a = items[i];
@@ -93,6 +109,21 @@ std::vector<std::string> Faults(const std::string& start) {
     }
   }
   return faults;
+}
+
+// The texts under `start` that have shrunk to fit their boxes. Each role has one type size, so a
+// translation that is longer than English needs a wider box, never a smaller type.
+std::vector<std::string> Shrunk(const std::string& start) {
+  std::vector<std::string> shrunk;
+  for (const Ref<Text>& text : FindComponents<Text>()) {
+    if (!text->node().ActiveInHierarchy() || !text->node().Path().starts_with(start)) continue;
+    const float fitted = text->GetLayout().fontSize;
+    if (fitted > 0 && fitted < text->Style().size * 0.97f) {
+      shrunk.push_back(fmt::format("{} \"{}\" at {:.0f} of {:.0f}", text->node().Path(),
+                                   text->VisibleText(), fitted, text->Style().size));
+    }
+  }
+  return shrunk;
 }
 
 class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Setting> {
@@ -111,6 +142,7 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
     ASSERT_TRUE(WaitForPopUp(popUp)) << popUp << " in " << Strings::Join(Driver::Popups(), ", ");
     Wait(1.5);
     EXPECT_THAT(Faults("PopUpPool/" + folder), IsEmpty()) << popUp;
+    EXPECT_THAT(Shrunk("PopUpPool/" + folder), IsEmpty()) << popUp;
   }
   void Close() {
     driver->Back();
@@ -121,6 +153,7 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
 
 TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverlaps) {
   PlayAt(40);
+  EXPECT_THAT(Shrunk("BannerAd/"), IsEmpty());
   struct Opening {
     std::string popUp;
     std::string folder;  // in the pool, where it differs from the name

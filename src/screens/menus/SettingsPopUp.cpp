@@ -138,12 +138,14 @@ void AddLink(Node& row, const char* name, const char* glyph, std::string LinkerS
 }
 
 void AddButtons(Node& card, Settings& popUp) {
+  constexpr float kShareWidest = 520;
   Node& row = kit::Row(card, 20).At(kBottom, {0, 138}).InLandscape(kCentre, {420, -182});
   const Vec2 size{390, 132};
-  kit::Button(row, "Share", "<SETTINGS_SHARE>")
-      .Sized(size)
-      .WithIcon("glyph/share")
-      .OnClick(popUp, &Settings::ShareButton);
+  const auto share = kit::Button(row, "Share", "<SETTINGS_SHARE>")
+                         .Sized(size)
+                         .WithIcon("glyph/share")
+                         .OnClick(popUp, &Settings::ShareButton);
+  kit::GrowWithText(share, *share.label, kShareWidest);
   popUp.Privacy_GO = kit::Button(row, "Privacy", "<SETTINGS_PRIVACY>", palette::kPlum)
                          .Sized(size)
                          .OnClick(popUp, &Settings::UpdateGDPR);

@@ -15,6 +15,7 @@ constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
 constexpr float kWatchTextSize = 48;
+constexpr float kWatchWidest = 350;  // clear of the entry's name
 constexpr Vec2 kBundleTagSize{270, 54};
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
@@ -83,6 +84,7 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   watch.icon->node().Span(kBottomLeft, kTopLeft, {28, 34, -92, 46});
   watch.label->node().Stretch({98, 14, 20, 26});
   watch.label->Set(&TextStyle::size, kWatchTextSize).Set(&TextStyle::wraps, false);
+  kit::GrowWithText(watch, *watch.label, kWatchWidest);
 
   const auto loader = kit::Shape(entry, "shape/card", palette::kCream.WithAlpha(0.85f)).Hidden();
   loader->SetHitTarget(true);
