@@ -2,6 +2,7 @@
 
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
+#include "menus/settings/LangSlate.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftSlate.h"
 #include "meta/progression/ProgressionManager.h"
@@ -198,6 +199,27 @@ TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDays) {
         << "a day sliced: " << common.height << " of " << rect.height;
   }
   EXPECT_GE(shown, 2);
+}
+
+TEST_P(PopUpLayoutTest, TheLanguageRowShowsWholeSlatesOfOneWidth) {
+  PlayAt(40);
+  Tap("Settings");
+  ASSERT_TRUE(WaitForPopUp(PopUp::SETTINGS_ADV_POPUP));
+  Wait(1.5);
+  const auto slates = FindComponents<LangSlate>();
+  ASSERT_EQ(slates.size(), 4);
+  const Rect view = Stage::ScreenRect(slates.front()->node().GetInParents<ScrollView>()->node());
+  std::vector<float> widths;
+  for (const Ref<LangSlate>& slate : slates) {
+    const Rect rect = Stage::ScreenRect(*slate->MainRT);
+    if (slate->myCG->Alpha() < 0.05f || !Overlap(rect, view)) continue;
+    widths.push_back(rect.width);
+    EXPECT_NEAR(rect.width, widths.front(), 1) << slate->node().Name() << " is of another width";
+    EXPECT_GT(slate->myCG->Alpha(), 0.95f) << slate->node().Name() << " is drawn faded";
+    EXPECT_GE(rect.x, view.x - 1) << slate->node().Name() << " is cut";
+    EXPECT_LE(rect.Max().x, view.Max().x + 1) << slate->node().Name() << " is cut";
+  }
+  EXPECT_EQ(widths.size(), 3);
 }
 
 TEST_P(PopUpLayoutTest, TheEndOfALevelWithAndWithoutTheStreakShowsEachPopUpInTheClear) {

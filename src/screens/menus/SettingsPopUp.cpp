@@ -15,8 +15,9 @@ using Settings = SettingsPanelController;
 
 constexpr float kColumnWidth = 800;
 constexpr float kSlateHeight = 200;
-// Where a slate has faded away: beyond the selected slate and its neighbour, none is cut off.
-constexpr float kSlateFadeDistance = 360;
+// The row's view holds three whole slates of 240. Those are fully drawn, and a slate beyond them
+// has faded away before the view's edge could cut it.
+constexpr float kSlateFadeDistance = 420;
 // The arrows stand in the card's margin and this much of the row, clear of its slates.
 constexpr float kArrowRoom = 40;
 constexpr float kArrowOutset = 10;
