@@ -15,7 +15,7 @@ constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
 constexpr float kWatchTextSize = 48;
-constexpr float kWatchWidest = 350;  // clear of the entry's name
+constexpr float kWatchWidest = 334;  // clear of the entry's name
 constexpr Vec2 kBundleTagSize{270, 54};
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
@@ -26,11 +26,9 @@ kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text
       .WithIcon(icon);
 }
 
-kit::LabelWidget AddName(Node& entry, std::string text) {
-  return kit::Label(entry, std::move(text), 42)
-      .At(kLeft, {376, 6})
-      .Sized({310, 130})
-      .Aligned(kLeft);
+kit::LabelWidget AddName(Node& entry, std::string text, Vec2 place = {376, 6},
+                         Vec2 size = {310, 130}) {
+  return kit::Label(entry, std::move(text), 42).At(kLeft, place).Sized(size).Aligned(kLeft);
 }
 
 // The bundle's name on the card's upper edge, like a label on a parcel, and behind the goods that
@@ -76,7 +74,9 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   offer.CoinsText = coins.amount;
   offer.hiTierGos = {
       kit::Icon(*coins.root, "icon/star_small", 60).At(kTopLeft, {10, -20}).Hidden()};
-  AddName(entry, "<SHOP_FREE_COINS>");
+  // With one picture of goods where other entries have three, the name keeps its two words on a
+  // line in every language, up to the widest the watch button grows to.
+  AddName(entry, "<SHOP_FREE_COINS>", {378, 6}, {322, 130});
   const auto watch =
       AddEntryButton(entry, "WatchForCoins", "<SHOP_WATCH>", "glyph/video", palette::kSky)
           .OnClick(offer, &AdButton::DoReward);
