@@ -44,7 +44,8 @@ void AddBundleTag(NewMarketSlate_Goods& goods, Node& entry) {
 
 // A picture with its amount on a pill.
 NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
-  Node& slot = entry.AddChild("Goods").At(kLeft, {116.f + 164 * index, 8}).Sized({150, 150});
+  // Close enough that the last one's amount keeps clear of the price.
+  Node& slot = entry.AddChild("Goods").At(kLeft, {116.f + 154 * index, 8}).Sized({150, 150});
   const auto picture = kit::Icon(slot, "", 132).At(kCentre, {-8, 6});
   Node& pill =
       kit::Shape(slot, "shape/pill", palette::kInk).At(kBottomRight, {-34, 20}).Sized(kAmountSize);
@@ -150,7 +151,9 @@ Node& AddShelves(Node& area) {
   shelves.Get<LinearLayout>()->Destroy();
   auto& grid = shelves.Add<GridLayout>();
   grid.cellSize = kEntrySize;
-  grid.spacing = {32, 28};
+  // A bundle's tag stands half over its card's upper edge: the gap leaves it clear of the row
+  // above.
+  grid.spacing = {32, 28 + kBundleTagSize.y / 2};
   grid.padding = {0, 24, 0, 60};
   grid.alignment = kTop;
   kit::WhenTurned(shelves, [&grid](bool landscape) {
