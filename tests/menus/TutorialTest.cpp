@@ -2,6 +2,7 @@
 #include "menus/tutorials/Tutorial.h"
 #include "menus/tutorials/TutorialComponent_Arrow.h"
 #include "menus/tutorials/TutorialComponent_Focus.h"
+#include "menus/tutorials/TutorialComponent_Label.h"
 #include "menus/tutorials/TutorialComponent_RCMask.h"
 #include "menus/tutorials/TutorialComponent_Swipe.h"
 #include "menus/tutorials/TutorialManager.h"
@@ -188,6 +189,23 @@ TEST_F(LevelTutorialTest, ATapEndsAHintsTutorial) {
   driver->Tap(Vec2{20, 400});
   ASSERT_TRUE(WaitUntilPlayable());
   EXPECT_TRUE(Player().IsTutorialCompleted("BullseyeTutorial"));
+}
+
+TEST_F(LevelTutorialTest, TheSwipeTutorialsWordsStandClearOfTheWheelsRimInBothOrientations) {
+  StartUntaught(1);
+  for (const Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}}) {
+    driver->Resize(size);
+    Wait(0.5);
+    const auto swipes = FindComponents<TutorialComponent_Swipe>();
+    ASSERT_EQ(swipes.size(), 1u);
+    const TutorialComponent_Label& label = *swipes.front()->LabelComponent;
+    const Node& wheel = *label.target->Parent()->Parent()->Find("WheelPlace");
+    const Rect rim = Stage::ScreenRect(wheel);
+    const Rect pill = Stage::ScreenRect(*label.Label_RT);
+    const Vec2 nearest{std::clamp(rim.Centre().x, pill.x, pill.Max().x),
+                       std::clamp(rim.Centre().y, pill.y, pill.Max().y)};
+    EXPECT_GT(Distance(nearest, rim.Centre()) - rim.width / 2, 8) << size.x;
+  }
 }
 
 TEST_F(LevelTutorialTest, AnArrowBobsClearOfTheWheelsRimInBothOrientations) {

@@ -2,11 +2,15 @@
 
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
+#include "menus/settings/LangSlate.h"
+#include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/DailyGift/DailyGiftSlate.h"
 #include "meta/progression/ProgressionManager.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "support/FlowTest.h"
@@ -67,8 +71,23 @@ std::vector<UiItem> CardsOf(const std::string& start, std::vector<UiItem> items)
   return items;
 }
 
+// The tails of a dialog's ribbon, which reach beyond its title, under the ribbon's own path.
+std::vector<UiItem> RibbonTailsOf(const std::string& start, std::vector<UiItem> items) {
+  for (const Ref<Image>& image : FindComponents<Image>()) {
+    const Node& node = image->node();
+    if (!node.ActiveInHierarchy() || !node.Parent() || node.Parent()->Name() != "Ribbon") continue;
+    const std::string ribbon = node.Parent()->Path();
+    if (!ribbon.starts_with(start)) continue;
+    const Rect rect = Stage::ScreenRect(node);
+    items.push_back({"RibbonTail", ribbon, "",
+                     Rect::Between(FlipY(rect.At(kTopLeft)), FlipY(rect.At(kBottomRight)))});
+  }
+  return items;
+}
+
 // What is wrong with the items whose paths begin so: each lies on the screen above the banner, and
-// no button overlaps another button or a text that is not its own, nor a text another text.
+// no button overlaps another button, a text that is not its own or a ribbon's tail, nor a text
+// another text.
 std::vector<std::string> Faults(const std::string& start) {
   const std::vector<UiItem> all = UiItem::ListAll();
   std::vector<UiItem> items;
@@ -81,6 +100,7 @@ std::vector<std::string> Faults(const std::string& start) {
   for (const UiItem& item : CardsOf(start, items)) {
     if (item.rect.Intersection(room) != item.rect) faults.push_back("outside: " + Describe(item));
   }
+  items = RibbonTailsOf(start, std::move(items));
   for (size_t i = 0; i < items.size(); ++i) {
     for (size_t j = i + 1; j < items.size(); ++j) {
       const UiItem& a = items[i];
@@ -90,6 +110,40 @@ std::vector<std::string> Faults(const std::string& start) {
     }
   }
   return faults;
+}
+
+// The texts under `start` that have shrunk to fit their boxes. Each role has one type size, so a
+// translation that is longer than English needs a wider box, never a smaller type.
+std::vector<std::string> Shrunk(const std::string& start) {
+  std::vector<std::string> shrunk;
+  for (const Ref<Text>& text : FindComponents<Text>()) {
+    if (!text->node().ActiveInHierarchy() || !text->node().Path().starts_with(start)) continue;
+    const float fitted = text->GetLayout().fontSize;
+    if (fitted > 0 && fitted < text->Style().size * 0.97f) {
+      shrunk.push_back(fmt::format("{} \"{}\" at {:.0f} of {:.0f}", text->node().Path(),
+                                   text->VisibleText(), fitted, text->Style().size));
+    }
+  }
+  return shrunk;
+}
+
+// The wrapped texts under `start` whose last line holds a single word.
+std::vector<std::string> LoneWords(const std::string& start) {
+  std::vector<std::string> lone;
+  for (const Ref<Text>& text : FindComponents<Text>()) {
+    if (!text->node().ActiveInHierarchy() || !text->node().Path().starts_with(start)) continue;
+    const TextLayout& layout = text->GetLayout();
+    if (layout.lines.size() < 2) continue;
+    const TextLayout::Line& last = layout.lines.back();
+    bool spaced = false;
+    for (size_t i = last.first; i < last.end && i < layout.characters.size(); ++i) {
+      const StyledCharacter& character = layout.characters[i].style;
+      // The space that ended the line before is not this line's own.
+      if (i > last.first && !character.markup && character.codePoint == U' ') spaced = true;
+    }
+    if (!spaced) lone.push_back(fmt::format("{} \"{}\"", text->node().Path(), text->VisibleText()));
+  }
+  return lone;
 }
 
 class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Setting> {
@@ -108,6 +162,11 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
     ASSERT_TRUE(WaitForPopUp(popUp)) << popUp << " in " << Strings::Join(Driver::Popups(), ", ");
     Wait(1.5);
     EXPECT_THAT(Faults("PopUpPool/" + folder), IsEmpty()) << popUp;
+    EXPECT_THAT(Shrunk("PopUpPool/" + folder), IsEmpty()) << popUp;
+    // A standard popup's text takes the width of its stack, which nothing balances yet.
+    if (!folder.starts_with("Default_PopUp")) {
+      EXPECT_THAT(LoneWords("PopUpPool/" + folder), IsEmpty()) << popUp;
+    }
   }
   void Close() {
     driver->Back();
@@ -118,6 +177,7 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
 
 TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverlaps) {
   PlayAt(40);
+  EXPECT_THAT(Shrunk("BannerAd/"), IsEmpty());
   struct Opening {
     std::string popUp;
     std::string folder;  // in the pool, where it differs from the name
@@ -140,6 +200,49 @@ TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverla
     ExpectLaidOut(opening.popUp, opening.folder.empty() ? opening.popUp + "/" : opening.folder);
     Close();
   }
+}
+
+TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDays) {
+  PlayAt(40);
+  PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  Wait(1.5);
+  const auto panels = FindComponents<DailyGiftPanelUI>();
+  ASSERT_EQ(panels.size(), 1);
+  const Rect view = Stage::ScreenRect(panels.front()->scrollRect->node());
+  int shown = 0;
+  for (const Ref<DailyGiftSlate>& day : FindComponents<DailyGiftSlate>()) {
+    if (!day->node().ActiveInHierarchy()) continue;
+    const Rect rect = Stage::ScreenRect(day->node());
+    if (!Overlap(rect, view)) continue;
+    const Rect common = rect.Intersection(view);
+    ++shown;
+    // A day's face stands a little inside its row, so a sliver of margin may go.
+    EXPECT_GT(common.height, 0.9f * rect.height)
+        << "a day sliced: " << common.height << " of " << rect.height;
+  }
+  EXPECT_GE(shown, 2);
+}
+
+TEST_P(PopUpLayoutTest, TheLanguageRowShowsWholeSlatesOfOneWidth) {
+  PlayAt(40);
+  Tap("Settings");
+  ASSERT_TRUE(WaitForPopUp(PopUp::SETTINGS_ADV_POPUP));
+  Wait(1.5);
+  const auto slates = FindComponents<LangSlate>();
+  ASSERT_EQ(slates.size(), 4);
+  const Rect view = Stage::ScreenRect(slates.front()->node().GetInParents<ScrollView>()->node());
+  std::vector<float> widths;
+  for (const Ref<LangSlate>& slate : slates) {
+    const Rect rect = Stage::ScreenRect(*slate->MainRT);
+    if (slate->myCG->Alpha() < 0.05f || !Overlap(rect, view)) continue;
+    widths.push_back(rect.width);
+    EXPECT_NEAR(rect.width, widths.front(), 1) << slate->node().Name() << " is of another width";
+    EXPECT_GT(slate->myCG->Alpha(), 0.95f) << slate->node().Name() << " is drawn faded";
+    EXPECT_GE(rect.x, view.x - 1) << slate->node().Name() << " is cut";
+    EXPECT_LE(rect.Max().x, view.Max().x + 1) << slate->node().Name() << " is cut";
+  }
+  EXPECT_EQ(widths.size(), 3);
 }
 
 TEST_P(PopUpLayoutTest, TheEndOfALevelWithAndWithoutTheStreakShowsEachPopUpInTheClear) {

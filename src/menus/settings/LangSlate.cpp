@@ -5,7 +5,8 @@
 namespace quillet {
 namespace {
 
-constexpr float kSelectedWidth = 350;
+// Every slate is as wide as the others, the selected one too, so that the row's view holds a whole
+// number of them.
 constexpr float kWidth = 240;
 
 }  // namespace
@@ -13,9 +14,8 @@ constexpr float kWidth = 240;
 void LangSlate::SetTo(bool Active) {
   active = Active;
   ShowLook();
-  const float width = active ? kSelectedWidth : kWidth;
-  myLE->SetSizes(kHorizontal, {.min = width, .preferred = width});
-  MainRT->SetSize(kHorizontal, width);
+  myLE->SetSizes(kHorizontal, {.min = kWidth, .preferred = kWidth});
+  MainRT->SetSize(kHorizontal, kWidth);
 }
 
 void LangSlate::ForceDeactivateAll(bool deactivate) {

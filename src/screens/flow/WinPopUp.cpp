@@ -14,6 +14,7 @@ constexpr float kShowSeconds = 1.6f;
 constexpr float kLastWord = 0.35f;
 // The praise sits on a dark plate, so that it stays legible while the confetti falls past.
 constexpr Vec2 kPraiseSize{760, 104};
+constexpr float kPraiseWidest = 1000;
 // The board has gone behind it by then, and the next level comes in once it has faded: no longer
 // than the next board's wait before it fades in.
 constexpr float kFadeOutSeconds = 0.35f;
@@ -96,7 +97,9 @@ Node& BuildWinPopUp(Node& parent) {
   Node& details = root.AddChild("Details");
   Node& praise =
       kit::Shape(details, "shape/pill", palette::kShade).Named("Praise").Sized(kPraiseSize);
-  kit::Label(praise, "<WELL_PLAYED>", 56, kWhite).Stretch({36, 8, 36, 8});
+  kit::GrowWithText(praise,
+                    *kit::Label(praise, "<WELL_PLAYED>", 56, kWhite).Stretch({36, 8, 36, 8}),
+                    kPraiseWidest);
   win.winTextGO = praise;
   win.streakMarkerPanel = BuildStreakCard(details);
   Node& button =

@@ -11,13 +11,15 @@ namespace {
 // Room around a card for its ribbon and its close button.
 constexpr Vec2 kCardMargin{60, 150};
 
-// A title's ribbon widens for a long title, as far as its card allows, so that the title keeps
-// its size.
+// A title's ribbon widens for a long title, and its card with it where the card is too narrow, so
+// that the title keeps its size and the ribbon's tails keep clear of the close button.
 class RibbonFit : public Component {
  public:
   static constexpr float kLeastWidth = 600;
   static constexpr float kTitleRoom = 100;  // the ribbon's padding and a little air
-  static constexpr float kCardRoom = 100;   // what the ribbon leaves of its card
+  // From a side of the card to the nearer end of the ribbon: the close button, the ribbon's tail
+  // beyond its end, and a gap between them.
+  static constexpr float kCloseRoom = 200;
 
   Ref<Text> title;
   Ref<Node> card;
@@ -26,16 +28,18 @@ class RibbonFit : public Component {
     std::string shown = title->VisibleText();
     const float cardWidth = card->Size().x;
     if (shown == shown_ && cardWidth == cardWidth_) return;
+    if (cardWidth != cardWidth_) designedWidth_ = cardWidth;  // its screen has sized it anew
     shown_ = std::move(shown);
-    cardWidth_ = cardWidth;
-    const float most = std::max(kLeastWidth, cardWidth - kCardRoom);
-    const float wanted = title->Measure(kHorizontal).preferred + kTitleRoom;
-    node().SetSize(kHorizontal, std::clamp(wanted, kLeastWidth, most));
+    const float wanted = std::max(kLeastWidth, title->Measure(kHorizontal).preferred + kTitleRoom);
+    cardWidth_ = std::max(designedWidth_, wanted + 2 * kCloseRoom);
+    card->SetSize(kHorizontal, cardWidth_);
+    node().SetSize(kHorizontal, wanted);
   }
 
  private:
   std::string shown_;
   float cardWidth_ = 0;
+  float designedWidth_ = 0;
 };
 
 void KeepOnScreen(Node& card, Node& screen) {

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/engine/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Typesetter.h"
 
 namespace quillet::kit {
 namespace {
@@ -40,6 +42,78 @@ void WhenTurned(Node& node, std::function<void(bool landscape)> place) {
 }
 
 void WhenResized(Node& node, Action react) { node.Add<SizeWatcher>(std::move(react)); }
+
+namespace {
+
+// See GrowWithText. The room beside the text is what the box had at its first layout.
+class TextWidthFit : public Component {
+ public:
+  Ref<Text> label;
+  float most = 0;
+
+  void LateUpdate() override {
+    const float labelWidth = label->node().Size().x;
+    if (labelWidth <= 0) return;
+    if (least_ == 0) {
+      least_ = node().Size().x;
+      room_ = least_ - labelWidth;
+    }
+    std::string shown = label->VisibleText();
+    if (shown == shown_) return;
+    shown_ = std::move(shown);
+    const float wanted = label->Measure(kHorizontal).preferred + room_;
+    node().SetSize(kHorizontal, std::clamp(wanted, least_, std::max(least_, most)));
+  }
+
+ private:
+  std::string shown_;
+  float least_ = 0;
+  float room_ = 0;
+};
+
+// See BalanceLines.
+class LineBalance : public Component {
+ public:
+  Ref<Text> label;
+
+  void LateUpdate() override {
+    std::string shown = label->VisibleText();
+    if (shown == shown_) return;
+    shown_ = std::move(shown);
+    if (widest_ == 0) widest_ = node().Size().x;
+    TextLayout layout;
+    ShapeText(shown_, label->Style(), layout);
+    const auto lines = [&](float width) {
+      MeasureText(width, label->Style(), layout);
+      return layout.lines.size();
+    };
+    const size_t count = lines(widest_);
+    float fits = widest_;
+    if (count > 1) {
+      float tooNarrow = widest_ / static_cast<float>(count) * 0.9f;
+      for (int step = 0; step < kSteps; ++step) {
+        const float middle = (tooNarrow + fits) / 2;
+        (lines(middle) == count ? fits : tooNarrow) = middle;
+      }
+    }
+    node().SetSize(kHorizontal, std::ceil(fits) + 1);
+  }
+
+ private:
+  static constexpr int kSteps = 12;
+  std::string shown_;
+  float widest_ = 0;
+};
+
+}  // namespace
+
+void BalanceLines(Node& box, Text& label) { box.Add<LineBalance>().label = label; }
+
+void GrowWithText(Node& box, Text& label, float most) {
+  auto& fit = box.Add<TextWidthFit>();
+  fit.label = label;
+  fit.most = most;
+}
 
 void PlaceInLandscape(Node& node, Vec2 anchor, Vec2 offset, float scale) {
   WhenTurned(node, [=, &node, tallAnchor = node.AnchorMin(),

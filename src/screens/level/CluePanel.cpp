@@ -4,11 +4,14 @@
 #include "game/level/board/UIGridPanelController.h"
 #include "game/level/board/UILetter.h"
 #include "screens/kit/Kit.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 namespace {
 
-constexpr Vec2 kBubbleSize{720, 160};
+constexpr Vec2 kBubbleSize{720, 160};  // at its widest, for two lines
+constexpr float kOneLineHeight = 120;
+constexpr Insets kTextInsets{130, 14, 36, 14};  // the icon on the left
 constexpr float kTailHeight = 36;
 constexpr float kTailGap = 4;         // between the tail's tip and the cell
 constexpr float kTailClearance = 32;  // from the tail to a side of the bubble, round its corner
@@ -19,51 +22,116 @@ Rect Within(const Node& frame, const Node& node) {
   return (frame.ToWorld().Inverse() * node.ToWorld()).Bounds(node.LocalRect());
 }
 
-// Hangs the bubble over the cell it points at, or under it where the board has more room there,
-// and slides it sideways to keep it on the board. So it hides neither its cell nor the header, the
-// wheel or the buttons around the board. Positions are in the panel's units, which are the
-// tooltip's own once it has grown to its full size.
+// Hangs the bubble over or under a cell of the word, wherever it covers none of the word's cells,
+// stays on the board and hides the fewest other cells, and slides it sideways to keep it on the
+// board. So it hides neither its word nor the header, the wheel or the buttons around the board.
+// It leaves as soon as a popup opens, which would otherwise show beside it. Positions are in the
+// panel's units, which are the tooltip's own once it has grown to its full size.
 class BubblePlacement : public Component {
  public:
   Ref<UIDescriptionPanel> panel;
   Ref<Node> board;
+  Ref<Node> aim;  // at the tip of the tail, and what grows and shrinks
   Ref<Node> tail;
   Ref<Node> lift;
 
+  void OnEnabled() override { leaving_ = false; }
+
   void LateUpdate() override {
+    if (PopUp::IsAnyPopUpActive()) {
+      if (!leaving_) panel->Close();
+      leaving_ = true;
+      return;
+    }
     const auto* cells = panel->gridController
                             ? panel->gridController->GetWordUILetters(panel->LastWordID())
                             : nullptr;
     if (!cells || cells->empty()) return;
     const Node& frame = panel->node();
-    const Rect cell = Within(frame, cells->front()->node());
-    const Rect area = Within(frame, *board);
+    std::vector<Rect> word;
+    for (const Ref<UILetter>& cell : *cells) word.push_back(Within(frame, cell->node()));
+    std::vector<Rect> others;
+    for (const Ref<Node>& cell : cells->front()->node().Parent()->Children()) {
+      const bool ours = std::ranges::any_of(
+          *cells, [&cell](const Ref<UILetter>& own) { return &own->node() == cell.Get(); });
+      if (!ours && cell->ActiveInHierarchy() && cell->Get<UILetter>()) {
+        others.push_back(Within(frame, *cell));
+      }
+    }
     const Vec2 anchor = (frame.ToWorld().Inverse() * node().ToWorld()).origin;
-    Place(cell, area, anchor);
+    const Vec2 size = FittedSize();
+    panel->topBubbleRT->Sized(size);
+    Place(Best(word, others, Within(frame, *board), size), anchor);
   }
 
  private:
-  void Place(const Rect& cell, const Rect& area, Vec2 anchor) {
-    const float reach = kTailGap + kTailHeight + kBubbleSize.y;
-    const float roomAbove = area.Max().y - cell.Max().y;
-    const float roomBelow = cell.y - area.y;
-    const bool above = roomAbove >= reach || roomAbove >= roomBelow;
-    const float edge = above ? cell.Max().y - anchor.y + kTailGap : cell.y - anchor.y - kTailGap;
-    tail->SetAnchoredPosition({0, edge});
-    tail->SetScale({1, above ? 1.f : -1.f});
+  struct Spot {
+    bool above = true;
+    Vec2 tip;  // of the tail
+    Rect bubble;
+  };
 
-    // Where the panel's own fitting has put the bubble, and where the board wants it.
-    // The board comes first: at its edge, the tail may come close to the bubble's corner.
-    const float left = anchor.x + panel->topBubbleRT->AnchoredPosition().x;
-    float wanted =
-        std::clamp(left, anchor.x + kTailClearance - kBubbleSize.x, anchor.x - kTailClearance);
-    if (area.width >= kBubbleSize.x + 2 * kBoardMargin) {
-      wanted =
-          std::clamp(wanted, area.x + kBoardMargin, area.Max().x - kBoardMargin - kBubbleSize.x);
+  // Over or under `cell`, with the tail at `slide` of the way along the bubble (0.5 centres it).
+  static Spot At(const Rect& cell, bool above, float slide, const Rect& area, Vec2 size) {
+    const float tipY = above ? cell.Max().y + kTailGap : cell.y - kTailGap;
+    const float x = cell.Centre().x;
+    float left = std::clamp(x - size.x * slide, x + kTailClearance - size.x, x - kTailClearance);
+    if (area.width >= size.x + 2 * kBoardMargin) {
+      left = std::clamp(left, area.x + kBoardMargin, area.Max().x - kBoardMargin - size.x);
     }
-    const float y = above ? edge + kTailHeight : edge - kTailHeight - kBubbleSize.y;
-    lift->SetAnchoredPosition({wanted - left, y});
+    const float bottom = above ? tipY + kTailHeight : tipY - kTailHeight - size.y;
+    return {above, {x, tipY}, {left, bottom, size.x, size.y}};
   }
+
+  // As wide as the clue on one line, up to two lines at the widest.
+  Vec2 FittedSize() const {
+    const float width =
+        panel->tooltipText->Measure(kHorizontal).preferred + kTextInsets.left + kTextInsets.right;
+    if (width <= kBubbleSize.x) return {width, kOneLineHeight};
+    return kBubbleSize;
+  }
+
+  // Over or under one of the word's cells: what hides the word is worst, then what leaves the
+  // board, then each other cell hidden. The first cell, from above, with the bubble centred on it,
+  // wins a tie.
+  static Spot Best(const std::vector<Rect>& word, const std::vector<Rect>& others, const Rect& area,
+                   Vec2 size) {
+    const auto covered = [](const Rect& bubble, const std::vector<Rect>& cells) {
+      return std::ranges::count_if(
+          cells, [&bubble](const Rect& cell) { return !bubble.Intersection(cell).Empty(); });
+    };
+    const auto cost = [&](const Spot& spot) {
+      const float outside =
+          std::max(0.f, spot.bubble.Max().y - area.Max().y) + std::max(0.f, area.y - spot.bubble.y);
+      return std::tuple{covered(spot.bubble, word), outside > 0, covered(spot.bubble, others),
+                        outside};
+    };
+    Spot best = At(word.front(), true, 0.5f, area, size);
+    auto least = cost(best);
+    for (const Rect& cell : word) {
+      for (bool above : {true, false}) {
+        for (float slide : {0.5f, 0.f, 1.f}) {
+          const Spot spot = At(cell, above, slide, area, size);
+          if (const auto spent = cost(spot); spent < least) {
+            best = spot;
+            least = spent;
+          }
+        }
+      }
+    }
+    return best;
+  }
+
+  void Place(const Spot& spot, Vec2 anchor) {
+    aim->SetAnchoredPosition(spot.tip - anchor);
+    tail->SetScale({1, spot.above ? 1.f : -1.f});
+    // The panel's own fitting has put the bubble's left edge this far from the anchor.
+    const float fitted = panel->topBubbleRT->AnchoredPosition().x;
+    const float y = spot.above ? kTailHeight : -kTailHeight - spot.bubble.height;
+    lift->SetAnchoredPosition({spot.bubble.x - spot.tip.x - fitted, y});
+  }
+
+  bool leaving_ = false;
 };
 
 void AddFullPanel(UIDescriptionPanel& panel) {
@@ -84,22 +152,22 @@ void AddFullPanel(UIDescriptionPanel& panel) {
   panel.close_Scale_Curve = {{0, 0.85f}, {1, 1}};
 }
 
-Animator& AddBubbleAnimator(Node& pointer) {
+// On the pointer, growing the bubble from the tip of its tail.
+Animator& AddBubbleAnimator(Node& pointer, Node& aim) {
   return pointer.Add<Animator>()
-      .AddState("Hidden", {.pose = [&pointer](float) { pointer.SetScale(0); }})
-      .AddState("Up", {.seconds = 0.3f,
-                       .pose = [&pointer](float t) { pointer.SetScale(ease::Spring(t)); }})
-      .AddState("Down", {.seconds = 0.2f,
-                         .pose = [&pointer](float t) { pointer.SetScale(1 - ease::In(t)); }})
+      .AddState("Hidden", {.pose = [&aim](float) { aim.SetScale(0); }})
+      .AddState("Up", {.seconds = 0.3f, .pose = [&aim](float t) { aim.SetScale(ease::Spring(t)); }})
+      .AddState("Down",
+                {.seconds = 0.2f, .pose = [&aim](float t) { aim.SetScale(1 - ease::In(t)); }})
       .AddTransition("Hidden", "Up", "up", true)
       .AddTransition("Up", "Down", "up", false);
 }
 
 void AddTooltip(UIDescriptionPanel& panel, Node& board) {
   Node& pointer = panel.node().AddChild("Tooltip").At(kBottomLeft).SetActive(false);
-  Node& tail =
-      kit::Picture(pointer, "shape/bubble_tail", palette::kInk).Pivoted(kBottom).At(kCentre);
-  Node& lift = pointer.AddChild("Lift").At(kCentre);
+  Node& aim = pointer.AddChild("Aim").At(kCentre);
+  Node& tail = kit::Picture(aim, "shape/bubble_tail", palette::kInk).Pivoted(kBottom).At(kCentre);
+  Node& lift = aim.AddChild("Lift").At(kCentre);
   Node& bubble = lift.AddChild("Bubble");
   bubble.Pivoted(kBottomLeft).Sized(kBubbleSize);
   kit::Shape(bubble, "shape/rounded", palette::kInk)->SetBorderScale(0.6f);
@@ -107,11 +175,12 @@ void AddTooltip(UIDescriptionPanel& panel, Node& board) {
 
   panel.tooltipGO = panel.tooltipTargetRT = pointer;
   panel.topBubbleRT = panel.topBubbleRT_maxWidth = bubble;
-  panel.tooltipText = kit::Label(bubble, "", 46, kWhite).Stretch({130, 14, 28, 14});
-  panel.tooltipAnimator = AddBubbleAnimator(pointer);
+  panel.tooltipText = kit::Label(bubble, "", 46, kWhite).Stretch(kTextInsets);
+  panel.tooltipAnimator = AddBubbleAnimator(pointer, aim);
   auto& placement = pointer.Add<BubblePlacement>();
   placement.panel = panel;
   placement.board = board;
+  placement.aim = aim;
   placement.tail = tail;
   placement.lift = lift;
 }

@@ -15,8 +15,9 @@ using Settings = SettingsPanelController;
 
 constexpr float kColumnWidth = 800;
 constexpr float kSlateHeight = 200;
-// Where a slate has faded away: beyond the selected slate and its neighbour, none is cut off.
-constexpr float kSlateFadeDistance = 360;
+// The row's view holds three whole slates of 240. Those are fully drawn, and a slate beyond them
+// has faded away before the view's edge could cut it.
+constexpr float kSlateFadeDistance = 420;
 // The arrows stand in the card's margin and this much of the row, clear of its slates.
 constexpr float kArrowRoom = 40;
 constexpr float kArrowOutset = 10;
@@ -138,12 +139,14 @@ void AddLink(Node& row, const char* name, const char* glyph, std::string LinkerS
 }
 
 void AddButtons(Node& card, Settings& popUp) {
+  constexpr float kShareWidest = 520;
   Node& row = kit::Row(card, 20).At(kBottom, {0, 138}).InLandscape(kCentre, {420, -182});
   const Vec2 size{390, 132};
-  kit::Button(row, "Share", "<SETTINGS_SHARE>")
-      .Sized(size)
-      .WithIcon("glyph/share")
-      .OnClick(popUp, &Settings::ShareButton);
+  const auto share = kit::Button(row, "Share", "<SETTINGS_SHARE>")
+                         .Sized(size)
+                         .WithIcon("glyph/share")
+                         .OnClick(popUp, &Settings::ShareButton);
+  kit::GrowWithText(share, *share.label, kShareWidest);
   popUp.Privacy_GO = kit::Button(row, "Privacy", "<SETTINGS_PRIVACY>", palette::kPlum)
                          .Sized(size)
                          .OnClick(popUp, &Settings::UpdateGDPR);

@@ -96,7 +96,7 @@ void AddSwipeTutorial(Node& parent, const LevelFrame& frame) {
 
   auto& label = AddLabel(tutorial, {700, 96});
   label.target = frame.preview.AddChild("TutorialPlace").At(kTop, {0, 52});
-  kit::PlaceInLandscape(*label.target, kCentre, {0, -790}, 1);  // under the wheel
+  kit::PlaceInLandscape(*label.target, kCentre, {0, -826}, 1);  // under the wheel, clear of its rim
   kit::Shape(*label.Label_RT, "shape/pill", palette::kInk.WithAlpha(0.92f));
 
   auto& swipe = AddPart<TutorialComponent_Swipe>(tutorial, "Hand");

@@ -2,6 +2,7 @@
 #include "meta/DailyGift/DailyGiftUI.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/RewardLooks.h"
 
@@ -111,23 +112,77 @@ void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
   popUp.redShadow = kit::Icon(art, "shape/glow", 560, palette::kCoral.WithAlpha(0.35f));
   kit::Icon(art, "icon/gift", 360);
 
-  kit::Label(place, "<DAILYGIFT_INVITATION>", 42, palette::kSlate).Sized({600, 110});
+  const auto invitation =
+      kit::Label(place, "<DAILYGIFT_INVITATION>", 42, palette::kSlate).Sized({600, 110});
+  kit::BalanceLines(invitation, *invitation);
   popUp.whiteText =
       kit::Label(*card.Parent(), "<DAILYGIFT_WARNING>", 40, kWhite).At(kBottom, {0, 44}).Shadowed();
+}
+
+// The height of the days that fit in `most`, counted whole from the bottom of the list, where its
+// first day lies: so the list never opens on a sliced day.
+float WholeDays(const Node& days, float most) {
+  std::vector<std::pair<float, float>> rows;  // bottom, height
+  for (const Ref<Node>& day : days.Children()) {
+    if (day->ActiveSelf()) rows.emplace_back(day->LocalPosition().y, day->Size().y);
+  }
+  std::ranges::sort(rows);
+  float height = 0;
+  for (const auto& [bottom, size] : rows) {
+    if (height + size > most) break;
+    height += size;
+  }
+  return height > 0 ? height : most;
 }
 
 // In portrait a short schedule gets a short card, so that no empty band opens above its days.
 void ArrangeSchedule(Node& card, Node& view, const Node& days) {
   constexpr float kWidth = kSlateWidth + 80;
   if (Screen::IsLandscape()) {
+    constexpr float kTallest = 1500, kScale = 0.5f, kFoot = -22 - kTallest * kScale / 2;
     card.SetSize({1500, 900});
-    view.At(kRight, {-450, -22}).Sized({kWidth + 200, 1500}).SetScale(0.5f);
+    const float shown = WholeDays(days, kTallest);
+    view.At(kRight, {-450, kFoot + shown * kScale / 2}).Sized({kWidth + 200, shown});
+    view.SetScale(kScale);
     return;
   }
   constexpr float kTallest = 1900, kScale = 0.65f, kBottomRoom = 46, kCardHeight = 1530;
-  const float shown = days.Size().y > 0 ? std::min(days.Size().y, kTallest) : kTallest;
+  const float shown = days.Size().y > 0 ? WholeDays(days, kTallest) : kTallest;
   card.SetSize({960, kCardHeight - (kTallest - shown) * kScale});
   view.At(kBottom, {0, kBottomRoom + shown * kScale / 2}).Sized({kWidth, shown}).SetScale(kScale);
+}
+
+// While days lie beyond an end of the view, that end fades into the card, so the cut reads as the
+// edge of a list that scrolls.
+class ScrollEdges : public Component {
+ public:
+  Ref<ScrollView> view;
+  Ref<Node> top;
+  Ref<Node> bottom;
+
+  void LateUpdate() override {
+    const bool scrolls = view->content->Size().y > view->node().Size().y + 1;
+    const float position = view->NormalizedPosition(kVertical);
+    top->SetActive(scrolls && position < 1 - kAtAnEnd);
+    bottom->SetActive(scrolls && position > kAtAnEnd);
+  }
+
+ private:
+  static constexpr float kAtAnEnd = 0.01f;
+};
+
+void AddScrollEdges(ScrollView& view) {
+  constexpr float kFadeHeight = 90;
+  auto& edges = view.node().Add<ScrollEdges>();
+  edges.view = view;
+  const auto fade = [&view](Vec2 from, Vec2 to, Vec2 pivot, float direction) -> Node& {
+    Node& edge = view.node().AddChild("Fade").Span(from, to);
+    edge.Pivoted(pivot).SetSize(kVertical, kFadeHeight);
+    kit::Shape(edge, "shape/fade", palette::kCream).node().SetScale({1, direction});
+    return edge;
+  };
+  edges.top = fade(kTopLeft, kTopRight, kTop, 1);
+  edges.bottom = fade(kBottomLeft, kBottomRight, kBottom, -1);
 }
 
 ScrollView& AddSchedule(Node& card) {
@@ -137,6 +192,7 @@ ScrollView& AddSchedule(Node& card) {
   const Action arrange = [&card, &view = list.node(), &days] { ArrangeSchedule(card, view, days); };
   kit::WhenTurned(list, [arrange](bool) { arrange(); });
   kit::WhenResized(days, arrange);
+  AddScrollEdges(*list);
   return *list;
 }
 

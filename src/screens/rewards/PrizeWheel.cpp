@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kWheelSize = 960;
 constexpr float kFaceSize = 860;
+constexpr float kRibbonWidest = 900;
 constexpr int kBulbs = 24;
 constexpr float kBulbRadius = 444;
 
@@ -65,7 +66,7 @@ RouletteSlate_Text& BuildPicture(Node& parent, const char* sprite) {
 RouletteSlate_Text& BuildAmount(Node& parent, bool shown) {
   RouletteSlate_Text& label = BuildLabel(parent);
   if (!shown) return label;
-  label.RewardText = kit::Label(*label.myRT, "", 54).Sized({136, 70});
+  label.RewardText = kit::Label(*label.myRT, "", 50).Sized({136, 70});
   label.RewardText->Set(&TextStyle::wraps, false);
   Upright(label.RewardText->node(), 200);
   return label;
@@ -190,9 +191,10 @@ Node& BuildPrizeWheelPopUp(Node& parent) {
   popUp._roulette = AddWheel(place);
   popUp._fadePopUp = kit::Fader(root);
   popUp.MainAnimator = AddMotion(root, popUp._roulette->node());
-  kit::Ribbon(root, "<PRIZE_WHEEL>", palette::kPlum)
-      .At(kCentre, {0, 660})
-      .InLandscape(kCentre, {480, 190});
+  const auto ribbon = kit::Ribbon(root, "<PRIZE_WHEEL>", palette::kPlum)
+                          .At(kCentre, {0, 660})
+                          .InLandscape(kCentre, {480, 190});
+  kit::GrowWithText(ribbon, *ribbon, kRibbonWidest);
 
   auto& relay = root.Add<BooleanRelay>();
   relay.main = popUp.MainAnimator;

@@ -15,6 +15,7 @@ constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
 constexpr float kWatchTextSize = 48;
+constexpr float kWatchWidest = 334;  // clear of the entry's name
 constexpr Vec2 kBundleTagSize{270, 54};
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
@@ -25,11 +26,9 @@ kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text
       .WithIcon(icon);
 }
 
-kit::LabelWidget AddName(Node& entry, std::string text) {
-  return kit::Label(entry, std::move(text), 42)
-      .At(kLeft, {376, 6})
-      .Sized({310, 130})
-      .Aligned(kLeft);
+kit::LabelWidget AddName(Node& entry, std::string text, Vec2 place = {376, 6},
+                         Vec2 size = {310, 130}) {
+  return kit::Label(entry, std::move(text), 42).At(kLeft, place).Sized(size).Aligned(kLeft);
 }
 
 // The bundle's name on the card's upper edge, like a label on a parcel, and behind the goods that
@@ -45,7 +44,8 @@ void AddBundleTag(NewMarketSlate_Goods& goods, Node& entry) {
 
 // A picture with its amount on a pill.
 NewMarketSlate_Goods::Slot AddSlot(Node& entry, int index) {
-  Node& slot = entry.AddChild("Goods").At(kLeft, {116.f + 164 * index, 8}).Sized({150, 150});
+  // Close enough that the last one's amount keeps clear of the price.
+  Node& slot = entry.AddChild("Goods").At(kLeft, {116.f + 154 * index, 8}).Sized({150, 150});
   const auto picture = kit::Icon(slot, "", 132).At(kCentre, {-8, 6});
   Node& pill =
       kit::Shape(slot, "shape/pill", palette::kInk).At(kBottomRight, {-34, 20}).Sized(kAmountSize);
@@ -75,7 +75,9 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   offer.CoinsText = coins.amount;
   offer.hiTierGos = {
       kit::Icon(*coins.root, "icon/star_small", 60).At(kTopLeft, {10, -20}).Hidden()};
-  AddName(entry, "<SHOP_FREE_COINS>");
+  // With one picture of goods where other entries have three, the name keeps its two words on a
+  // line in every language, up to the widest the watch button grows to.
+  AddName(entry, "<SHOP_FREE_COINS>", {378, 6}, {322, 130});
   const auto watch =
       AddEntryButton(entry, "WatchForCoins", "<SHOP_WATCH>", "glyph/video", palette::kSky)
           .OnClick(offer, &AdButton::DoReward);
@@ -83,6 +85,7 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   watch.icon->node().Span(kBottomLeft, kTopLeft, {28, 34, -92, 46});
   watch.label->node().Stretch({98, 14, 20, 26});
   watch.label->Set(&TextStyle::size, kWatchTextSize).Set(&TextStyle::wraps, false);
+  kit::GrowWithText(watch, *watch.label, kWatchWidest);
 
   const auto loader = kit::Shape(entry, "shape/card", palette::kCream.WithAlpha(0.85f)).Hidden();
   loader->SetHitTarget(true);
@@ -148,7 +151,9 @@ Node& AddShelves(Node& area) {
   shelves.Get<LinearLayout>()->Destroy();
   auto& grid = shelves.Add<GridLayout>();
   grid.cellSize = kEntrySize;
-  grid.spacing = {32, 28};
+  // A bundle's tag stands half over its card's upper edge: the gap leaves it clear of the row
+  // above.
+  grid.spacing = {32, 28 + kBundleTagSize.y / 2};
   grid.padding = {0, 24, 0, 60};
   grid.alignment = kTop;
   kit::WhenTurned(shelves, [&grid](bool landscape) {

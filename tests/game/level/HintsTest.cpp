@@ -13,6 +13,7 @@
 #include "screens/level/HiddenWords.h"
 #include "services/Analytics/Analytics.h"
 #include "support/LevelTest.h"
+#include "ui/PopUps/PopUp.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/ParticleManager.h"
 
@@ -90,8 +91,8 @@ TEST_F(HintsTest, TheBullseyeChargesOnlyForAPick) {
   }
 }
 
-TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsCellUntilAWordIsFound) {
-  PlayWith(kFullestLevel, {{"Wand", 20}});
+TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsWordUntilAWordIsFoundOrAPopUpOpens) {
+  PlayWith(kFullestLevel, {{"Wand", 21}});
   const auto inside = [](const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
            inner.Max().y <= outer.Max().y;
@@ -103,10 +104,12 @@ TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsCellUntilAWordIsFound) 
       const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
       const Rect bubble = Stage::ScreenRect(*panel.topBubbleRT);
       const Rect board = Stage::ScreenRect(panel.gridController->node());
-      const Rect cell = Stage::ScreenRect(
-          panel.gridController->GetWordUILetters(panel.LastWordID())->front()->node());
       EXPECT_TRUE(inside(bubble, board)) << size.x << " word " << panel.LastWordID();
-      EXPECT_TRUE(bubble.Intersection(cell).Empty()) << size.x << " word " << panel.LastWordID();
+      for (const Ref<UILetter>& cell :
+           *panel.gridController->GetWordUILetters(panel.LastWordID())) {
+        EXPECT_TRUE(bubble.Intersection(Stage::ScreenRect(cell->node())).Empty())
+            << size.x << " word " << panel.LastWordID();
+      }
       EXPECT_THAT(Texts(), Contains(ClueOf(*Session().WordWithID(panel.LastWordID()))));
     }
   }
@@ -114,7 +117,14 @@ TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsCellUntilAWordIsFound) 
   driver->Trace(Session().Words().front().FullWord());
   Wait(1);
   EXPECT_FALSE(UIDescriptionPanel::IsActive());
+
+  // The last wand shows a clue; the next asks for coins, and the clue leaves that popup alone.
+  Use("Wand");
+  ASSERT_TRUE(UIDescriptionPanel::IsActive());
   EXPECT_EQ(Balance("Wand"), 0);
+  Use("Wand");
+  EXPECT_TRUE(PopUp::IsAnyPopUpActive());
+  EXPECT_FALSE(UIDescriptionPanel::IsActive());
 }
 
 TEST_F(HintsTest, TheWandsBubbleFollowsItsCellWhenTheWindowTurns) {
