@@ -29,6 +29,15 @@ void BannerSpace_Changer::UpdateBanner() {
   if (resizeWithBanner) SetLEHeight(*currentBannerHeight + ExtraHeight);
 }
 
+double BannerSpace_Changer::IdleSeconds() const {
+  const bool shown = !deactivateWhenNoAds || !AdManager::NoAds();
+  const bool placed = std::ranges::all_of(BannersGO, [shown](const Ref<Node>& banner) {
+    return !banner || banner->ActiveSelf() == shown;
+  });
+  const bool sized = !resizeWithBanner || currentHeight == *currentBannerHeight + ExtraHeight;
+  return placed && sized ? Time::kForever : 0;
+}
+
 void BannerSpace_Changer::SetLEHeight(float height) {
   if (std::exchange(currentHeight, height) == height) return;
   for (LayoutElement* element : BannersLE) element->SetSizes(kVertical, {height, height});

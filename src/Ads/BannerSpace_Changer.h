@@ -23,6 +23,7 @@ class BannerSpace_Changer : public Component {
 
   void OnEnabled() override;
   void Update() override { UpdateBanner(); }
+  double IdleSeconds() const override;
 
  private:
   void loadedBanner();

@@ -60,6 +60,9 @@ class Driver {
   // Writes a PNG of the window, and answers the number of draw calls.
   int Shot(const std::string& file);
 
+  // How long the game would have nothing to do, were frames not run on and on: Engine::IdleSeconds.
+  double IdleSeconds() const { return engine_.IdleSeconds(); }
+
   // Closes the window. The game may do so too; no frame runs afterwards.
   void Quit();
   bool Closed() const;

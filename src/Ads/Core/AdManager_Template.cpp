@@ -156,6 +156,7 @@ void AdManager_Template::Enqueue(std::function<void(std::string)> callback, std:
 void AdManager_Template::Enqueue(Routine routine) {
   const std::lock_guard lock(queueLock);
   _executionQueue.push_back(std::move(routine));
+  WakeMainThread();
 }
 
 void AdManager_Template::Update() {
@@ -165,6 +166,11 @@ void AdManager_Template::Update() {
     _executionQueue.pop_front();
     StartRoutine(std::move(first));
   }
+}
+
+double AdManager_Template::IdleSeconds() const {
+  const std::lock_guard lock(queueLock);
+  return _executionQueue.empty() ? Time::kForever : 0;
 }
 
 void AdManager_Template::OnPause(bool paused) {

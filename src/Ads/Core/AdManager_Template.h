@@ -135,6 +135,7 @@ class AdManager_Template : public SingletonPersistant<AdManager_Template> {
 
   void OnEnabled() override;
   void Update() override;
+  double IdleSeconds() const override;
   void OnPause(bool paused) override;
 
  protected:
@@ -160,7 +161,7 @@ class AdManager_Template : public SingletonPersistant<AdManager_Template> {
   std::shared_ptr<AdSettings> adSettings;
   std::shared_ptr<AdModulesSettings> adModuleSettings;
   Action finishInitCallback;
-  std::recursive_mutex queueLock;  // held for the whole drain, which may queue more
+  mutable std::recursive_mutex queueLock;  // held for the whole drain, which may queue more
   std::deque<Routine> _executionQueue;
   RoutineHandle _hideBannerCor;
 };

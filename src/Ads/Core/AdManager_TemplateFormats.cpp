@@ -292,7 +292,9 @@ void Facade::Banner_Hide() {
 
 // Catches a banner that comes up after it was told to hide, because its load ended later.
 Routine Facade::waitForHideBanner(Ref<Ad_Banner> banner) {
-  co_await Until([banner] { return !banner || (banner->Shown() && banner->isLoaded()); });
+  // The ad service's answers come as posts, and run in a frame.
+  const auto up = [banner] { return !banner || (banner->Shown() && banner->isLoaded()); };
+  co_await UntilChange(up);
   co_await NextFrame();
   if (banner) banner->Hide();
 }

@@ -66,6 +66,16 @@ bool MayStart(const OstrelLinker& link) {
   return std::ranges::all_of(link._dependencies, DependencyReady);
 }
 
+// Once started, a module stays initializing or ready: the loader has nothing left to do.
+bool EveryModuleStarted() {
+  return std::ranges::all_of(Context().TotalList, [](const OstrelLinker& link) {
+    const std::string name = link.OstrelName();
+    return !link.NeedsInitialization() || !link.active ||
+           Contains(Context().OstrelsInitializingNow, name) ||
+           Contains(Context().OstrelsReady, name);
+  });
+}
+
 void MergeRegistrations(std::vector<OstrelLinker>& links) {
   for (const auto& [name, initializer] : *initializerAttachingDic) {
     const auto listed = std::ranges::find(links, name, &OstrelLinker::OstrelName);
@@ -109,6 +119,10 @@ void OstrelController::OnStart() {
   StartRoutine(LoadOwnSettings());
 }
 
+double OstrelController::IdleSeconds() const {
+  return *_mySettings ? watchdog_.IdleSeconds(GameStarted) : Time::kForever;
+}
+
 void OstrelController::Update() {
   if (*_mySettings) watchdog_.Advance(Time::Delta(), GameStarted);
 }
@@ -140,7 +154,7 @@ void OstrelController::BuildContext(std::shared_ptr<OstrelControllerSettings> se
 }
 
 Routine OstrelController::LoadModules(OstrelLoadMode mode) {
-  while (true) {
+  while (!EveryModuleStarted()) {
     co_await NextFrame();
     if (mode == OstrelLoadMode::Parallel) {
       for (const OstrelLinker& link : Context().TotalList) {

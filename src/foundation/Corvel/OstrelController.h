@@ -49,6 +49,7 @@ class OstrelController : public Component {
 
   void OnStart() override;
   void Update() override;
+  double IdleSeconds() const override;
 
  private:
   Routine LoadOwnSettings();

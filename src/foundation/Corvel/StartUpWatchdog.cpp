@@ -41,6 +41,23 @@ void StartUpWatchdog::Advance(float seconds, bool gameStarted) {
   }
 }
 
+double StartUpWatchdog::IdleSeconds(bool gameStarted) const {
+  if (timeToInit > kLate) {
+    if (!nonFatalsFired) return 0;
+    if (!gameStarted) return Time::kForever;
+    double idle = Time::kForever;
+    for (const InitOstrelTime& entry : initRuntimeOstrelTimes) {
+      if (entry.IsRequired || entry.NonFatalFired || entry.Name == kStartGameModule) continue;
+      idle = std::min(idle, kLate - (DateTime::Now() - entry.Time).TotalSeconds());
+    }
+    return std::max(idle, 0.0);
+  }
+  if (std::ranges::any_of(waitingUserDic, [](const auto& entry) { return entry.second; })) {
+    return Time::kForever;
+  }
+  return gameStarted ? Time::RealSecondsFor(kLate - timeToInit) : 0;
+}
+
 void StartUpWatchdog::Promote() {
   if (std::exchange(nonFatalsFired, true)) return;
   if (timeoutFired) Trace::LogError(SlowStartText(kSlow));

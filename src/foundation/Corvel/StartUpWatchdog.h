@@ -16,6 +16,8 @@ class StartUpWatchdog {
   void SetWaitingForUser(const std::string& name, bool waiting) { waitingUserDic[name] = waiting; }
 
   void Advance(float seconds, bool gameStarted);
+  // Real seconds for which Advance will do nothing but count.
+  double IdleSeconds(bool gameStarted) const;
   // Turns the breadcrumbs of a slow start into reports. Only the first call acts.
   void Promote();
   float Seconds() const { return timeToInit; }

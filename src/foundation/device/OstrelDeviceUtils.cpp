@@ -25,6 +25,12 @@ void OstrelDeviceUtils::EnsureMainThread(Action action) {
 void OstrelDeviceUtils::ThreadDispatcher_Enqueue(Action action) {
   const std::lock_guard lock(queueLock);
   if (action) _executionQueue.push_back(std::move(action));
+  WakeMainThread();
+}
+
+double OstrelDeviceUtils::IdleSeconds() const {
+  const std::lock_guard lock(queueLock);
+  return _executionQueue.empty() ? Time::kForever : 0;
 }
 
 void OstrelDeviceUtils::ShowNativeDialog(const std::string& /*title*/, const std::string& desc,

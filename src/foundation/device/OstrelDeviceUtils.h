@@ -26,6 +26,7 @@ class OstrelDeviceUtils : public Component {
                                std::function<void(int)> onClickEvent);
 
   void Update() override;
+  double IdleSeconds() const override;
   void OnDestroyed() override;
 };
 

@@ -161,12 +161,18 @@ void TimeSystem::AnswerOffline(const Answer& callback) {
 }
 
 Routine TimeSystem::Tick() {
-  while (true) {
-    co_await NextFrame();
+  // A clock that was set back ticks at once, instead of falling silent until it has caught up.
+  const auto due = [] {
     const DateTime now = DateTime::Now();
-    // A clock that was set back ticks at once, instead of falling silent until it has caught up.
-    if (now >= *LastTickTime && now < LastTickTime->AddSeconds(1)) continue;
-    LastTickTime = ClampDateTimeTo(now, UpdatePeriod);
+    return now < *LastTickTime || now >= LastTickTime->AddSeconds(1);
+  };
+  const auto quiet = [] {
+    const DateTime now = DateTime::Now();
+    return now < *LastTickTime ? 0 : (LastTickTime->AddSeconds(1) - now).TotalSeconds();
+  };
+  while (true) {
+    co_await UntilDue(due, quiet);
+    LastTickTime = ClampDateTimeTo(DateTime::Now(), UpdatePeriod);
     Guarded([] { OnTimerUpdate->Fire(*LastTickTime); });
   }
 }
@@ -174,17 +180,28 @@ Routine TimeSystem::Tick() {
 Routine TimeSystem::AutoCheck() {
   autoCounter = 0;
   OnAutoOnlineUpdate->Add(this, &TimeSystem::OnChecked);
+  const auto interval = [] {
+    return InLevel() ? SecondsBetweenAutoCheck_inGame : SecondsBetweenAutoCheck;
+  };
+  // Tested once a frame, so it also counts each frame's time, as the check is made next frame.
+  const auto due = [this, interval] {
+    if (!autoCheckInProgress && autoCounter >= interval()) return true;
+    *autoCounter += Time::Delta();
+    return false;
+  };
+  const auto quiet = [this, interval] {
+    return autoCheckInProgress ? 0 : Time::RealSecondsFor(interval() - *autoCounter);
+  };
   while (true) {
-    const bool inLevel = InLevel();
-    const float interval = inLevel ? SecondsBetweenAutoCheck_inGame : SecondsBetweenAutoCheck;
-    if (!autoCheckInProgress && autoCounter >= interval) {
-      const int limit = inLevel ? AutoChecksBetweenOnlineTime_inGame : AutoChecksBetweenOnlineTime;
+    if (due()) {
+      const int limit =
+          InLevel() ? AutoChecksBetweenOnlineTime_inGame : AutoChecksBetweenOnlineTime;
       autoCheckInProgress = true;
       autoCounter = 0;
       Guarded([&] { DoUpdateNow(++onlineCheckCounter >= limit); });
+      *autoCounter += Time::Delta();
     }
-    *autoCounter += Time::Delta();
-    co_await NextFrame();
+    co_await UntilDue(due, quiet);
   }
 }
 

@@ -43,6 +43,12 @@ Routine Firebase_Template::AfterCheck(int status, Action callback) {
   if (available) isInitialized = FirebaseInitEnum::Initialized;
 }
 
+double Firebase_Template::IdleSeconds() const {
+  const bool waiting =
+      isInitialized != FirebaseInitEnum::Initialized || OnDependenciesValid->Empty();
+  return waiting ? Time::kForever : 0;
+}
+
 void Firebase_Template::Update() {
   if (isInitialized != FirebaseInitEnum::Initialized || OnDependenciesValid->Empty()) return;
   Destroy();

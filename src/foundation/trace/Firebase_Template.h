@@ -24,6 +24,7 @@ class Firebase_Template : public Component {
   // Calls back a little after the check has answered, whatever the answer.
   void Initialize(Action callback);
   void Update() override;
+  double IdleSeconds() const override;
 
  private:
   Routine AfterCheck(int status, Action callback);

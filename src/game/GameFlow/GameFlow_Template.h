@@ -106,6 +106,7 @@ class GameFlow_Template : public Component, public GameFlowSettings {
 
   void OnCreated() override;
   void Update() override;
+  double IdleSeconds() const override { return Time::kForever; }  // the back key is input
   void OnPause(bool paused) override;
   void OnQuit() override { SaveAndQuit(); }
 

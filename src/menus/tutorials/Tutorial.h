@@ -59,6 +59,7 @@ class Tutorial : public TutorialCommon {
   void OnEnabled() override;
   void OnDisabled() override { _UnregisterTutorial(this); }
   void Update() override { FinishIfDue(); }
+  double IdleSeconds() const override { return SetToFinish ? 0 : Time::kForever; }
 
  private:
   // A callback for the components, which goes on to `next` once each of them has called it.

@@ -43,6 +43,8 @@ class Poller : public Component {
   void Update() override {
     if (notifications_) notifications_->Poll();
   }
+  // A notification is shown, and its click taken, only while the window is out of focus.
+  double IdleSeconds() const override { return Application::Focused() ? Time::kForever : 1; }
 
  private:
   Ref<DesktopNotifications> notifications_;

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/FrameRest.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/WindowEvents.h"
 #include "platform/engine/Application.h"
@@ -103,15 +104,22 @@ void DesktopWindow::Attach() {
 
 void DesktopWindow::Run(Engine& engine) {
   WindowEvents events(window_.get());
+  const FrameRest rest;
   auto previous = SteadyClock::now();
   auto due = previous;
   while (!Application::QuitRequested()) {
-    if (events.Minimised()) SDL_WaitEventTimeout(nullptr, kMinimisedFrameMilliseconds);
-    std::this_thread::sleep_until(due);
+    double rested = 0;
+    if (events.Minimised()) {
+      SDL_WaitEventTimeout(nullptr, kMinimisedFrameMilliseconds);
+      std::this_thread::sleep_until(due);
+    } else {
+      std::this_thread::sleep_until(due);
+      rested = FrameRest::Until(FrameRest::NextChange(engine, previous), FramePeriod());
+    }
     events.Deliver();
 
     const auto now = SteadyClock::now();
-    engine.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count());
+    engine.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), rested);
     due = std::max(due + FramePeriod(), SteadyClock::now());
   }
   Application::NotifyQuit();

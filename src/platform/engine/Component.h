@@ -46,6 +46,10 @@ class Component : public Object {
   virtual void Update() {}
   virtual void Animate() {}  // after the routines
   virtual void LateUpdate() {}
+  // Real seconds for which the per-frame hooks above will change nothing, so that the host may
+  // sleep; Time::kForever when only a call, input or a posted action can give them work. Asked
+  // after every frame. A class that does not answer is taken to have work in every frame.
+  virtual double IdleSeconds() const { return 0; }
   virtual void OnDisabled() {}
   // Only after OnCreated.
   virtual void OnDestroyed() {}

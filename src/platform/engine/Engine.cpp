@@ -28,11 +28,11 @@ Engine::~Engine() {
   DropPostedActions();
 }
 
-void Engine::Frame(double realSeconds) {
+void Engine::Frame(double realSeconds, double restedSeconds) {
   World& world = World::Get();
   Scheduler& scheduler = Scheduler::Get();
 
-  const int fixedSteps = Time::BeginFrame(realSeconds, Application::Paused());
+  const int fixedSteps = Time::BeginFrame(realSeconds, Application::Paused(), restedSeconds);
   Sprites::Refresh();
   Canvas::FitAll();
   if (!Application::Paused()) {
@@ -52,6 +52,15 @@ void Engine::Frame(double realSeconds) {
 
   scheduler.Sweep();
   world.FreeBuried();
+}
+
+double Engine::IdleSeconds() const {
+  if (Application::QuitRequested() || HasPostedActions() || Scenes::Loading() ||
+      Input::HasPendingEvents() || !Input::Touches().empty() || Sprites::Decoding() ||
+      !Stage::Presented()) {
+    return 0;
+  }
+  return std::min(World::Get().IdleSeconds(), Scheduler::Get().IdleSeconds());
 }
 
 }  // namespace quillet

@@ -46,8 +46,9 @@ RoutineHandle StartTask(const Object& owner, Routine routine) {
   return Scheduler::Get().Start(std::move(routine), &owner, nullptr);
 }
 
-void Wait::SuspendUntil(Routine::Handle waiter, bool (*over)(void*), void* state) {
-  Suspend(waiter, {.over = over, .state = state});
+void Wait::SuspendUntil(Routine::Handle waiter, bool (*over)(void*), void* state,
+                        double (*quiet)(void*)) {
+  Suspend(waiter, {.over = over, .quiet = quiet, .state = state});
 }
 
 void NextFrame::await_suspend(Routine::Handle waiter) const { Suspend(waiter, {}); }

@@ -82,7 +82,8 @@ struct Wait {
   void await_resume() const {}
 
  protected:
-  static void SuspendUntil(Routine::Handle waiter, bool (*over)(void*), void* state);
+  static void SuspendUntil(Routine::Handle waiter, bool (*over)(void*), void* state,
+                           double (*quiet)(void*) = nullptr);
   friend class RoutineHandle;
 };
 
@@ -122,6 +123,32 @@ struct Until : Wait {
   }
   Condition condition;
 };
+
+// The same, and `quiet` answers for how many more real seconds, at least, the condition will not
+// hold, so that the host may sleep meanwhile; in every frame that runs, the condition is tested.
+template <class Condition, class Quiet>
+struct UntilDue : Wait {
+  static_assert(std::is_trivially_destructible_v<Condition> &&
+                    std::is_trivially_destructible_v<Quiet>,
+                "capture only `this`, references, numbers and Refs: see Routine");
+
+  UntilDue(Condition condition, Quiet quiet) : condition(condition), quiet(quiet) {}
+  void await_suspend(Routine::Handle waiter) {
+    const auto holds = [](void* self) -> bool { return static_cast<UntilDue*>(self)->condition(); };
+    const auto left = [](void* self) -> double { return static_cast<UntilDue*>(self)->quiet(); };
+    SuspendUntil(waiter, holds, this, left);
+  }
+  Condition condition;
+  Quiet quiet;
+};
+
+// Until, for a condition on the game's own state, which only frames change: while it does not
+// hold, the host may sleep until something else wakes it.
+template <class Condition>
+auto UntilChange(Condition condition) {
+  const auto quiet = [condition] { return condition() ? 0 : Time::kForever; };
+  return UntilDue(condition, quiet);
+}
 
 // Calls `step` once a frame with the progress: 0 at once, and exactly 1 at the end. Pass
 // Time::RealDelta to go on while time is stopped.

@@ -104,6 +104,8 @@ void Unload(std::string_view name) {
 
 bool IsLoaded(std::string_view name) { return FindLoaded(name) != nullptr; }
 
+bool Loading() { return !state->loads.empty(); }
+
 void AdvanceLoads() {
   // Loads that a waking scene asks for wait for the next frame.
   for (size_t i = 0, count = state->loads.size(); i < count; ++i) {

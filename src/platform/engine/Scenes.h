@@ -54,6 +54,7 @@ Signal<const std::string&, LoadMode>& OnLoaded();
 
 // For the Engine.
 void AdvanceLoads();
+bool Loading();
 
 }  // namespace Scenes
 

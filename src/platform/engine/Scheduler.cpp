@@ -89,6 +89,34 @@ void Scheduler::RunEndOfFrame() {
   }
 }
 
+double Scheduler::IdleSeconds() const {
+  double idle = Time::kForever;
+  for (const auto& fiber : fibers_) {
+    if (!TakesPart(*fiber)) continue;
+    const Fiber::Waiting& waiting = fiber->waiting;
+    if (waiting.endOfFrame || (!waiting.clock && !waiting.quiet)) return 0;
+    if (waiting.quiet) {
+      try {
+        idle = std::min(idle, waiting.quiet(waiting.state));
+      } catch (const std::exception&) {
+        return 0;  // Due reports it
+      }
+      if (!(idle > 0)) return 0;
+      continue;
+    }
+    const double left = waiting.deadline - waiting.clock() - kClockSlack;
+    if (waiting.clock == &Time::Real) {
+      idle = std::min(idle, left);
+    } else if (waiting.clock == &Time::Scaled) {
+      idle = std::min(idle, Time::RealSecondsFor(left));
+    } else {
+      return 0;
+    }
+    if (idle <= 0) return 0;
+  }
+  return idle;
+}
+
 void Scheduler::Sweep() {
   // By index: freeing a routine runs the destructors of its locals, which may start another.
   for (size_t i = 0; i < fibers_.size(); ++i) {

@@ -17,6 +17,7 @@ struct Fiber : Object {
     double (*clock)() = nullptr;
     double deadline = 0;
     bool (*over)(void*) = nullptr;
+    double (*quiet)(void*) = nullptr;  // how long `over` will answer false, in real seconds
     void* state = nullptr;
   };
 
@@ -46,6 +47,9 @@ class Scheduler {
 
   void Run();
   void RunEndOfFrame();
+  // Real seconds until the first routine that waits on a clock is due; 0 if one waits for a frame
+  // or a condition.
+  double IdleSeconds() const;
   // Frees the finished ones. Stopping alone does not, because a routine may stop itself.
   void Sweep();
 

@@ -18,6 +18,7 @@ std::vector<Action> posted;
 // Not a thread_local flag: with only that one, mold 1.10 now and then links a program that cannot
 // be loaded.
 std::atomic<std::thread::id> mainThread;
+std::atomic<void (*)()> waker = nullptr;
 
 std::vector<Action> TakePosted() {
   const std::lock_guard lock(postedLock);
@@ -31,8 +32,17 @@ void ThrowMissingService(const std::type_info& interface) {
 }
 
 void PostToMainThread(Action answer) {
-  const std::lock_guard lock(postedLock);
-  posted.push_back(std::move(answer));
+  {
+    const std::lock_guard lock(postedLock);
+    posted.push_back(std::move(answer));
+  }
+  WakeMainThread();
+}
+
+void SetMainThreadWaker(void (*wake)()) { waker = wake; }
+
+void WakeMainThread() {
+  if (const auto wake = waker.load()) wake();
 }
 
 bool IsMainThread() { return mainThread == std::this_thread::get_id(); }
@@ -43,5 +53,10 @@ void RunPostedActions() {
 }
 
 void DropPostedActions() { TakePosted(); }
+
+bool HasPostedActions() {
+  const std::lock_guard lock(postedLock);
+  return !posted.empty();
+}
 
 }  // namespace quillet

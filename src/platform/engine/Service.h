@@ -35,12 +35,18 @@ Interface& Service() {
 // How a service answers: on the main thread, in order, at the start of the next frame in which the
 // game is not paused. Safe from any thread.
 void PostToMainThread(Action answer);
+// Called, on the posting thread, after each post: a host that sleeps between frames wakes there.
+// Null for none.
+void SetMainThreadWaker(void (*wake)());
+// For a queue of one's own that other threads fill and a per-frame hook empties.
+void WakeMainThread();
 
 bool IsMainThread();
 
 // For the Engine.
 void BecomeMainThread();
 void RunPostedActions();
+bool HasPostedActions();
 void DropPostedActions();
 
 }  // namespace quillet

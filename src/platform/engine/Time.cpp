@@ -37,11 +37,17 @@ void SetFixedStep(float seconds) { state->fixedStep = std::max(0.f, seconds); }
 int TargetFrameRate() { return state->targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { state->targetFrameRate = framesPerSecond; }
 
-int BeginFrame(double realSeconds, bool paused) {
+double RealSecondsFor(double scaledSeconds) {
+  if (scaledSeconds <= 0) return 0;
+  return state->scale > 0 ? scaledSeconds / state->scale : kForever;
+}
+
+int BeginFrame(double realSeconds, bool paused, double restedSeconds) {
   State& time = *state;
   ++time.frame;
   time.real += realSeconds;
-  time.realDelta = static_cast<float>(std::min(realSeconds, kLongestFrame));
+  const double rested = std::clamp(restedSeconds, 0.0, realSeconds);
+  time.realDelta = static_cast<float>(std::min(realSeconds - rested, kLongestFrame) + rested);
   time.delta = paused ? 0 : time.realDelta * time.scale;
   time.scaled += time.delta;
   if (time.fixedStep == 0) return 0;

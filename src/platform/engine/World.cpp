@@ -1,5 +1,7 @@
 #include "platform/engine/World.h"
 
+#include <algorithm>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/PerRun.h"
@@ -45,6 +47,21 @@ void World::RunPhase(Phase phase) {
     Component* component = components[i];
     if (component && TakesPart(component)) Guarded([&] { (component->*hook)(); });
   }
+}
+
+double World::IdleSeconds() const {
+  double idle = Time::kForever;
+  for (const Ref<Component>& waiting : unstarted_) {
+    if (waiting && TakesPart(waiting.Get())) return 0;
+  }
+  for (const auto& components : phases_) {
+    for (const Ref<Component>& component : components) {
+      if (!component || !TakesPart(component.Get())) continue;
+      idle = std::min(idle, component->IdleSeconds());
+      if (idle <= 0) return 0;
+    }
+  }
+  return idle;
 }
 
 void World::FreeBuried() {

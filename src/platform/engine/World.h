@@ -19,6 +19,9 @@ class World {
 
   void Enlist(Component& component);
   void RunPhase(Phase phase);
+  // The least of the IdleSeconds of the components that take part in the frame's phases; 0 while
+  // one has still to start.
+  double IdleSeconds() const;
 
   void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
   void FreeBuried();

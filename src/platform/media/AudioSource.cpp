@@ -41,6 +41,13 @@ void AudioSource::Update() {
   std::erase_if(shots_, [](const Shot& shot) { return shot.secondsLeft < kClockSlack; });
 }
 
+// Nothing changes until the first of the clips ends.
+double AudioSource::IdleSeconds() const {
+  double idle = Time::kForever;
+  for (const Shot& shot : shots_) idle = std::min(idle, shot.secondsLeft / Tuning().pitch);
+  return idle;
+}
+
 SoundDevice::Tuning AudioSource::Tuning() const {
   return {.gain = volume_ * (outputMixerGroup ? Clamp01(outputMixerGroup->volume) : 1),
           .pitch = std::max(kSlowestPitch, std::abs(pitch_))};

@@ -34,6 +34,7 @@ class AudioSource : public Component {
   void SetPitch(float pitch);  // also the speed; its sign is ignored
 
   void Update() override;
+  double IdleSeconds() const override;
   void OnDisabled() override { Stop(); }
 
  private:

@@ -102,6 +102,13 @@ void Animator::Animate() {
   }
 }
 
+// A clip that holds its end, or a clock that stands, leaves nothing to do until a call.
+double Animator::IdleSeconds() const {
+  if (booleansChanged_ && !transitions_.empty()) return 0;
+  const float rate = (realTime ? 1 : Time::Scale()) * speed;
+  return states_.empty() || holding_ || !(rate > 0) ? Time::kForever : 0;
+}
+
 // Answers whether the clip has come to its end, and is still the one that plays.
 bool Animator::Advance(float seconds) {
   const uint32_t entry = entries_;

@@ -52,6 +52,7 @@ class Animator : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
   void Animate() override;
+  double IdleSeconds() const override;
 
  private:
   struct State {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/engine/Log.h"
@@ -171,6 +172,11 @@ void Refresh() {
 }
 
 uint64_t Generation() { return store->generation; }
+
+bool Decoding() {
+  return std::ranges::any_of(store->backgrounds,
+                             [](const auto& background) { return background->IsDecoding(); });
+}
 
 namespace {
 

@@ -32,6 +32,8 @@ const Sprite& Solid();
 void Refresh();
 // Grows whenever meshes must be built again, because sprites or glyphs have moved.
 uint64_t Generation();
+// Whether a picture is being decoded on another thread, to be taken when it is done.
+bool Decoding();
 
 // Puts a small premultiplied picture, such as a glyph, beside the most used sprites, so that both
 // are drawn together. It stays until the generation grows, which a full atlas makes it do.

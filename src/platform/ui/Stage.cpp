@@ -229,6 +229,12 @@ void Present() {
   renderer->Present(picture, changed);
 }
 
+bool Presented() {
+  const Renderer* renderer = FindService<Renderer>();
+  if (!renderer || !renderer->WantsFrames()) return true;
+  return state->presentedSources == Sources::Now() && state->presentedPixels == Texture::Revision();
+}
+
 void RequestRedraw() {
   state->presentedSources = {};
   state->presented.size = {};

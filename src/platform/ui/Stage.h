@@ -35,6 +35,8 @@ Vec2 ScreenToLocal(const Node& node, Vec2 position);
 const DrawList& Picture();
 // For the Engine: hands the picture to the Renderer, unless that has it already.
 void Present();
+// Whether the last picture handed to the Renderer is still the picture, or none is wanted.
+bool Presented();
 // For the host, when the window has lost its contents.
 void RequestRedraw();
 int64_t PresentedFrames();

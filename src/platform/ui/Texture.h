@@ -35,6 +35,7 @@ class Texture : public Object {
   static uint64_t Revision();
   // Notices the end of a background load.
   void Poll();
+  bool IsDecoding() const { return decoding_ != nullptr; }
   // Decodes the file on another thread from now on, for a texture that will be drawn soon: the
   // first draw then waits only for what is left.
   void StartDecoding();

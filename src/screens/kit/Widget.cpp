@@ -14,6 +14,9 @@ class TurnWatcher : public Component {
   explicit TurnWatcher(std::function<void(bool)> place) : place_(std::move(place)) { Look(); }
   void OnEnabled() override { Look(); }
   void Update() override { Look(); }
+  double IdleSeconds() const override {
+    return landscape_ == Screen::IsLandscape() ? Time::kForever : 0;
+  }
 
  private:
   void Look() {

@@ -59,16 +59,8 @@ void ResolutionChecker::OnCreated() {
   if (!AvoidFirstCheck) Fire();
 }
 
-void ResolutionChecker::OnEnabled() {
-  if (!screenChecker_) screenChecker_ = StartRoutine(ScreenChecker());
-}
-
-Routine ResolutionChecker::ScreenChecker() {
-  for (Vec2 seen = Screen::Size();;) {
-    co_await Until([&] { return Screen::Size() != seen; });
-    seen = Screen::Size();
-    Guarded([this] { Fire(); });  // one listener's exception must not end the watch
-  }
+void ResolutionChecker::Update() {
+  if (std::exchange(seen_, Screen::Size()) != Screen::Size()) Fire();
 }
 
 void ResolutionChecker::Fire() {

@@ -2,6 +2,7 @@
 
 #include "foundation/utils/Orientation.h"
 #include "foundation/utils/Singleton.h"
+#include "platform/engine/Screen.h"
 
 namespace quillet {
 
@@ -25,16 +26,14 @@ class ResolutionChecker : public SingleInstance<ResolutionChecker> {
 
   void Fire();
   void UpdateScreenMode();
-  void StopChecker() { screenChecker_.Stop(); }
-
   void OnCreated() override;
-  void OnEnabled() override;
-  void OnDisabled() override { StopChecker(); }
+  void OnEnabled() override { seen_ = Screen::Size(); }
+  void Update() override;
+  // The screen's size changes only with the window, between frames.
+  double IdleSeconds() const override { return Screen::Size() == seen_ ? Time::kForever : 0; }
 
  private:
-  Routine ScreenChecker();
-
-  RoutineHandle screenChecker_;
+  Vec2 seen_;
 };
 
 }  // namespace quillet

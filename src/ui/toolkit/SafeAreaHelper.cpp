@@ -107,6 +107,15 @@ void SafeAreaHelper::OnDestroyed() {
                 [this](SafeAreaHelper* helper) { return !helper || helper == this; });
 }
 
+// What is watched changes only with the window, or the device.
+double SafeAreaHelper::IdleSeconds() const {
+  if (watch->helpers.front() != this) return Time::kForever;
+  const bool same = OnMobile() ? watch->lastOrientation == Screen::CurrentRotation() &&
+                                     watch->lastSafeArea == GetSafeArea()
+                               : watch->lastResolution == Screen::Size();
+  return same ? Time::kForever : 0;
+}
+
 void SafeAreaHelper::Update() {
   if (watch->helpers.front() != this) return;
   if (!OnMobile()) return WatchResolution();

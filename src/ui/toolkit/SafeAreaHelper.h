@@ -34,6 +34,7 @@ class SafeAreaHelper : public Component {
   void OnCreated() override;
   void OnEnabled() override { ApplySafeArea(); }
   void Update() override;
+  double IdleSeconds() const override;
   void OnDestroyed() override;
 };
 

@@ -51,6 +51,7 @@ class SingleLetter : public Component, public PressHandler, public HoverHandler 
   void OnEnabled() override;
   void OnDisabled() override;
   void Update() override;
+  double IdleSeconds() const override { return draggin ? 0 : Time::kForever; }
 
  protected:
   static void CancelTrace();
