@@ -39,7 +39,8 @@ TEST(FrameRestTest, AnEventAlreadyWaitingOrADeadlineWithinAFrameMeansNoSleep) {
   const FrameRest rest;
   Drain();
   FrameRest::Wake();  // as input that came during the last frame
-  EXPECT_LT(FrameRest::Until(FrameRest::Clock::now() + 1h, kFrame), 0.25);
+  EXPECT_LT(FrameRest::Until(FrameRest::Clock::now() + 1h, kFrame),
+            std::chrono::duration<double>(FrameRest::kLongest).count());
   Drain();
   EXPECT_EQ(FrameRest::Until(FrameRest::Clock::now() + kFrame / 2, kFrame), 0);
 }
