@@ -16,6 +16,9 @@ constexpr SDL_Color kInk{0x22, 0x30, 0x4a, 0xff};
 // A shade away from the ink, which nobody can tell from it.
 constexpr SDL_Color kNearlyInk{0x22, 0x30, 0x4b, 0xff};
 constexpr double kKeepUnusedSeconds = 5;
+// When a new landscape arrives, those not drawn for a second go first. Held the full while, the
+// one it replaced would still stand beside the next two.
+constexpr double kKeepReplacedSeconds = 1;
 // Copying the kept copy into the window costs about a third of drawing the whole of a level.
 constexpr double kMostShareDrawnInCopy = 0.5;
 
@@ -196,6 +199,14 @@ SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {
   Uploaded& uploaded = uploaded_[&source];
   uploaded.source = source;
   uploaded.lastDrawn = Time::Real();
+  // From the moment its decoding starts, so that the replaced landscape is gone before the new one
+  // is decoded and uploaded beside it.
+  if (!uploaded.texture && source.Disposable()) {
+    DropIf([](const Uploaded& each) {
+      return each.source && each.source->Disposable() &&
+             Time::Real() - each.lastDrawn > kKeepReplacedSeconds;
+    });
+  }
   for (const auto& [x, y, bitmap] : source.TakePatches(wait)) {
     if (!uploaded.texture) uploaded.texture = CreateTexture(Target(), source);
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
