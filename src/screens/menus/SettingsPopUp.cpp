@@ -94,19 +94,9 @@ void AddSlate(Node& row, Settings& popUp, Language language, const char* flag, c
   popUp.lang_Dict.Add(language, slate);
 }
 
-// A tap on it glides to that end of the row.
 Node& AddScrollHint(Node& parent, ScrollView& view, const char* name, const char* glyph, Vec2 end) {
   const Vec2 outward{(end.x * 2 - 1) * kArrowOutset, 0};
-  return kit::RoundButton(parent, name, glyph, 84)
-      .At(end, outward)
-      .OnClick(view, [&view, to = end.x] {
-        view.StopAllRoutines();
-        view.StopMovement();
-        view.StartRoutine(
-            Tween(0.3f, [&view, from = view.NormalizedPosition(kHorizontal), to](float t) {
-              view.SetNormalizedPosition(kHorizontal, Lerp(from, to, ease::Out(t)));
-            }));
-      });
+  return kit::ScrollHint(parent, view, name, glyph, kHorizontal, end.x).At(end, outward);
 }
 
 void AddLanguages(Node& card, Settings& popUp) {
