@@ -16,15 +16,28 @@ constexpr float kTailHeight = 36;
 constexpr float kTailGap = 4;         // between the tail's tip and the cell
 constexpr float kTailClearance = 32;  // from the tail to a side of the bubble, round its corner
 constexpr float kBoardMargin = 8;
+// Round the word's cells, so that a clue whose cell is shared with a crossing word names one word.
+constexpr float kOutlineOutset = 10;
 
 // The rectangle of `node` in the units of `frame`.
 Rect Within(const Node& frame, const Node& node) {
   return (frame.ToWorld().Inverse() * node.ToWorld()).Bounds(node.LocalRect());
 }
 
+// The smallest rectangle that holds every one of `rects`.
+Rect Around(const std::vector<Rect>& rects) {
+  Vec2 least = rects.front().Min(), most = rects.front().Max();
+  for (const Rect& rect : rects) {
+    least = {std::min(least.x, rect.x), std::min(least.y, rect.y)};
+    most = {std::max(most.x, rect.Max().x), std::max(most.y, rect.Max().y)};
+  }
+  return Rect::Between(least, most);
+}
+
 // Hangs the bubble over or under a cell of the word, wherever it covers none of the word's cells,
 // stays on the board and hides the fewest other cells, and slides it sideways to keep it on the
 // board. So it hides neither its word nor the header, the wheel or the buttons around the board.
+// An outline in the bubble's colour rings the word's cells, as one cell may lie in two words.
 // It leaves as soon as a popup opens, which would otherwise show beside it. Positions are in the
 // panel's units, which are the tooltip's own once it has grown to its full size.
 class BubblePlacement : public Component {
@@ -34,6 +47,8 @@ class BubblePlacement : public Component {
   Ref<Node> aim;  // at the tip of the tail, and what grows and shrinks
   Ref<Node> tail;
   Ref<Node> lift;
+  Ref<Node> outline;
+  Ref<CanvasGroup> outlineFade;
 
   void OnEnabled() override { leaving_ = false; }
 
@@ -62,6 +77,7 @@ class BubblePlacement : public Component {
     const Vec2 size = FittedSize();
     panel->topBubbleRT->Sized(size);
     Place(Best(word, others, Within(frame, *board), size), anchor);
+    Ring(Around(word), anchor);
   }
 
  private:
@@ -131,6 +147,13 @@ class BubblePlacement : public Component {
     lift->SetAnchoredPosition({spot.bubble.x - spot.tip.x - fitted, y});
   }
 
+  // It comes and goes with the bubble.
+  void Ring(const Rect& word, Vec2 anchor) {
+    outline->SetAnchoredPosition(word.Centre() - anchor);
+    outline->SetSize(word.Size() + Vec2{2 * kOutlineOutset, 2 * kOutlineOutset});
+    outlineFade->SetAlpha(std::clamp(aim->Scale().x, 0.f, 1.f));
+  }
+
   bool leaving_ = false;
 };
 
@@ -165,6 +188,8 @@ Animator& AddBubbleAnimator(Node& pointer, Node& aim) {
 
 void AddTooltip(UIDescriptionPanel& panel, Node& board) {
   Node& pointer = panel.node().AddChild("Tooltip").At(kBottomLeft).SetActive(false);
+  Node& outline = pointer.AddChild("WordOutline").At(kCentre);
+  kit::Shape(outline, "shape/frame", palette::kInk);
   Node& aim = pointer.AddChild("Aim").At(kCentre);
   Node& tail = kit::Picture(aim, "shape/bubble_tail", palette::kInk).Pivoted(kBottom).At(kCentre);
   Node& lift = aim.AddChild("Lift").At(kCentre);
@@ -183,6 +208,8 @@ void AddTooltip(UIDescriptionPanel& panel, Node& board) {
   placement.aim = aim;
   placement.tail = tail;
   placement.lift = lift;
+  placement.outline = outline;
+  placement.outlineFade = outline.Add<CanvasGroup>();
 }
 
 }  // namespace

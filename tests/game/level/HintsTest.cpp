@@ -127,6 +127,26 @@ TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsWordUntilAWordIsFoundOr
   EXPECT_FALSE(UIDescriptionPanel::IsActive());
 }
 
+TEST_F(HintsTest, TheWandsClueRingsItsOwnWordAloneWhereWordsCross) {
+  PlayWith(kFullestLevel, {{"Wand", 21}});
+  for (size_t i = 0; i < Session().Words().size(); ++i) {
+    Use("Wand");
+    const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
+    const Node* outline = panel.tooltipGO->Find("WordOutline");
+    ASSERT_NE(outline, nullptr);
+    const Rect ring = Stage::ScreenRect(*outline);
+    const auto& word = *panel.gridController->GetWordUILetters(panel.LastWordID());
+    for (const Ref<UILetter>& cell : FindComponents<UILetter>()) {
+      if (!cell->node().ActiveInHierarchy()) continue;
+      const Rect rect = Stage::ScreenRect(cell->node());
+      const bool ours = std::ranges::any_of(
+          word, [&](const Ref<UILetter>& own) { return &own->node() == &cell->node(); });
+      EXPECT_EQ(ring.Intersection(rect) == rect, ours)
+          << "word " << panel.LastWordID() << ", the cell at " << rect.x << " " << rect.y;
+    }
+  }
+}
+
 TEST_F(HintsTest, TheWandsBubbleFollowsItsCellWhenTheWindowTurns) {
   PlayWith(kFullestLevel, {{"Wand", 1}});
   Use("Wand");
