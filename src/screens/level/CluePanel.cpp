@@ -107,28 +107,45 @@ class BubblePlacement : public Component {
     return kBubbleSize;
   }
 
+  // Whether `cell` of the word is also a cell of a crossing word: another word's cell lies next to
+  // it, across the word's own direction.
+  static bool Crossed(const Rect& cell, const std::vector<Rect>& word,
+                      const std::vector<Rect>& others) {
+    if (word.size() < 2) return false;
+    const Vec2 step = word[1].Centre() - word[0].Centre();
+    const bool across = std::abs(step.x) > std::abs(step.y);
+    return std::ranges::any_of(others, [&](const Rect& other) {
+      const Vec2 gap = other.Centre() - cell.Centre();
+      const float along = across ? gap.x : gap.y, aside = across ? gap.y : gap.x;
+      const float size = across ? cell.height : cell.width;
+      return std::abs(along) < size / 2 && std::abs(aside) < size * 1.5f;
+    });
+  }
+
   // Over or under one of the word's cells: what hides the word is worst, then what leaves the
-  // board, then each other cell hidden. The first cell, from above, with the bubble centred on it,
-  // wins a tie.
+  // board, then a cell that a crossing word shares, which would leave the clue's word in doubt,
+  // then each other cell hidden. The first cell, from above, with the bubble centred on it, wins a
+  // tie.
   static Spot Best(const std::vector<Rect>& word, const std::vector<Rect>& others, const Rect& area,
                    Vec2 size) {
     const auto covered = [](const Rect& bubble, const std::vector<Rect>& cells) {
       return std::ranges::count_if(
           cells, [&bubble](const Rect& cell) { return !bubble.Intersection(cell).Empty(); });
     };
-    const auto cost = [&](const Spot& spot) {
+    const auto cost = [&](const Spot& spot, bool crossed) {
       const float outside =
           std::max(0.f, spot.bubble.Max().y - area.Max().y) + std::max(0.f, area.y - spot.bubble.y);
-      return std::tuple{covered(spot.bubble, word), outside > 0, covered(spot.bubble, others),
-                        outside};
+      return std::tuple{covered(spot.bubble, word), outside > 0, crossed,
+                        covered(spot.bubble, others), outside};
     };
     Spot best = At(word.front(), true, 0.5f, area, size);
-    auto least = cost(best);
+    auto least = cost(best, Crossed(word.front(), word, others));
     for (const Rect& cell : word) {
+      const bool crossed = Crossed(cell, word, others);
       for (bool above : {true, false}) {
         for (float slide : {0.5f, 0.f, 1.f}) {
           const Spot spot = At(cell, above, slide, area, size);
-          if (const auto spent = cost(spot); spent < least) {
+          if (const auto spent = cost(spot, crossed); spent < least) {
             best = spot;
             least = spent;
           }
