@@ -97,8 +97,17 @@ std::vector<std::string> Faults(const std::string& start) {
   std::vector<std::string> faults;
   if (items.empty()) faults.push_back(start + " shows nothing");
   const Rect room = Rect::Between({0, 0}, {Screen::Width(), BannerTop(all)});
+  // A card, and the close button that stands out of its corner, keep clear of the screen's sides;
+  // more so on a wide screen, where a card from side to side reads as the screen itself.
+  const float side = Screen::Width() * (Screen::IsLandscape() ? 0.05f : 0.025f);
+  const Rect clear = Rect::Between({side, 0}, {Screen::Width() - side, room.Max().y});
   for (const UiItem& item : CardsOf(start, items)) {
     if (item.rect.Intersection(room) != item.rect) faults.push_back("outside: " + Describe(item));
+    const bool framing = item.name == "Card" ||
+                         (item.name == "Close" && item.path.find("/Card/") != std::string::npos);
+    if (framing && item.rect.Intersection(clear) != item.rect) {
+      faults.push_back("against a side: " + Describe(item));
+    }
   }
   items = RibbonTailsOf(start, std::move(items));
   for (size_t i = 0; i < items.size(); ++i) {
@@ -224,7 +233,7 @@ TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDays) {
   EXPECT_GE(shown, 2);
 }
 
-TEST_P(PopUpLayoutTest, TheLanguageRowShowsWholeSlatesOfOneWidth) {
+TEST_P(PopUpLayoutTest, TheLanguageRowShowsEveryLanguageWholeAndNoArrow) {
   PlayAt(40);
   Tap("Settings");
   ASSERT_TRUE(WaitForPopUp(PopUp::SETTINGS_ADV_POPUP));
@@ -232,17 +241,16 @@ TEST_P(PopUpLayoutTest, TheLanguageRowShowsWholeSlatesOfOneWidth) {
   const auto slates = FindComponents<LangSlate>();
   ASSERT_EQ(slates.size(), 4);
   const Rect view = Stage::ScreenRect(slates.front()->node().GetInParents<ScrollView>()->node());
-  std::vector<float> widths;
   for (const Ref<LangSlate>& slate : slates) {
     const Rect rect = Stage::ScreenRect(*slate->MainRT);
-    if (slate->myCG->Alpha() < 0.05f || !Overlap(rect, view)) continue;
-    widths.push_back(rect.width);
-    EXPECT_NEAR(rect.width, widths.front(), 1) << slate->node().Name() << " is of another width";
+    EXPECT_NEAR(rect.width, Stage::ScreenRect(*slates.front()->MainRT).width, 1)
+        << slate->node().Name() << " is of another width";
     EXPECT_GT(slate->myCG->Alpha(), 0.95f) << slate->node().Name() << " is drawn faded";
     EXPECT_GE(rect.x, view.x - 1) << slate->node().Name() << " is cut";
     EXPECT_LE(rect.Max().x, view.Max().x + 1) << slate->node().Name() << " is cut";
   }
-  EXPECT_EQ(widths.size(), 3);
+  EXPECT_FALSE(CanTap("EarlierLanguages"));
+  EXPECT_FALSE(CanTap("MoreLanguages"));
 }
 
 TEST_P(PopUpLayoutTest, TheEndOfALevelWithAndWithoutTheStreakShowsEachPopUpInTheClear) {

@@ -17,7 +17,7 @@ Node& AddBoard(Node& content) {
   Node& board = content.AddChild("Board");
   kit::WhenTurned(board, [&board](bool landscape) {
     if (landscape) {
-      board.Span({0.03f, 0.05f}, {0.48f, 0.81f});
+      board.Span({0.04f, 0.05f}, {0.47f, 0.81f});
     } else {
       board.Span({0.04f, 0.48f}, {0.96f, 1}, {.top = kBoardTop});
     }
@@ -33,7 +33,7 @@ LevelFrame BuildLevelFrame(Node& scene) {
   Node& content = safeArea.AddChild("Content").Stretch();
   Node& board = AddBoard(content);
   Node& controls = content.AddChild("Controls").At({0.5f, 0.245f}).Sized({1080, 860});
-  kit::PlaceInLandscape(controls, {0.745f, 0.43f}, {}, 0.88f);
+  kit::PlaceInLandscape(controls, {0.73f, 0.43f}, {}, 0.88f);
 
   const auto place = [&controls](const char* name, Vec2 position, Vec2 size) -> Node& {
     return controls.AddChild(name).At(kCentre, position).Sized(size);

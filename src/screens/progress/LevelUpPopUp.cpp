@@ -122,6 +122,11 @@ void AddSheen(Node& picture) {
   sheen.Animate_Angle = true;
 }
 
+// Side by side, the crest's ribbon reaches further out than the card: so the crest stands nearer
+// the middle, and both keep as far from their sides of the screen.
+constexpr float kLandscapeCrestX = 400;
+constexpr float kLandscapeDetailsX = 470;
+
 Node& AddPlace(Node& root, const char* name, Vec2 portrait, Vec2 landscape) {
   Node& place = root.AddChild(name).At(kCentre, portrait);
   kit::PlaceInLandscape(place, kCentre, landscape);
@@ -136,7 +141,7 @@ Node& BuildLevelUpPopUp(Node& parent) {
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
 
-  Node& crest = AddPlace(root, "Crest", {0, 340}, {-460, -60});
+  Node& crest = AddPlace(root, "Crest", {0, 340}, {-kLandscapeCrestX, -60});
   kit::Rays(crest, 1500, Color::Hex(0xc9aaff, 0.35f)).At(kCentre, {0, 130});
   popUp._endGameParticles = kit::Confetti(crest).At(kCentre, {0, 130}).Hidden();
   Node& star = kit::Icon(crest, "icon/rank_star", 460).At(kCentre, {0, 150});
@@ -145,11 +150,11 @@ Node& BuildLevelUpPopUp(Node& parent) {
   rank->Set(&TextStyle::wraps, false);
   Node& ribbon = kit::Ribbon(crest, "<NEW_RANK>", palette::kPlum).At(kCentre, {0, -150});
 
-  Node& details = AddPlace(root, "Details", {0, -270}, {460, 60}).AddChild("Panels");
+  Node& details = AddPlace(root, "Details", {0, -270}, {kLandscapeDetailsX, 60}).AddChild("Panels");
   AddPanels(details, popUp, *rank);
-  Node& button =
-      kit::Button(AddPlace(root, "Way", {0, -710}, {460, -320}), "Continue", "<CONTINUE>")
-          .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
+  Node& button = kit::Button(AddPlace(root, "Way", {0, -710}, {kLandscapeDetailsX, -320}),
+                             "Continue", "<CONTINUE>")
+                     .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
 
   const auto show = [&star, &ribbon, &details, &button](float t) {
     const auto arrival = [now = t * kShowSeconds](float at, float seconds) {

@@ -11,6 +11,9 @@ namespace {
 constexpr float kWheelSize = 960;
 constexpr float kFaceSize = 860;
 constexpr float kRibbonWidest = 900;
+// In landscape the wheel and its title stand as far either side of the middle, so that the widest
+// title keeps clear of the screen's side.
+constexpr float kLandscapeSideX = 420;
 constexpr int kBulbs = 24;
 constexpr float kBulbRadius = 444;
 
@@ -152,7 +155,7 @@ class BooleanRelay : public Component {
 
 void AddControls(Node& content, RoulettePopUp& popUp, BooleanRelay& relay) {
   Node& place = content.AddChild("Controls").At(kCentre, {0, -720});
-  kit::PlaceInLandscape(place, kCentre, {480, -170});
+  kit::PlaceInLandscape(place, kCentre, {kLandscapeSideX, -170});
   const auto spin = kit::Button(place, "Spin", "")
                         .Sized({620, 168})
                         .At(kCentre, {0, 60})
@@ -187,13 +190,13 @@ Node& BuildPrizeWheelPopUp(Node& parent) {
   Node& root = kit::FullScreenPopUp(parent, "RoulettePopUp", Layer::kPrizeWheel);
   auto& popUp = root.Add<RoulettePopUp>();
   Node& place = root.AddChild("WheelPlace").At(kCentre, {0, -10});
-  kit::PlaceInLandscape(place, kCentre, {-420, -74}, 0.86f);
+  kit::PlaceInLandscape(place, kCentre, {-kLandscapeSideX, -74}, 0.86f);
   popUp._roulette = AddWheel(place);
   popUp._fadePopUp = kit::Fader(root);
   popUp.MainAnimator = AddMotion(root, popUp._roulette->node());
   const auto ribbon = kit::Ribbon(root, "<PRIZE_WHEEL>", palette::kPlum)
                           .At(kCentre, {0, 660})
-                          .InLandscape(kCentre, {480, 190});
+                          .InLandscape(kCentre, {kLandscapeSideX, 190});
   kit::GrowWithText(ribbon, *ribbon, kRibbonWidest);
 
   auto& relay = root.Add<BooleanRelay>();
