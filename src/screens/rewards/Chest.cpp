@@ -13,6 +13,8 @@ constexpr float kChestSize = 520;
 constexpr float kWaitingY = 20, kOpenY = -270, kOpenScale = 0.86f;
 constexpr float kSlatesY = 130;
 constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
+// The way on comes once the slates have sprung out of the chest.
+constexpr float kCollectDelay = 0.3f;
 
 // What the animation moves.
 struct Stage {
@@ -20,6 +22,7 @@ struct Stage {
   Node& title;
   Node& chest;
   Node& button;
+  Node& collect;  // once the rewards are out: the way on, before the chest goes by itself
   CanvasGroup& slates;
   ChestAnimators& lid;
 
@@ -86,6 +89,7 @@ void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     stage.whole.SetAlpha(0);
     stage.slates.SetAlpha(1);
     stage.button.SetActive(false);
+    stage.collect.SetActive(false);
     stage.lid.Reset();
   };
   const auto enter = [stage](float t) {
@@ -124,8 +128,10 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     popUp.ANIMATOR_PlaySound();
     popUp.ANIMATOR_ShowRewards();
     popUp.ANIMATOR_Rewards_Opened();
+    stage.collect.SetActive(true);
   };
   const auto shut = [stage, &popUp] {
+    stage.collect.SetActive(false);
     stage.lid.Reset();
     popUp.Animator_ShowFinalChestAnimation();
   };
@@ -182,8 +188,17 @@ Node& BuildChestPopUp(Node& parent) {
   popUp._reclaimButton = open;
   popUp.ButtonShineAnim = ShineOver(*open.face);
 
-  const Stage stage{*root.Get<CanvasGroup>(), title, chest, open, slates.Add<CanvasGroup>(), lid};
   popUp.MainAnimator = root.Add<Animator>();
+  // Clear of the open chest: under it, or beside it where a wide screen has no room below.
+  const auto collect =
+      kit::Button(content, "Collect", "<COLLECT>")
+          .At(kBottom, {0, -90})
+          .InLandscape(kBottom, {480, 110})
+          .OnClick([&animator = *popUp.MainAnimator] { animator.SetBool("Open", false); });
+  kit::PopIn(collect, kCollectDelay);
+
+  const Stage stage{*root.Get<CanvasGroup>(),  title, chest, open, collect,
+                    slates.Add<CanvasGroup>(), lid};
   AddArrival(*popUp.MainAnimator, popUp, stage);
   AddOpening(*popUp.MainAnimator, popUp, stage);
   return root;

@@ -124,12 +124,13 @@ Roulette& AddWheel(Node& place) {
   kit::Icon(wheel, "wheel/hub", 180);
   AddPointer(wheel, *roulette.Rotator);
 
+  // Once stopped, by the player or after its second alone, it settles in a little over 2 s.
   roulette.Curves = {ease::Out};
   roulette.AmountOfSpins = {2, 2};
-  roulette.TimeToSpin = {3, 3.5f};
+  roulette.TimeToSpin = {2, 2.4f};
   roulette.default_SpinDirection = RouletteDirection::Left;
   roulette.InfiniteSpin = true;
-  roulette.InfiniteSpin_Timeout = 1.6f;
+  roulette.InfiniteSpin_Timeout = 1;
   roulette.RotateFrecuency_Init = 0.45f;
   roulette.RotateFrecuency_Rotate = 0.08f;
   roulette.FinishFrecuency = 0.3f;
