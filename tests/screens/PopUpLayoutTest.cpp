@@ -127,21 +127,27 @@ std::vector<std::string> Shrunk(const std::string& start) {
   return shrunk;
 }
 
-// The wrapped texts under `start` whose last line holds a single word.
+// The wrapped paragraphs under `start` whose last line holds a single word.
 std::vector<std::string> LoneWords(const std::string& start) {
   std::vector<std::string> lone;
   for (const Ref<Text>& text : FindComponents<Text>()) {
     if (!text->node().ActiveInHierarchy() || !text->node().Path().starts_with(start)) continue;
     const TextLayout& layout = text->GetLayout();
-    if (layout.lines.size() < 2) continue;
-    const TextLayout::Line& last = layout.lines.back();
-    bool spaced = false;
-    for (size_t i = last.first; i < last.end && i < layout.characters.size(); ++i) {
-      const StyledCharacter& character = layout.characters[i].style;
-      // The space that ended the line before is not this line's own.
-      if (i > last.first && !character.markup && character.codePoint == U' ') spaced = true;
+    const auto& characters = layout.characters;
+    bool wrapped = false;
+    for (const TextLayout::Line& line : layout.lines) {
+      const bool paragraphEnds =
+          &line == &layout.lines.back() || characters[line.end - 1].style.codePoint == U'\n';
+      bool spaced = false;
+      for (size_t i = line.first + 1; i < line.end; ++i) {
+        // The space that ended the line before is not this line's own.
+        if (!characters[i].style.markup && characters[i].style.codePoint == U' ') spaced = true;
+      }
+      if (paragraphEnds && wrapped && !spaced) {
+        lone.push_back(fmt::format("{} \"{}\"", text->node().Path(), text->VisibleText()));
+      }
+      wrapped = !paragraphEnds;
     }
-    if (!spaced) lone.push_back(fmt::format("{} \"{}\"", text->node().Path(), text->VisibleText()));
   }
   return lone;
 }
@@ -163,10 +169,7 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
     Wait(1.5);
     EXPECT_THAT(Faults("PopUpPool/" + folder), IsEmpty()) << popUp;
     EXPECT_THAT(Shrunk("PopUpPool/" + folder), IsEmpty()) << popUp;
-    // A standard popup's text takes the width of its stack, which nothing balances yet.
-    if (!folder.starts_with("Default_PopUp")) {
-      EXPECT_THAT(LoneWords("PopUpPool/" + folder), IsEmpty()) << popUp;
-    }
+    EXPECT_THAT(LoneWords("PopUpPool/" + folder), IsEmpty()) << popUp;
   }
   void Close() {
     driver->Back();

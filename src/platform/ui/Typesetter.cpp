@@ -9,6 +9,7 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kTolerance = 0.01f;
 // The air above the first line's capitals and below the last one's tails need not fit.
 constexpr float kSpareLeading = 0.25f;
+constexpr int kBalancingSteps = 12;
 
 using Character = TextLayout::Character;
 
@@ -26,23 +27,66 @@ void ShapeRun(std::span<Character> run) {
   for (size_t i = 0; i < run.size(); ++i) run[i].shaped = shaped[i];
 }
 
+struct LineEnd {
+  size_t end = 0;
+  bool brokeAWord = false;
+};
+
 // Where the line that starts at `first` ends: after a line break, or after the last blank or hyphen
 // that fits.
-size_t FindLineEnd(TextLayout& layout, size_t first, float room) {
+LineEnd FindLineEnd(const TextLayout& layout, size_t first, float room) {
   size_t lastBreak = first;
   float pen = 0;
   for (size_t i = first; i < layout.characters.size(); ++i) {
     const Character& character = layout.characters[i];
-    if (character.style.codePoint == '\n') return i + 1;
+    if (character.style.codePoint == '\n') return {i + 1};
     const bool overflows = pen > 0 && pen + character.width > room + kTolerance;
     if (overflows && !IsBlank(character) && character.width > 0) {
-      layout.brokeAWord |= lastBreak == first;
-      return lastBreak == first ? i : lastBreak;
+      return lastBreak == first ? LineEnd{i, true} : LineEnd{lastBreak};
     }
     pen += character.width;
     if (IsBlank(character) || character.style.codePoint == '-') lastBreak = i + 1;
   }
-  return layout.characters.size();
+  return {layout.characters.size()};
+}
+
+// How the paragraph that starts at `first` breaks into lines, its own line break included.
+struct Paragraph {
+  size_t lines = 0;
+  size_t end = 0;
+  bool brokeAWord = false;
+};
+
+Paragraph BreakParagraph(const TextLayout& layout, size_t first, float room) {
+  Paragraph paragraph{.end = first};
+  const auto& characters = layout.characters;
+  while (paragraph.end < characters.size() &&
+         (paragraph.lines == 0 || characters[paragraph.end - 1].style.codePoint != '\n')) {
+    const LineEnd line = FindLineEnd(layout, paragraph.end, room);
+    ++paragraph.lines;
+    paragraph.end = line.end;
+    paragraph.brokeAWord |= line.brokeAWord;
+  }
+  return paragraph;
+}
+
+// The narrowest room in which the paragraph keeps the count of lines that `room` gives it, so that
+// its lines come out even and no word stands alone on the last. Fewer lines never need more room,
+// so halving the interval finds it.
+float BalancedRoom(const TextLayout& layout, size_t first, float room) {
+  const Paragraph widest = BreakParagraph(layout, first, room);
+  if (widest.lines < 2 || widest.brokeAWord) return room;
+  const auto keeps = [&](float narrower) {
+    const Paragraph paragraph = BreakParagraph(layout, first, narrower);
+    return paragraph.lines == widest.lines && !paragraph.brokeAWord;
+  };
+  float fits = room;
+  float tooNarrow = room / static_cast<float>(widest.lines) * 0.9f;
+  for (int step = 0; step < kBalancingSteps; ++step) {
+    const float middle = (tooNarrow + fits) / 2;
+    (keeps(middle) ? fits : tooNarrow) = middle;
+  }
+  return fits;
 }
 
 TextLayout::Line MeasureLine(const TextLayout& layout, size_t first, size_t end, float tracking) {
@@ -70,8 +114,14 @@ void BreakLines(float width, float fontSize, const TextStyle& style, TextLayout&
   layout.lines.clear();
   layout.extent = {};
   const float room = style.wraps ? width : std::numeric_limits<float>::max();
+  float paragraphRoom = room;
   for (size_t first = 0; first < layout.characters.size(); first = layout.lines.back().end) {
-    auto line = MeasureLine(layout, first, FindLineEnd(layout, first, room), style.letterSpacing);
+    const bool startsAParagraph =
+        first == 0 || layout.characters[first - 1].style.codePoint == '\n';
+    if (startsAParagraph) paragraphRoom = style.wraps ? BalancedRoom(layout, first, room) : room;
+    const LineEnd end = FindLineEnd(layout, first, paragraphRoom);
+    layout.brokeAWord |= end.brokeAWord;
+    auto line = MeasureLine(layout, first, end.end, style.letterSpacing);
     line.height *= style.lineSpacing;
     layout.extent = {std::max(layout.extent.x, line.width), layout.extent.y + line.height};
     layout.lines.push_back(line);
