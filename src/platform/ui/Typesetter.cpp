@@ -50,38 +50,42 @@ LineEnd FindLineEnd(const TextLayout& layout, size_t first, float room) {
   return {layout.characters.size()};
 }
 
-// How the paragraph that starts at `first` breaks into lines, its own line break included.
+bool BreaksAfter(const Character& character) {
+  return IsBlank(character) || character.style.codePoint == '-';
+}
+
+// How the paragraph that starts at `first` breaks into lines: where each ends, its own line break
+// included.
 struct Paragraph {
-  size_t lines = 0;
-  size_t end = 0;
+  std::vector<size_t> ends;
   bool brokeAWord = false;
 };
 
 Paragraph BreakParagraph(const TextLayout& layout, size_t first, float room) {
-  Paragraph paragraph{.end = first};
+  Paragraph paragraph;
   const auto& characters = layout.characters;
-  while (paragraph.end < characters.size() &&
-         (paragraph.lines == 0 || characters[paragraph.end - 1].style.codePoint != '\n')) {
-    const LineEnd line = FindLineEnd(layout, paragraph.end, room);
-    ++paragraph.lines;
-    paragraph.end = line.end;
+  for (size_t start = first; start < characters.size();) {
+    const LineEnd line = FindLineEnd(layout, start, room);
+    paragraph.ends.push_back(line.end);
     paragraph.brokeAWord |= line.brokeAWord;
+    if (characters[line.end - 1].style.codePoint == '\n') break;
+    start = line.end;
   }
   return paragraph;
 }
 
 // The narrowest room in which the paragraph keeps the count of lines that `room` gives it, so that
-// its lines come out even and no word stands alone on the last. Fewer lines never need more room,
-// so halving the interval finds it.
+// its lines come out even. Fewer lines never need more room, so halving the interval finds it.
 float BalancedRoom(const TextLayout& layout, size_t first, float room) {
   const Paragraph widest = BreakParagraph(layout, first, room);
-  if (widest.lines < 2 || widest.brokeAWord) return room;
+  const size_t lines = widest.ends.size();
+  if (lines < 2 || widest.brokeAWord) return room;
   const auto keeps = [&](float narrower) {
     const Paragraph paragraph = BreakParagraph(layout, first, narrower);
-    return paragraph.lines == widest.lines && !paragraph.brokeAWord;
+    return paragraph.ends.size() == lines && !paragraph.brokeAWord;
   };
   float fits = room;
-  float tooNarrow = room / static_cast<float>(widest.lines) * 0.9f;
+  float tooNarrow = room / static_cast<float>(lines) * 0.9f;
   for (int step = 0; step < kBalancingSteps; ++step) {
     const float middle = (tooNarrow + fits) / 2;
     (keeps(middle) ? fits : tooNarrow) = middle;
@@ -102,6 +106,25 @@ TextLayout::Line MeasureLine(const TextLayout& layout, size_t first, size_t end,
   return line;
 }
 
+// Even lines can still end on a word alone, when the lines above are full to the last. The line
+// above then hands down its own last word, if the two fit in the room.
+void HandDownAWord(const TextLayout& layout, size_t first, float room, float tracking,
+                   Paragraph& paragraph) {
+  auto& ends = paragraph.ends;
+  if (ends.size() < 2 || paragraph.brokeAWord) return;
+  const auto& characters = layout.characters;
+  const size_t last = ends[ends.size() - 2];
+  for (size_t i = last + 1; i < ends.back(); ++i) {
+    if (BreaksAfter(characters[i - 1]) && !IsBlank(characters[i])) return;  // more than one word
+  }
+  const size_t above = ends.size() > 2 ? ends[ends.size() - 3] : first;
+  size_t handed = last - 1;  // before the blank or hyphen that ends the line above
+  while (handed > above && !BreaksAfter(characters[handed - 1])) --handed;
+  if (handed == above) return;
+  if (MeasureLine(layout, handed, ends.back(), tracking).width > room + kTolerance) return;
+  ends[ends.size() - 2] = handed;
+}
+
 void BreakLines(float width, float fontSize, const TextStyle& style, TextLayout& layout) {
   for (Character& character : layout.characters) {
     character.size =
@@ -114,17 +137,18 @@ void BreakLines(float width, float fontSize, const TextStyle& style, TextLayout&
   layout.lines.clear();
   layout.extent = {};
   const float room = style.wraps ? width : std::numeric_limits<float>::max();
-  float paragraphRoom = room;
   for (size_t first = 0; first < layout.characters.size(); first = layout.lines.back().end) {
-    const bool startsAParagraph =
-        first == 0 || layout.characters[first - 1].style.codePoint == '\n';
-    if (startsAParagraph) paragraphRoom = style.wraps ? BalancedRoom(layout, first, room) : room;
-    const LineEnd end = FindLineEnd(layout, first, paragraphRoom);
-    layout.brokeAWord |= end.brokeAWord;
-    auto line = MeasureLine(layout, first, end.end, style.letterSpacing);
-    line.height *= style.lineSpacing;
-    layout.extent = {std::max(layout.extent.x, line.width), layout.extent.y + line.height};
-    layout.lines.push_back(line);
+    const float balanced = style.wraps ? BalancedRoom(layout, first, room) : room;
+    Paragraph paragraph = BreakParagraph(layout, first, balanced);
+    if (style.wraps) HandDownAWord(layout, first, room, style.letterSpacing, paragraph);
+    layout.brokeAWord |= paragraph.brokeAWord;
+    for (size_t start = first; const size_t end : paragraph.ends) {
+      auto line = MeasureLine(layout, start, end, style.letterSpacing);
+      line.height *= style.lineSpacing;
+      layout.extent = {std::max(layout.extent.x, line.width), layout.extent.y + line.height};
+      layout.lines.push_back(line);
+      start = end;
+    }
   }
 }
 

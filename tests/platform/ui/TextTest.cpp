@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +49,20 @@ TEST_F(TextTest, BalancesTheLinesOfEachParagraph) {
               testing::ElementsAre("one two three ", "four five six seven\n", "one two three ",
                                    "four five six seven\n", "six seven"));
   EXPECT_LT(text.GetLayout().extent.x, 0.75f * oneLine);
+}
+
+// Even lines whose first ones are full to the last word still hand one down to the last, wherever
+// the last two words fit on a line.
+TEST_F(TextTest, NoWordStandsAloneOnALastLineWhereTwoFit) {
+  text.SetText("the settings.");
+  const float lastTwo = text.Measure(kHorizontal).preferred;
+  text.SetText("You get the same game either way, and you can change your answer in the settings.");
+  for (float width = std::ceil(lastTwo); width < 1400; width += 10) {
+    text.node().SetSize({width, 2000});
+    const std::vector<std::string> lines = Lines();
+    if (lines.size() < 2) continue;
+    EXPECT_TRUE(Strings::Contains(lines.back(), " ")) << width << ": " << lines.back();
+  }
 }
 
 TEST_F(TextTest, ReadsItsOwnTagsAndLeavesTheRest) {
