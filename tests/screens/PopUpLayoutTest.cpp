@@ -1,14 +1,18 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
 #include "menus/settings/LangSlate.h"
+#include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftSlate.h"
 #include "meta/progression/ProgressionManager.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
+#include "platform/engine/Unicode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stage.h"
@@ -136,21 +140,30 @@ std::vector<std::string> Shrunk(const std::string& start) {
   return shrunk;
 }
 
-// The wrapped texts under `start` whose last line holds a single word.
+// The paragraphs under `start` whose last line holds a single word under lines that hold more. A
+// name of two words may take a line for each.
 std::vector<std::string> LoneWords(const std::string& start) {
   std::vector<std::string> lone;
   for (const Ref<Text>& text : FindComponents<Text>()) {
     if (!text->node().ActiveInHierarchy() || !text->node().Path().starts_with(start)) continue;
     const TextLayout& layout = text->GetLayout();
-    if (layout.lines.size() < 2) continue;
-    const TextLayout::Line& last = layout.lines.back();
-    bool spaced = false;
-    for (size_t i = last.first; i < last.end && i < layout.characters.size(); ++i) {
-      const StyledCharacter& character = layout.characters[i].style;
-      // The space that ended the line before is not this line's own.
-      if (i > last.first && !character.markup && character.codePoint == U' ') spaced = true;
+    const auto& characters = layout.characters;
+    int wordsAbove = 0;
+    for (const TextLayout::Line& line : layout.lines) {
+      const bool paragraphEnds =
+          &line == &layout.lines.back() || characters[line.end - 1].style.codePoint == U'\n';
+      int words = 1;
+      for (size_t i = line.first + 1; i < line.end; ++i) {
+        // The space that ended the line before is not this line's own.
+        if (!characters[i].style.markup && characters[i].style.codePoint == U' ') ++words;
+      }
+      // The blank that ends a wrapped line starts no word.
+      if (line.end > line.first + 1 && characters[line.end - 1].style.codePoint == U' ') --words;
+      if (paragraphEnds && words == 1 && wordsAbove > 1) {
+        lone.push_back(fmt::format("{} \"{}\"", text->node().Path(), text->VisibleText()));
+      }
+      wordsAbove = paragraphEnds ? 0 : wordsAbove + words;
     }
-    if (!spaced) lone.push_back(fmt::format("{} \"{}\"", text->node().Path(), text->VisibleText()));
   }
   return lone;
 }
@@ -172,10 +185,12 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
     Wait(1.5);
     EXPECT_THAT(Faults("PopUpPool/" + folder), IsEmpty()) << popUp;
     EXPECT_THAT(Shrunk("PopUpPool/" + folder), IsEmpty()) << popUp;
-    // A standard popup's text takes the width of its stack, which nothing balances yet.
-    if (!folder.starts_with("Default_PopUp")) {
-      EXPECT_THAT(LoneWords("PopUpPool/" + folder), IsEmpty()) << popUp;
-    }
+    EXPECT_THAT(LoneWords("PopUpPool/" + folder), IsEmpty()) << popUp;
+  }
+  // Every text on the screen, the level's own too, holds whole lines at its own size.
+  static void ExpectWholeLines(const std::string& what) {
+    EXPECT_THAT(Shrunk(""), IsEmpty()) << what;
+    EXPECT_THAT(LoneWords(""), IsEmpty()) << what;
   }
   void Close() {
     driver->Back();
@@ -294,6 +309,44 @@ TEST_P(PopUpLayoutTest, TheBackKeysToastHidesNothingOfTheLevelAndTakesOneLine) {
   ASSERT_NE(shown, items.end());
   for (const UiItem& item : items) {
     EXPECT_FALSE(Within(item.path, "Level") && Overlap(item.rect, shown->rect)) << Describe(item);
+  }
+}
+
+// What a new player reads first: the privacy question, the welcome and the first tutorial.
+TEST_P(PopUpLayoutTest, TheFirstQuestionsAndTheFirstTutorialReadInWholeLines) {
+  options.size = GetParam().size;
+  options.settings.country = "ES";
+  options.settings.language =
+      Unicode::ToLower(Localization::LanguageShortCodes(GetParam().language)[0]);
+  Start();
+  for (const auto& [popUp, answer] : {std::pair{"CMPPopUp", "Answer1"}, {"Level1Choice", "Yes"}}) {
+    ASSERT_TRUE(WaitForPopUp(popUp)) << Strings::Join(Driver::Popups(), ", ");
+    Wait(1.5);
+    ExpectWholeLines(popUp);
+    Tap(answer);
+  }
+  ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive));
+  Wait(1);
+  ExpectWholeLines("the first tutorial");
+}
+
+TEST_P(PopUpLayoutTest, EachPowersTutorialReadsInWholeLines) {
+  options.size = GetParam().size;
+  for (const int level : {2, 4, 5, 7, 19}) {
+    StartFrom(level, [](Profile& profile) {
+      profile.TutorialsCompleted().clear();
+      profile.Progression().Unlock_Hint_Bullseye = true;
+      profile.Progression().Unlock_Hint_Rocket = true;
+      profile.Settings.ChosenLanguage = GetParam().language;
+    });
+    ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive)) << level;
+    Wait(1);
+    ExpectWholeLines(fmt::format("the tutorial of level {}", level));
+    Quit();
+    // The next start begins its own level, not this one again.
+    for (const char* file : {"SessionFile.dat", "temp_SessionFile.dat"}) {
+      std::filesystem::remove(dataFolder / file);
+    }
   }
 }
 

@@ -28,7 +28,7 @@ class RibbonFit : public Component {
   static constexpr float kTitleRoom = 100;  // the ribbon's padding and a little air
   // From a side of the card to the nearer end of the ribbon: the close button, the ribbon's tail
   // beyond its end, and a gap between them.
-  static constexpr float kCloseRoom = 200;
+  static constexpr float kCloseRoom = 170;
 
   Ref<Text> title;
   Ref<Node> card;

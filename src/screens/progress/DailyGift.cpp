@@ -112,9 +112,7 @@ void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
   popUp.redShadow = kit::Icon(art, "shape/glow", 560, palette::kCoral.WithAlpha(0.35f));
   kit::Icon(art, "icon/gift", 360);
 
-  const auto invitation =
-      kit::Label(place, "<DAILYGIFT_INVITATION>", 42, palette::kSlate).Sized({600, 110});
-  kit::BalanceLines(invitation, *invitation);
+  kit::Label(place, "<DAILYGIFT_INVITATION>", 42, palette::kSlate).Sized({600, 110});
   popUp.whiteText =
       kit::Label(*card.Parent(), "<DAILYGIFT_WARNING>", 40, kWhite).At(kBottom, {0, 44}).Shadowed();
 }
