@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <filesystem>
-
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
 #include "menus/settings/LangSlate.h"
@@ -343,10 +341,6 @@ TEST_P(PopUpLayoutTest, EachPowersTutorialReadsInWholeLines) {
     Wait(1);
     ExpectWholeLines(fmt::format("the tutorial of level {}", level));
     Quit();
-    // The next start begins its own level, not this one again.
-    for (const char* file : {"SessionFile.dat", "temp_SessionFile.dat"}) {
-      std::filesystem::remove(dataFolder / file);
-    }
   }
 }
 
