@@ -7,6 +7,8 @@ struct Layer {
   enum : int {
     kBackground = -100,
     kScene = 0,
+    kBees = 4,           // over the level's board, under its wheel and buttons
+    kLevelControls = 6,  // the wheel and the buttons beside it
     kSceneEffects = 10,
     kHeader = 15,  // the level's, over the bees that fly in to the board
     kBlocker = 20,

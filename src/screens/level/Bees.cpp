@@ -1,6 +1,8 @@
 #include "screens/level/Bees.h"
 
 #include "game/level/bees/BeesParticleManager.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Camera.h"
 #include "screens/kit/Kit.h"
 
 namespace quillet {
@@ -8,7 +10,10 @@ namespace {
 
 constexpr float kBeeSize = 170;
 constexpr float kSpotGap = 150;
+// Free bees wait above the wheel's rim. In landscape the header leaves no room to lift them.
+constexpr float kSpotLift = 45;
 constexpr int kMostWaitingBees = 6;
+constexpr float kPastTheRightEdge = 1;
 
 // Seen from the side, a bee stays level however its flight turns its node.
 class StayLevel : public Component {
@@ -48,20 +53,43 @@ std::vector<Ref<Node>> AddSpots(Node& parent, int count) {
   std::vector<Ref<Node>> spots;
   for (int i = 0; i < count; ++i) {
     const float x = kSpotGap * static_cast<float>(2 * i + 1 - count) / 2;
-    spots.emplace_back(parent.AddChild("BeeSpot").At(kCentre, {x, 0}));
+    Node& spot = parent.AddChild("BeeSpot").At(kCentre, {x, kSpotLift});
+    kit::PlaceInLandscape(spot, kCentre, {x, 0});
+    spots.emplace_back(spot);
   }
   return spots;
 }
 
-// A bee is on its letter about 1.6 s after it sets off, the last of them half a second later. On
-// its way out a bee climbs beside the wheel before it crosses the screen, so that it passes over no
-// letter, and it comes back at the height of its word, under the header.
+// In portrait a bee leaves the bee button, climbs beside the wheel and crosses the board to the
+// screen's edge. In landscape the board stands left of the controls, so a bee turns back behind the
+// bee button's column instead of crossing the wheel and the buttons beyond it, and a free bee flies
+// over to that column first. Both are settled as the bees set off, for the window as it is then.
+class TurnBeforeTheWheel : public Component {
+ public:
+  Ref<BeesParticleManager> bees;
+  Ref<Node> column;
+
+  void OnEnabled() override {
+    GEVent_UIWordsPanelController_BeesTaken::RegisterWhileEnabled(
+        this, [this](const GEVent_UIWordsPanelController_BeesTaken&) { Aim(); });
+  }
+
+ private:
+  void Aim() const {
+    const bool beside = Screen::IsLandscape();
+    const float edge = Camera::ViewportToWorld(kRight).x;
+    bees->fake_TargetPos_xOffset = beside ? column->WorldPosition().x - edge : kPastTheRightEdge;
+    bees->Fake_xCurve = beside ? Curve(ease::Out) : Curve{{0, 0}, {0.45f, 0.05f}, {1, 1}};
+  }
+};
+
+// A bee is on its letter about 1.6 s after it sets off, the last of them half a second later. It
+// comes back at the height of its word, under the header. Its way out is TurnBeforeTheWheel's.
 void SetFlights(BeesParticleManager& bees) {
   bees.Delay = 0.5f;
   bees.Bees_Group_DeltaTime = 0.5f;
   bees.Fake_Target_MinusYOffset = bees.Fake_Target_MinusYOffset_FreeBee = -0.6f;
   bees.FakeBees_MoveTime = 0.45f;
-  bees.Fake_xCurve = {{0, 0}, {0.45f, 0.05f}, {1, 1}};
   bees.Fake_yCurve = ease::Out;
   bees.Fake_yCurve_FreeBee = ease::InOut;
 
@@ -83,9 +111,13 @@ void SetFlights(BeesParticleManager& bees) {
 
 void BuildBees(const LevelFrame& frame) {
   Node& root = frame.effects.AddChild("Bees");
+  root.Add<Canvas>(Layer::kBees);
   auto& bees = root.Add<BeesParticleManager>();
   SetFlights(bees);
   bees.FakeMoveFrom = frame.bees;
+  auto& turn = root.Add<TurnBeforeTheWheel>();
+  turn.bees = bees;
+  turn.column = frame.bees;
   for (int count = 1; auto* spots : {&bees.PosQ1, &bees.PosQ2, &bees.PosQ3, &bees.PosQ4}) {
     *spots = AddSpots(frame.preview, count++);
   }

@@ -33,6 +33,8 @@ LevelFrame BuildLevelFrame(Node& scene) {
   Node& board = AddBoard(content);
   Node& controls = content.AddChild("Controls").At({0.5f, 0.245f}).Sized({1080, 860});
   kit::PlaceInLandscape(controls, {0.73f, 0.43f}, {}, 0.88f);
+  // The bees that cross the screen pass behind it, so that they hide no letter and no button.
+  controls.Add<Canvas>(Layer::kLevelControls);
 
   const auto place = [&controls](const char* name, Vec2 position, Vec2 size) -> Node& {
     return controls.AddChild(name).At(kCentre, position).Sized(size);

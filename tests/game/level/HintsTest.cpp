@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "driver/GameProbe.h"
 #include "foundation/RemoteConfig/GamePlay_RCSettings.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
@@ -193,6 +195,55 @@ TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {
   GEvent_Controller_FreeBees_Given{.amountOfFreeBees = 2}.FireEvent();
   EXPECT_EQ(BeesParticleManager::i()->GetAmountOfFreeBeesActive(), 2);
 }
+
+bool Below(const Node& node, const Node& root) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at == &root) return true;
+  }
+  return false;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect common = a.Intersection(b);
+  return common.width > 1 && common.height > 1;
+}
+
+// A bee that crosses the wheel or a button beside it passes behind it, so that it hides no letter
+// and no button; in landscape, where the board stands beside the wheel, no bee crosses the wheel.
+class BeeFlightTest : public HintsTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(BeeFlightTest, BeesFlyBehindTheWheelAndItsButtonsAndInLandscapeAroundTheWheel) {
+  options.size = GetParam();
+  PlayWith(kFullestLevel, {{"Bees", 3}});
+  const Node& bees = FindComponent<BeesParticleManager>()->node();
+  const Node& controls = *BeesParticleManager::i()->FakeMoveFrom->Parent();
+  const Rect wheel = Stage::ScreenRect(*controls.Find("WheelPlace"));
+  int seen = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    Frames(1);
+    std::vector<Rect> drawnControls;
+    for (const Stage::Item& item : Stage::Items()) {
+      const Node& node = item.graphic->node();
+      if (item.alpha * item.graphic->GetColor().a <= 0) continue;
+      const Rect rect = Stage::ScreenRect(node);
+      if (Below(node, controls)) drawnControls.push_back(rect);
+      if (!Below(node, bees)) continue;
+      ++seen;
+      for (const Rect& under : drawnControls) {
+        ASSERT_FALSE(Overlap(rect, under)) << "frame " << frame << ": a bee over " << under.x << " "
+                                           << under.y << " " << under.width << " " << under.height;
+      }
+      ASSERT_FALSE(Screen::IsLandscape() && Overlap(rect, wheel)) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(seen, 0) << "no bee flew";
+}
+
+INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, BeeFlightTest,
+                         testing::Values(Vec2{540, 1080}, Vec2{1920, 1080}),
+                         [](const testing::TestParamInfo<Vec2>& info) {
+                           return fmt::format("{}x{}", info.param.x, info.param.y);
+                         });
 
 TEST_F(HintsTest, TheBeeButtonCountsTheBeesLeftAndShowsNoZero) {
   const auto badge = [] { return Driver::FindButton("Bees").value().text; };
