@@ -32,6 +32,9 @@ class GameController : public GameController_Template {
   // Answers whether any bee flies.
   bool StartingBees(bool Force, int freeBees);
 
+  // The board is at full opacity; a popup may still stand in front of it.
+  bool BoardShown();
+
   void OnCreated() override;
   void OnEnabled() override;
   void OnStart() override;
@@ -65,6 +68,7 @@ class GameController : public GameController_Template {
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
   Routine FadeIn(GCCheckParameters check);
+  Routine ShowBehindCurtain(GCCheckParameters check);
   void Level1Choice(GCCheckParameters check);
   void CheckSpecialOfferPopup(GCCheckParameters check);
   void Check_StreakPopUp(GCCheckParameters check);

@@ -84,7 +84,8 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
 void GameController::EnterAnimation(GCCheckParameters check) {
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    StartRoutine(FadeIn(check));
+    const bool curtainDown = PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP);
+    StartRoutine(curtainDown ? ShowBehindCurtain(check) : FadeIn(check));
     return;
   }
   fCanvas->SetAlpha(0);
@@ -99,6 +100,15 @@ Routine GameController::FadeIn(GCCheckParameters check) {
   co_await Seconds(entryWaitSeconds);
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
   FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
+}
+
+// The last level's win popup still covers the screen: the board stands behind it at once, so that
+// the popup leaves onto it, and the level goes on once the popup has gone.
+Routine GameController::ShowBehindCurtain(GCCheckParameters check) {
+  co_await Until([] { return !*BackgroundCanvas::InTransition; });
+  fCanvas->SetAlpha(1);
+  co_await Until([] { return !PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP); });
+  check.Report(true);
 }
 
 void GameController::Level1Choice(GCCheckParameters check) {

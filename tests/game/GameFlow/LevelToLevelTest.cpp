@@ -91,6 +91,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     float oldBoardSeen = 0;
     int framesFadingTwo = 0;
     int framesLandscapeOverBoard = 0;
+    int framesBare = 0;  // with neither a board nor a popup half seen: the landscape alone
     bool loadingShown = false;
     float bannerLeap = 0;  // the most that the banner became more opaque in one frame
     float bannerBefore = 0;
@@ -119,6 +120,9 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
                          Fading(Opacity(FindComponent<LoadingScreenManager>()->SceneThings.Get()));
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
+      const float inFront = std::max(
+          {Exposure(board), Opacity(PopUpNode<PopUpWin>()), Opacity(PopUpNode<PopUpNewLevel>())});
+      watched.framesBare += inFront < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
       watched.SeeBanner();
     }
@@ -168,6 +172,7 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   // The game's own time: the driver's clock moves 1/60 s a frame.
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
+    EXPECT_EQ(watched.framesBare, 0);
   }
 }
 
