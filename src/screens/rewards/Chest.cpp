@@ -17,6 +17,7 @@ constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
 // What the animation moves.
 struct Stage {
   CanvasGroup& whole;
+  CanvasGroup& content;  // all but the landscape and the dimmer
   Node& title;
   Node& chest;
   Node& button;
@@ -82,14 +83,18 @@ ChestAnimators& AddChest(Node& chest, ChestPopUp& popUp) {
 }
 
 void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
-  const auto rest = [stage] {
-    stage.whole.SetAlpha(0);
+  // Onto another popup's dimmer, the chest's own stands in for it at once, and only its content
+  // comes in: fading in whole, it would show the landscape bright between the two.
+  const auto rest = [stage, &popUp] {
+    const bool onDimmer = popUp.ArrivesOnDimmer();
+    stage.whole.SetAlpha(onDimmer ? 1 : 0);
+    stage.content.SetAlpha(onDimmer ? 0 : 1);
     stage.slates.SetAlpha(1);
     stage.button.SetActive(false);
     stage.lid.Reset();
   };
-  const auto enter = [stage](float t) {
-    stage.whole.SetAlpha(ease::Out(t));
+  const auto enter = [stage, &popUp](float t) {
+    (popUp.ArrivesOnDimmer() ? stage.content : stage.whole).SetAlpha(ease::Out(t));
     stage.title.SetScale(ease::Spring(t));
     stage.Place(0, Vec2{1, 1} * ease::Spring(t));
   };
@@ -182,7 +187,13 @@ Node& BuildChestPopUp(Node& parent) {
   popUp._reclaimButton = open;
   popUp.ButtonShineAnim = ShineOver(*open.face);
 
-  const Stage stage{*root.Get<CanvasGroup>(), title, chest, open, slates.Add<CanvasGroup>(), lid};
+  const Stage stage{*root.Get<CanvasGroup>(),
+                    content.Add<CanvasGroup>(),
+                    title,
+                    chest,
+                    open,
+                    slates.Add<CanvasGroup>(),
+                    lid};
   popUp.MainAnimator = root.Add<Animator>();
   AddArrival(*popUp.MainAnimator, popUp, stage);
   AddOpening(*popUp.MainAnimator, popUp, stage);

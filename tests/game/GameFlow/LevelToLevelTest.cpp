@@ -189,6 +189,8 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
 
   std::vector<std::string> seen;
   int framesWithTwo = 0;
+  int framesBareToChest = 0;
+  bool wheelWasIn = false;
   for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
     ASSERT_LT(frame, 60 * 40) << "the next level never came";
     Frames();
@@ -198,13 +200,19 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
                                                     {"RoulettePopUp", PopUpNode<RoulettePopUp>()},
                                                     {"ChestPopUp", PopUpNode<ChestPopUp>()}};
     std::vector<std::string> shown;
+    float most = 0;
     for (size_t i = 0; i < std::size(popUps); ++i) {
       float seen = Opacity(popUps[i].second);
       for (size_t above = i + 1; above < std::size(popUps); ++above) {
         seen *= 1 - Cover(popUps[above].second);
       }
       if (seen > 0.01f) shown.emplace_back(popUps[i].first);
+      most = std::max(most, seen);
+      if (popUps[i].first == std::string_view("RoulettePopUp")) wheelWasIn |= seen > 0.99f;
     }
+    // From the wheel to the chest, some dimmer stays in front of the bright landscape.
+    const bool chestCame = std::ranges::count(seen, "ChestPopUp") > 0;
+    framesBareToChest += wheelWasIn && !chestCame && most < 0.5f;
     if (shown.size() > 1) {
       if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
     }
@@ -220,6 +228,7 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     }
   }
   EXPECT_EQ(framesWithTwo, 0);
+  EXPECT_EQ(framesBareToChest, 0);
   EXPECT_THAT(seen,
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
