@@ -53,7 +53,11 @@ Routine FadeScene(float from, float to) {
   co_await Seconds(kFadeSeconds);
 }
 
-IFakeFadeCanvas& Foreground() { return *PopUpForegroundCanvas::i()->PopUpFakeCanvas(); }
+// The shop is drawn on the landscape itself, undimmed.
+IFakeFadeCanvas& Foreground() {
+  PopUpForegroundCanvas::i()->DimCover(false);
+  return *PopUpForegroundCanvas::i()->PopUpFakeCanvas();
+}
 
 Routine FadeForeground(float from, float to) {
   const auto done = std::make_shared<bool>(false);

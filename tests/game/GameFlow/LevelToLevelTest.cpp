@@ -3,6 +3,8 @@
 #include "game/level/PopUpWin.h"
 #include "game/level/board/KeyParticle.h"
 #include "game/level/wheel/PreviewController.h"
+#include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
@@ -15,6 +17,7 @@
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/BackgroundCanvas/FakeBackground.h"
 #include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -261,6 +264,31 @@ TEST_F(LoadingNoticeTest, ShowsOnlyWhenTheChangeOfSceneKeepsThePlayerWaiting) {
     }
     EXPECT_EQ(noticeShown, holdFrames > 0);
   }
+}
+
+using PopUpDimmerTest = FlowTest;
+
+// The daily gift comes out from under a cover of the landscape, which lies in front of every popup.
+// Lifting off a bright landscape, it showed the card over the landscape long before the dimmer
+// around it had darkened.
+TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
+  StartFrom(5, [](Profile& profile) {
+    profile.SetNextGiftIndex(0);
+    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+  });
+  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  const Node& popUp = *PopUpNode<DailyGiftPanelUI>();
+  const Node& foreground = PopUpForegroundCanvas::i()->node();
+  float leastDimmed = 1;
+  for (int frame = 0; frame < 90; ++frame) {
+    Frames();
+    const float cover = Opacity(foreground.Find("BackgroundMirror"));
+    const float card = (1 - cover) * Opacity(popUp.Find("Content/Card"));
+    const float dimmed = Opacity(foreground.Find("BackgroundMirror/Dimmer")) +
+                         (1 - cover) * Opacity(popUp.Find("Dimmer"));
+    if (card > 0.01f) leastDimmed = std::min(leastDimmed, dimmed);
+  }
+  EXPECT_GT(leastDimmed, 0.99f);
 }
 
 using FlyingLettersTest = FlowTest;
