@@ -3,6 +3,7 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "game/level/bees/BeesParticleManager.h"
@@ -23,6 +24,8 @@ namespace quillet {
 namespace {
 
 constexpr float kFreeBeesShownFor = 1;
+
+bool WinPopUpUp() { return PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP); }
 
 bool TooEarlyForBees(int levelID) {
   return levelID > 0 && levelID < RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL;
@@ -84,8 +87,9 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
 void GameController::EnterAnimation(GCCheckParameters check) {
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    const bool curtainDown = PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP);
-    StartRoutine(curtainDown ? ShowBehindCurtain(check) : FadeIn(check));
+    const bool underWinPopUp = WinPopUpUp();
+    const bool covered = underWinPopUp || LoadingScreenManager::isActive();
+    StartRoutine(covered ? ShowBehindCover(check, underWinPopUp) : FadeIn(check));
     return;
   }
   fCanvas->SetAlpha(0);
@@ -102,12 +106,17 @@ Routine GameController::FadeIn(GCCheckParameters check) {
   FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
 }
 
-// The last level's win popup still covers the screen: the board stands behind it at once, so that
-// the popup leaves onto it, and the level goes on once the popup has gone.
-Routine GameController::ShowBehindCurtain(GCCheckParameters check) {
+// The last level's win popup or the loading screen still covers the screen: the board stands
+// behind it at once, so that the cover leaves onto it, and the level goes on once it has gone.
+// The level itself may be won meanwhile, so only the cover that was there is waited for.
+Routine GameController::ShowBehindCover(GCCheckParameters check, bool underWinPopUp) {
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
   fCanvas->SetAlpha(1);
-  co_await Until([] { return !PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP); });
+  if (underWinPopUp) {
+    co_await Until([] { return !WinPopUpUp(); });
+  } else {
+    co_await Until([] { return !LoadingScreenManager::isActive(); });
+  }
   check.Report(true);
 }
 

@@ -315,6 +315,25 @@ TEST_F(ShopChangeTest, TheMenuOrTheShopIsAlwaysHalfSeen) {
   }
 }
 
+using HomeTest = FlowTest;
+
+// The level goes and the menu comes behind the loading screen, which only veils them while the
+// change is quick: a whole cover would leave the landscape bare between the two.
+TEST_F(HomeTest, TheLevelOrTheMenuIsAlwaysHalfSeen) {
+  StartAtLevel(5);
+  Tap("Home");
+  int framesBare = 0;
+  for (int frame = 0;
+       GameFlow::CurrentScene() != GameFlow::kMenuScene || LoadingScreenManager::isActive();
+       ++frame) {
+    ASSERT_LT(frame, 60 * 10);
+    Frames();
+    const FadeCanvas* scene = FadeCanvas::i();
+    framesBare += !scene || Exposure(&scene->myCG->node()) < 0.5f;
+  }
+  EXPECT_EQ(framesBare, 0);
+}
+
 using FlyingLettersTest = FlowTest;
 
 // The tiles are wider than the preview's letters: side by side, the first one started beside the
