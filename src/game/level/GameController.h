@@ -34,6 +34,9 @@ class GameController : public GameController_Template {
 
   // The board is at full opacity; a popup may still stand in front of it.
   bool BoardShown();
+  // A change of scene that began behind a popup has brought the next board up behind it, or the
+  // next scene has no board: the popup may leave now.
+  static bool NextSceneIsUp();
 
   void OnCreated() override;
   void OnEnabled() override;
@@ -68,7 +71,7 @@ class GameController : public GameController_Template {
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
   Routine FadeIn(GCCheckParameters check);
-  Routine ShowBehindCover(GCCheckParameters check, bool underWinPopUp);
+  Routine ShowBehindCover(GCCheckParameters check, bool underPopUp);
   void Level1Choice(GCCheckParameters check);
   void CheckSpecialOfferPopup(GCCheckParameters check);
   void Check_StreakPopUp(GCCheckParameters check);

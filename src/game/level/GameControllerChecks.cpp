@@ -25,7 +25,11 @@ namespace {
 
 constexpr float kFreeBeesShownFor = 1;
 
-bool WinPopUpUp() { return PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP); }
+// The last level's popups stay until the next board is up behind them.
+bool LastLevelsPopUpUp() {
+  return PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP) ||
+         PopUp::IsAdvancedPopUpActive(PopUp::LEVEL_UP_ADV_POPUP);
+}
 
 bool TooEarlyForBees(int levelID) {
   return levelID > 0 && levelID < RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL;
@@ -87,9 +91,9 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
 void GameController::EnterAnimation(GCCheckParameters check) {
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    const bool underWinPopUp = WinPopUpUp();
-    const bool covered = underWinPopUp || LoadingScreenManager::isActive();
-    StartRoutine(covered ? ShowBehindCover(check, underWinPopUp) : FadeIn(check));
+    const bool underPopUp = LastLevelsPopUpUp();
+    const bool covered = underPopUp || LoadingScreenManager::isActive();
+    StartRoutine(covered ? ShowBehindCover(check, underPopUp) : FadeIn(check));
     return;
   }
   fCanvas->SetAlpha(0);
@@ -106,14 +110,14 @@ Routine GameController::FadeIn(GCCheckParameters check) {
   FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
 }
 
-// The last level's win popup or the loading screen still covers the screen: the board stands
+// A popup of the last level or the loading screen still covers the screen: the board stands
 // behind it at once, so that the cover leaves onto it, and the level goes on once it has gone.
 // The level itself may be won meanwhile, so only the cover that was there is waited for.
-Routine GameController::ShowBehindCover(GCCheckParameters check, bool underWinPopUp) {
+Routine GameController::ShowBehindCover(GCCheckParameters check, bool underPopUp) {
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
   fCanvas->SetAlpha(1);
-  if (underWinPopUp) {
-    co_await Until([] { return !WinPopUpUp(); });
+  if (underPopUp) {
+    co_await Until([] { return !LastLevelsPopUpUp(); });
   } else {
     co_await Until([] { return !LoadingScreenManager::isActive(); });
   }

@@ -87,11 +87,7 @@ void PopUpWin::ContinueLevelClicked() {
 // Going on has begun to bring the next scene in behind the popup, which stays until the next board
 // stands behind it: leaving sooner, it would show the bare landscape between the two.
 Routine PopUpWin::FadeAwayOntoTheNextScene() {
-  co_await Until([] {
-    if (Scenes::Loading()) return false;
-    GameController* level = GameController::i();
-    return !level || level->BoardShown();
-  });
+  co_await Until([] { return GameController::NextSceneIsUp(); });
   FadeAway();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
 namespace quillet {
 
 class Animator;
+class CanvasGroup;
 class PopUpNewLevel_Reward;
 class Text;
 
@@ -37,6 +39,7 @@ class PopUpNewLevel : public AdvancedPopUp {
   static constexpr float kCoinsAt = 2;
 
   Ref<Animator> _animator;  // with the state "Show"
+  Ref<CanvasGroup> myCG;    // optional: fades as the popup leaves onto the next level
   Ref<Node> _endGameParticles;
   Ref<PopUpNewLevel_Inner> NoUnlock;
   Ref<PopUpNewLevel_Inner> WithUnlock;
@@ -44,11 +47,15 @@ class PopUpNewLevel : public AdvancedPopUp {
   void InitializePopUp() override;
   void ClosePopUp() override;
   void ContinueLevelClicked() { ClosePopUp(); }
+  void OnEnabled() override { leaving_ = false; }
 
  private:
   void Initialize();
   void waitFor(float seconds, Action action);
   void ShowTheRanksCoins();
+  Routine LeaveOntoTheNextScene();
+
+  bool leaving_ = false;
 };
 
 }  // namespace quillet

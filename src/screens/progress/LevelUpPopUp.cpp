@@ -135,6 +135,7 @@ Node& BuildLevelUpPopUp(Node& parent) {
   BuildBackgroundMirror(root);
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
+  popUp.myCG = root.GetOrAdd<CanvasGroup>();
 
   Node& crest = AddPlace(root, "Crest", {0, 340}, {-460, -60});
   kit::Rays(crest, 1500, Color::Hex(0xc9aaff, 0.35f)).At(kCentre, {0, 130});

@@ -174,9 +174,9 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_LT(watched.bannerLeap, 0.5f) << "the banner eases in";
   EXPECT_EQ(*BackgroundCanvas::CurrentBackground != landscape, passage.newRank);
   // The game's own time: the driver's clock moves 1/60 s a frame.
+  EXPECT_EQ(watched.framesBare, 0);
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
-    EXPECT_EQ(watched.framesBare, 0);
   }
 }
 
