@@ -92,7 +92,7 @@ void GameController::EnterAnimation(GCCheckParameters check) {
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
     const bool underPopUp = LastLevelsPopUpUp();
-    const bool covered = underPopUp || LoadingScreenManager::isActive();
+    const bool covered = underPopUp || LoadingScreenManager::Covering();
     StartRoutine(covered ? ShowBehindCover(check, underPopUp) : FadeIn(check));
     return;
   }
@@ -114,7 +114,15 @@ Routine GameController::FadeIn(GCCheckParameters check) {
 // behind it at once, so that the cover leaves onto it, and the level goes on once it has gone.
 // The level itself may be won meanwhile, so only the cover that was there is waited for.
 Routine GameController::ShowBehindCover(GCCheckParameters check, bool underPopUp) {
-  co_await Until([] { return !*BackgroundCanvas::InTransition; });
+  // Any wait takes a frame, which would be drawn without the old board or the new.
+  if (*BackgroundCanvas::InTransition) {
+    co_await Until([] { return !*BackgroundCanvas::InTransition; });
+  }
+  // A new landscape may have outlasted the cover: then the board fades in by itself.
+  if (!(underPopUp ? LastLevelsPopUpUp() : LoadingScreenManager::Covering())) {
+    FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
+    co_return;
+  }
   fCanvas->SetAlpha(1);
   if (underPopUp) {
     co_await Until([] { return !LastLevelsPopUpUp(); });
