@@ -124,6 +124,19 @@ TEST_F(AssetsTest, EveryKeyHasOneRowWithFourTextsThatTakeTheSameArguments) {
   }
 }
 
+// French sets a space before ? ! : and », and after «. An ordinary one would let the mark begin a
+// line of its own, so it is a no-break space.
+TEST_F(AssetsTest, FrenchMarksKeepToTheirWords) {
+  const auto rows = TranslationRows();
+  const auto french = std::ranges::find(rows.front(), "FR") - rows.front().begin();
+  for (const auto& cells : rows) {
+    for (const char* loose : {" ?", " !", " :", " »", "« "}) {
+      EXPECT_FALSE(Strings::Contains(cells[french], loose))
+          << cells.front() << " \"" << loose << '"';
+    }
+  }
+}
+
 TEST_F(AssetsTest, EveryTranslationKeyIsInTheTable) {
   Names keys;
   for (const auto& cells : TranslationRows()) keys.insert(cells.front());

@@ -71,8 +71,6 @@ TEST_F(SettingsTest, AnotherLanguageRestartsTheLevelAndSurvivesAKill) {
   StartAtLevel(3);
   const std::string english = Session().MainWord;
   Open();
-  Tap("MoreLanguages");
-  Wait(0.5);
   Tap("German");
   Close();
   Kill();

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <numbers>
+
 #include "menus/share/Share.h"
 #include "menus/tutorials/Tutorial.h"
 #include "menus/tutorials/TutorialComponent_Arrow.h"
@@ -211,6 +214,7 @@ TEST_F(LevelTutorialTest, TheSwipeTutorialsWordsStandClearOfTheWheelsRimInBothOr
 TEST_F(LevelTutorialTest, AnArrowBobsClearOfTheWheelsRimInBothOrientations) {
   for (const int level : {4, 7}) {
     StartUntaught(level);
+    ASSERT_EQ(Session().Level(), level);
     for (const Vec2 size : {Vec2{540, 1080}, Vec2{1280, 720}}) {
       driver->Resize(size);
       Wait(0.5);
@@ -219,8 +223,11 @@ TEST_F(LevelTutorialTest, AnArrowBobsClearOfTheWheelsRimInBothOrientations) {
       const TutorialComponent_Arrow& arrow = *arrows.front();
       const Node& wheel = *arrow.FinalPos.RectTransform->Parent()->Parent()->Find("WheelPlace");
       const Rect rim = Stage::ScreenRect(wheel);
-      // The arrow's shape is a little less wide than its picture.
-      const float halfWidth = Stage::ScreenRect(*arrow.Arrow_RT).width * 0.4f;
+      // The arrow's shape is a little less wide than its picture, whose screen rect is the box
+      // around it as it is turned.
+      const float turned = arrow.Arrow_RT->Rotation() * std::numbers::pi_v<float> / 180;
+      const float box = std::abs(std::cos(turned)) + std::abs(std::sin(turned));
+      const float halfWidth = Stage::ScreenRect(*arrow.Arrow_RT).width / box * 0.4f;
       for (const Node* end : {&*arrow.InitialPos.RectTransform, &*arrow.FinalPos.RectTransform}) {
         const float fromCentre = Distance(Stage::ScreenPosition(*end), rim.Centre());
         EXPECT_GT(fromCentre - rim.width / 2, halfWidth) << level << " at " << size.x;

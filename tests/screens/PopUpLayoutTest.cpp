@@ -3,12 +3,14 @@
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
 #include "menus/settings/LangSlate.h"
+#include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftSlate.h"
 #include "meta/progression/ProgressionManager.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
+#include "platform/engine/Unicode.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stage.h"
@@ -97,8 +99,17 @@ std::vector<std::string> Faults(const std::string& start) {
   std::vector<std::string> faults;
   if (items.empty()) faults.push_back(start + " shows nothing");
   const Rect room = Rect::Between({0, 0}, {Screen::Width(), BannerTop(all)});
+  // A card, and the close button that stands out of its corner, keep clear of the screen's sides;
+  // more so on a wide screen, where a card from side to side reads as the screen itself.
+  const float side = Screen::Width() * (Screen::IsLandscape() ? 0.05f : 0.025f);
+  const Rect clear = Rect::Between({side, 0}, {Screen::Width() - side, room.Max().y});
   for (const UiItem& item : CardsOf(start, items)) {
     if (item.rect.Intersection(room) != item.rect) faults.push_back("outside: " + Describe(item));
+    const bool framing = item.name == "Card" ||
+                         (item.name == "Close" && item.path.find("/Card/") != std::string::npos);
+    if (framing && item.rect.Intersection(clear) != item.rect) {
+      faults.push_back("against a side: " + Describe(item));
+    }
   }
   items = RibbonTailsOf(start, std::move(items));
   for (size_t i = 0; i < items.size(); ++i) {
@@ -127,21 +138,30 @@ std::vector<std::string> Shrunk(const std::string& start) {
   return shrunk;
 }
 
-// The wrapped texts under `start` whose last line holds a single word.
+// The paragraphs under `start` whose last line holds a single word under lines that hold more. A
+// name of two words may take a line for each.
 std::vector<std::string> LoneWords(const std::string& start) {
   std::vector<std::string> lone;
   for (const Ref<Text>& text : FindComponents<Text>()) {
     if (!text->node().ActiveInHierarchy() || !text->node().Path().starts_with(start)) continue;
     const TextLayout& layout = text->GetLayout();
-    if (layout.lines.size() < 2) continue;
-    const TextLayout::Line& last = layout.lines.back();
-    bool spaced = false;
-    for (size_t i = last.first; i < last.end && i < layout.characters.size(); ++i) {
-      const StyledCharacter& character = layout.characters[i].style;
-      // The space that ended the line before is not this line's own.
-      if (i > last.first && !character.markup && character.codePoint == U' ') spaced = true;
+    const auto& characters = layout.characters;
+    int wordsAbove = 0;
+    for (const TextLayout::Line& line : layout.lines) {
+      const bool paragraphEnds =
+          &line == &layout.lines.back() || characters[line.end - 1].style.codePoint == U'\n';
+      int words = 1;
+      for (size_t i = line.first + 1; i < line.end; ++i) {
+        // The space that ended the line before is not this line's own.
+        if (!characters[i].style.markup && characters[i].style.codePoint == U' ') ++words;
+      }
+      // The blank that ends a wrapped line starts no word.
+      if (line.end > line.first + 1 && characters[line.end - 1].style.codePoint == U' ') --words;
+      if (paragraphEnds && words == 1 && wordsAbove > 1) {
+        lone.push_back(fmt::format("{} \"{}\"", text->node().Path(), text->VisibleText()));
+      }
+      wordsAbove = paragraphEnds ? 0 : wordsAbove + words;
     }
-    if (!spaced) lone.push_back(fmt::format("{} \"{}\"", text->node().Path(), text->VisibleText()));
   }
   return lone;
 }
@@ -163,10 +183,12 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
     Wait(1.5);
     EXPECT_THAT(Faults("PopUpPool/" + folder), IsEmpty()) << popUp;
     EXPECT_THAT(Shrunk("PopUpPool/" + folder), IsEmpty()) << popUp;
-    // A standard popup's text takes the width of its stack, which nothing balances yet.
-    if (!folder.starts_with("Default_PopUp")) {
-      EXPECT_THAT(LoneWords("PopUpPool/" + folder), IsEmpty()) << popUp;
-    }
+    EXPECT_THAT(LoneWords("PopUpPool/" + folder), IsEmpty()) << popUp;
+  }
+  // Every text on the screen, the level's own too, holds whole lines at its own size.
+  static void ExpectWholeLines(const std::string& what) {
+    EXPECT_THAT(Shrunk(""), IsEmpty()) << what;
+    EXPECT_THAT(LoneWords(""), IsEmpty()) << what;
   }
   void Close() {
     driver->Back();
@@ -224,7 +246,7 @@ TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDays) {
   EXPECT_GE(shown, 2);
 }
 
-TEST_P(PopUpLayoutTest, TheLanguageRowShowsWholeSlatesOfOneWidth) {
+TEST_P(PopUpLayoutTest, TheLanguageRowShowsEveryLanguageWholeAndNoArrow) {
   PlayAt(40);
   Tap("Settings");
   ASSERT_TRUE(WaitForPopUp(PopUp::SETTINGS_ADV_POPUP));
@@ -232,17 +254,16 @@ TEST_P(PopUpLayoutTest, TheLanguageRowShowsWholeSlatesOfOneWidth) {
   const auto slates = FindComponents<LangSlate>();
   ASSERT_EQ(slates.size(), 4);
   const Rect view = Stage::ScreenRect(slates.front()->node().GetInParents<ScrollView>()->node());
-  std::vector<float> widths;
   for (const Ref<LangSlate>& slate : slates) {
     const Rect rect = Stage::ScreenRect(*slate->MainRT);
-    if (slate->myCG->Alpha() < 0.05f || !Overlap(rect, view)) continue;
-    widths.push_back(rect.width);
-    EXPECT_NEAR(rect.width, widths.front(), 1) << slate->node().Name() << " is of another width";
+    EXPECT_NEAR(rect.width, Stage::ScreenRect(*slates.front()->MainRT).width, 1)
+        << slate->node().Name() << " is of another width";
     EXPECT_GT(slate->myCG->Alpha(), 0.95f) << slate->node().Name() << " is drawn faded";
     EXPECT_GE(rect.x, view.x - 1) << slate->node().Name() << " is cut";
     EXPECT_LE(rect.Max().x, view.Max().x + 1) << slate->node().Name() << " is cut";
   }
-  EXPECT_EQ(widths.size(), 3);
+  EXPECT_FALSE(CanTap("EarlierLanguages"));
+  EXPECT_FALSE(CanTap("MoreLanguages"));
 }
 
 TEST_P(PopUpLayoutTest, TheEndOfALevelWithAndWithoutTheStreakShowsEachPopUpInTheClear) {
@@ -286,6 +307,40 @@ TEST_P(PopUpLayoutTest, TheBackKeysToastHidesNothingOfTheLevelAndTakesOneLine) {
   ASSERT_NE(shown, items.end());
   for (const UiItem& item : items) {
     EXPECT_FALSE(Within(item.path, "Level") && Overlap(item.rect, shown->rect)) << Describe(item);
+  }
+}
+
+// What a new player reads first: the privacy question, the welcome and the first tutorial.
+TEST_P(PopUpLayoutTest, TheFirstQuestionsAndTheFirstTutorialReadInWholeLines) {
+  options.size = GetParam().size;
+  options.settings.country = "ES";
+  options.settings.language =
+      Unicode::ToLower(Localization::LanguageShortCodes(GetParam().language)[0]);
+  Start();
+  for (const auto& [popUp, answer] : {std::pair{"CMPPopUp", "Answer1"}, {"Level1Choice", "Yes"}}) {
+    ASSERT_TRUE(WaitForPopUp(popUp)) << Strings::Join(Driver::Popups(), ", ");
+    Wait(1.5);
+    ExpectWholeLines(popUp);
+    Tap(answer);
+  }
+  ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive));
+  Wait(1);
+  ExpectWholeLines("the first tutorial");
+}
+
+TEST_P(PopUpLayoutTest, EachPowersTutorialReadsInWholeLines) {
+  options.size = GetParam().size;
+  for (const int level : {2, 4, 5, 7, 19}) {
+    StartFrom(level, [](Profile& profile) {
+      profile.TutorialsCompleted().clear();
+      profile.Progression().Unlock_Hint_Bullseye = true;
+      profile.Progression().Unlock_Hint_Rocket = true;
+      profile.Settings.ChosenLanguage = GetParam().language;
+    });
+    ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive)) << level;
+    Wait(1);
+    ExpectWholeLines(fmt::format("the tutorial of level {}", level));
+    Quit();
   }
 }
 

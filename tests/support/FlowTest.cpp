@@ -1,5 +1,6 @@
 #include "support/FlowTest.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,10 @@ namespace quillet {
 void FlowTest::StartFrom(int level, const std::function<void(Profile&)>& adjust) {
   const Action usual = prepare;
   prepare = [&] {
+    // A level left in progress by an earlier start would be resumed in place of this one.
+    for (const char* file : {"SessionFile.dat", "temp_SessionFile.dat"}) {
+      std::filesystem::remove(dataFolder / file);
+    }
     if (usual) usual();
     Autoplayer::SaveVeteran(level, adjust);
   };

@@ -12,7 +12,8 @@ namespace quillet {
 class FlowTest : public GameTest {
  protected:
   // Starts the game from a saved profile that has won every earlier level, and has seen the
-  // tutorials, the starter kit and today's gift. `adjust` may change it first.
+  // tutorials, the starter kit and today's gift, with no level in progress. `adjust` may change
+  // it first.
   void StartFrom(int level, const std::function<void(Profile&)>& adjust = {});
   // The same, and goes on until that level is being played.
   void StartAtLevel(int level, const std::function<void(Profile&)>& adjust = {});

@@ -71,7 +71,7 @@ void AddTextAndEffects(Node& page) {
   line.SetWidth(24);
   line.SetColor(palette::kCoral);
   line.SetPoints(std::array<Vec2, 3>{{{-150, -100}, {0, 120}, {150, -60}}});
-  kit::Confetti(page).At(kTop, {0, -900});
+  kit::Confetti(page, page.AddChild("ConfettiFrom").At(kTop, {0, -900}));
 }
 
 void AddKit(Node& canvas) {

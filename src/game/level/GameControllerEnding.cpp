@@ -19,9 +19,6 @@
 namespace quillet {
 namespace {
 
-// How long the level-up popup is shown before the prize wheel takes over.
-float SecondsBeforeRoulette() { return ProgressionManager::HasUnlockToShow() ? 3 : 2; }
-
 // Answers whether the rank has risen.
 bool CreditExperience(Profile& profile) {
   const int rank = profile.CurrentRank();
@@ -83,9 +80,9 @@ void GameController::After_PopUpWinClosed() {
   AfterNext<GEvent_PopUpLevelUp_Closed>([this] { After_PopUpLevelUpClosed(); });
   PopUp::ShowAdvancedPopUp(PopUp::LEVEL_UP_ADV_POPUP);
   FadeLevel(0, exitFadeSeconds, 0, {});
-  if (!profile().Progression().Unlock_Roulette) return;
-  const float beforeRoulette = SecondsBeforeRoulette() + exitFadeSeconds;
-  StartRoutine(After(Seconds(beforeRoulette), [this] { Check_Roulette(); }));
+  const std::optional<float> shownFor = PopUpNewLevel::SecondsBeforeRoulette();
+  if (!shownFor) return;
+  StartRoutine(After(Seconds(*shownFor + exitFadeSeconds), [this] { Check_Roulette(); }));
 }
 
 // With the prize wheel unlocked, its timer leads on instead.

@@ -162,9 +162,12 @@ void SettingsPanelController::SelectLanguageUI(Language lang) {
 Routine SettingsPanelController::WatchArrows() {
   const Node& row = lang_scrollRect->node();
   while (true) {
-    const float position = row.Get<ScrollView>()->NormalizedPosition(kHorizontal);
-    langLeftArrow->SetActive(position > kArrowMargin);
-    langRightArrow->SetActive(position < 1 - kArrowMargin);
+    // A row that holds every slate at once has nowhere to scroll to, and no arrow to hint at it.
+    const auto& view = *row.Get<ScrollView>();
+    const bool scrolls = view.Overflows(kHorizontal);
+    const float position = view.NormalizedPosition(kHorizontal);
+    langLeftArrow->SetActive(scrolls && position > kArrowMargin);
+    langRightArrow->SetActive(scrolls && position < 1 - kArrowMargin);
     lang_scrollRect->CheckAlpha([&row](int, Node& child, float alpha) {
       if (LangSlate* slate = child.Get<LangSlate>()) {
         Recede(*slate, alpha, child.WorldPosition().x > row.WorldPosition().x);

@@ -51,6 +51,11 @@ void PopUpNewLevel_Inner_Unlock::ShowOnly(PopUpNewLevel_Reward& drawer) {
   }
 }
 
+std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
+  if (!Profile::instance() || !UnlockIds::Prog().Unlock_Roulette) return std::nullopt;
+  return ProgressionManager::HasUnlockToShow() ? 3 : 2;
+}
+
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
   SoundSystem::Play("NextLevel");

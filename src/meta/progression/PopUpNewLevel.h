@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/Node.h"
 #include "platform/engine/Routine.h"
 #include "ui/PopUps/AdvancedPopUp.h"
@@ -33,10 +35,14 @@ class PopUpNewLevel_Inner_Unlock : public PopUpNewLevel_Inner {
 };
 
 // Announces a new rank, and shows the coins that it paid with the level while the prize wheel is
-// locked. They fly at kCoinsAt seconds, and its template offers no way out until then.
+// locked. They fly to the counter at kCoinsAt seconds, unless the popup has been closed by then.
 class PopUpNewLevel : public AdvancedPopUp {
  public:
   static constexpr float kCoinsAt = 2;
+
+  // How long the popup stands before the prize wheel takes its place, or none while the wheel is
+  // locked and closing the popup leads straight on.
+  static std::optional<float> SecondsBeforeRoulette();
 
   Ref<Animator> _animator;  // with the state "Show"
   Ref<CanvasGroup> myCG;    // optional: fades as the popup leaves onto the next level

@@ -32,6 +32,11 @@ float ScrollView::NormalizedPosition(Axis axis) const {
   return (range.most - content->LocalPosition()[axis]) / (range.most - range.least);
 }
 
+bool ScrollView::Overflows(Axis axis) const {
+  const Range range = RangeOn(axis);
+  return range.most > range.least;
+}
+
 void ScrollView::SetNormalizedPosition(Axis axis, float position) {
   const Range range = RangeOn(axis);
   velocity_[axis] = 0;

@@ -18,6 +18,8 @@ class ScrollView : public Component, public DragHandler {
   // 0 shows the content's left or lower end, 1 its right or upper end. 0 when it all fits.
   float NormalizedPosition(Axis axis) const;
   void SetNormalizedPosition(Axis axis, float position);
+  // The content is larger than the view along `axis`, so that there is somewhere to scroll to.
+  bool Overflows(Axis axis) const;
   Vec2 Velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
   bool Dragging() const { return dragging_; }

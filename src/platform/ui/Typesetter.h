@@ -14,7 +14,7 @@ struct TextStyle {
   // Above 0, the text shrinks to fit its box, but no further than this.
   float leastSize = 0;
   Vec2 alignment{0.5f, 0.5f};  // such as kCentre or kTopLeft
-  bool wraps = true;
+  bool wraps = true;           // each paragraph into even lines, as few as fit
   bool rich = true;
   float lineSpacing = 1;
   float letterSpacing = 0;  // in ems

@@ -4,6 +4,7 @@
 #include "screens/common/Background.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
+#include "screens/level/LevelFrame.h"
 #include "screens/progress/ProgressScreens.h"
 
 namespace quillet {
@@ -86,10 +87,12 @@ Node& BuildWinPopUp(Node& parent) {
   win._fadePopUp = kit::Fader(root);
   win._timeToFade = kFadeOutSeconds;
 
+  Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
   Node& crest = root.AddChild("Crest");
   Node& rays = crest.AddChild("Rays").At(kCentre, {0, 130});
   kit::Rays(rays, 1500, palette::kHoney.WithAlpha(0.32f));
-  win._endGameParticles = kit::Confetti(crest).At(kCentre, {0, 60}).Hidden();
+  win._endGameParticles =
+      kit::Confetti(confetti, crest.AddChild("ConfettiFrom").At(kCentre, {0, 60})).Hidden();
   Node& star = kit::Icon(crest, "icon/star", 460).At(kCentre, {0, 150});
   Node& ribbon = kit::Ribbon(crest, "<LEVEL_COMPLETE>").At(kCentre, {0, -150});
   win.ParticlesOrigin = star;

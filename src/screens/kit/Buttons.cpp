@@ -77,6 +77,19 @@ ButtonWidget CloseButton(Node& parent) {
   return button;
 }
 
+ButtonWidget ScrollHint(Node& parent, ScrollView& view, std::string name, std::string_view glyph,
+                        Axis axis, float end, float size) {
+  constexpr float kGlideSeconds = 0.3f;
+  return RoundButton(parent, std::move(name), glyph, size).OnClick(view, [&view, axis, end] {
+    view.StopAllRoutines();
+    view.StopMovement();
+    view.StartRoutine(
+        Tween(kGlideSeconds, [&view, axis, from = view.NormalizedPosition(axis), end](float t) {
+          view.SetNormalizedPosition(axis, Lerp(from, end, ease::Out(t)));
+        }));
+  });
+}
+
 LabelWidget Badge(Node& parent, Color color) {
   Node& badge = parent.AddChild("Badge").At(kTopRight, {-18, -22}).Sized({62, 62});
   Shape(badge, "shape/circle_small", kWhite);

@@ -35,6 +35,10 @@ ButtonWidget Button(Node& parent, std::string name, std::string text, Color colo
 // A cream disc. A sprite of "glyph/" is drawn in ink, any other in its own colours.
 ButtonWidget RoundButton(Node& parent, std::string name, std::string_view sprite, float size = 112);
 ButtonWidget CloseButton(Node& parent);  // named "Close"
+// A round button that glides `view` to `end` along `axis`: 0 is its left or lower end, 1 its right
+// or upper end. It hints that the list goes on that way; its owner shows it while it does.
+ButtonWidget ScrollHint(Node& parent, ScrollView& view, std::string name, std::string_view glyph,
+                        Axis axis, float end, float size = 84);
 
 // A number on the upper right of a round button or a slate.
 LabelWidget Badge(Node& parent, Color color = palette::kLeaf);

@@ -1,5 +1,6 @@
 #include "screens/kit/Effects.h"
 
+#include "platform/ui/Canvas.h"
 #include "screens/kit/Ease.h"
 #include "ui/toolkit/AnimShine.h"
 #include "ui/toolkit/Bundle_Light_Spinner.h"
@@ -9,8 +10,16 @@ namespace {
 
 constexpr float kPopSeconds = 0.35f;
 
-Widget<ParticleSystem> Burst(Node& parent, const char* name, ParticleSystem::Settings settings) {
-  Node& node = parent.AddChild(name);
+// Moves its node to where another one stands each time that it is activated, so that a burst is
+// born there.
+class BurstFrom : public Component {
+ public:
+  Ref<Node> origin;
+
+  void OnEnabled() override { node().SetWorldPosition(origin->WorldPosition()); }
+};
+
+Widget<ParticleSystem> Burst(Node& node, ParticleSystem::Settings settings) {
   auto& particles = node.Add<ParticleSystem>();
   particles.settings = std::move(settings);
   particles.settings.playOnEnable = true;
@@ -55,33 +64,39 @@ Widget<Image> Rays(Node& parent, float size, Color color) {
   return rays;
 }
 
-Widget<ParticleSystem> Confetti(Node& parent) {
+Node& ConfettiArea(Node& screen, float top) {
+  Node& area = screen.AddChild("ConfettiArea").Stretch({.top = top});
+  area.Add<ClipMask>();
+  return area;
+}
+
+Widget<ParticleSystem> Confetti(Node& area, Node& origin) {
   using namespace palette;
-  return Burst(parent, "Confetti",
-               {.sprite = Sprites::Find("shape/confetti"),
-                .colors = {kHoney, kCoral, kMint, kSky, kPlum, kWhite},
-                .burst = 90,
-                .lifetime = 3.4f,
-                .size = {14, 24},
-                .speed = {500, 2300},
-                .direction = {15, 165},
-                .spin = {-420, 420},
-                .gravity = {0, -760},
-                .drag = 2.6f});
+  Node& node = area.AddChild("Confetti");
+  node.Add<BurstFrom>().origin = origin;
+  return Burst(node, {.sprite = Sprites::Find("shape/confetti"),
+                      .colors = {kHoney, kCoral, kMint, kSky, kPlum, kWhite},
+                      .burst = 90,
+                      .lifetime = 3.4f,
+                      .size = {14, 24},
+                      .speed = {450, 1800},
+                      .direction = {15, 165},
+                      .spin = {-420, 420},
+                      .gravity = {0, -760},
+                      .drag = 2.6f});
 }
 
 Widget<ParticleSystem> Sparkles(Node& parent, int count, float reach) {
   constexpr float kDrag = 5;
-  return Burst(parent, "Sparkles",
-               {.sprite = Sprites::Find("shape/sparkle"),
-                .colors = {palette::kHoney, kWhite},
-                .burst = count,
-                .lifetime = 0.6f,
-                .size = {28, 58},
-                .speed = {reach * kDrag / 2, reach * kDrag},
-                .spin = {-200, 200},
-                .drag = kDrag,
-                .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.2f}}});
+  return Burst(parent.AddChild("Sparkles"), {.sprite = Sprites::Find("shape/sparkle"),
+                                             .colors = {palette::kHoney, kWhite},
+                                             .burst = count,
+                                             .lifetime = 0.6f,
+                                             .size = {28, 58},
+                                             .speed = {reach * kDrag / 2, reach * kDrag},
+                                             .spin = {-200, 200},
+                                             .drag = kDrag,
+                                             .sizeOverLife = {{0, 0.4f}, {0.2f, 1}, {1, 0.2f}}});
 }
 
 }  // namespace quillet::kit

@@ -1,5 +1,6 @@
 #include "screens/kit/Frames.h"
 
+#include "platform/engine/Screen.h"
 #include "platform/ui/Animator.h"
 #include "screens/common/BannerSpace.h"
 #include "screens/kit/Ease.h"
@@ -8,8 +9,16 @@
 namespace quillet::kit {
 namespace {
 
-// Room around a card for its ribbon and its close button.
-constexpr Vec2 kCardMargin{60, 150};
+// The close button's centre lies this far inside the card's top right corner, so that the rest of
+// it stands out beyond the card's side.
+constexpr Vec2 kCloseInset{34, 30};
+constexpr float kCloseSize = 112;  // a round button's own
+constexpr float kCloseOverhang = kCloseSize / 2 - kCloseInset.x;
+// Air between the close button and the screen's side: a wide screen gets a wider margin, as the
+// eye takes a card that runs from side to side for the screen itself.
+constexpr float kSideGap = 40;
+constexpr float kLandscapeSideGap = 120;
+constexpr float kVerticalMargin = 150;  // room for the ribbon and the close button
 
 // A title's ribbon widens for a long title, and its card with it where the card is too narrow, so
 // that the title keeps its size and the ribbon's tails keep clear of the close button.
@@ -19,7 +28,7 @@ class RibbonFit : public Component {
   static constexpr float kTitleRoom = 100;  // the ribbon's padding and a little air
   // From a side of the card to the nearer end of the ribbon: the close button, the ribbon's tail
   // beyond its end, and a gap between them.
-  static constexpr float kCloseRoom = 200;
+  static constexpr float kCloseRoom = 170;
 
   Ref<Text> title;
   Ref<Node> card;
@@ -44,7 +53,8 @@ class RibbonFit : public Component {
 
 void KeepOnScreen(Node& card, Node& screen) {
   const Action fit = [&card, &screen] {
-    const Vec2 needed = card.Size() + kCardMargin;
+    const float side = kCloseOverhang + (Screen::IsLandscape() ? kLandscapeSideGap : kSideGap);
+    const Vec2 needed = card.Size() + Vec2{2 * side, kVerticalMargin};
     card.SetScale(std::min({1.f, screen.Size().x / needed.x, screen.Size().y / needed.y}));
   };
   WhenResized(card, fit);
@@ -123,7 +133,7 @@ DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title,
   auto& fit = heading.node().Add<RibbonFit>();
   fit.title = *heading;
   fit.card = card;
-  const auto close = CloseButton(card).At(kTopRight, {-34, -30});
+  const auto close = CloseButton(card).At(kTopRight, {-kCloseInset.x, -kCloseInset.y});
   return {root, card, *heading, close, PanelMotion(root, content)};
 }
 

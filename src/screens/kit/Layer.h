@@ -8,6 +8,7 @@ struct Layer {
     kBackground = -100,
     kScene = 0,
     kSceneEffects = 10,
+    kHeader = 15,  // the level's, over the bees that fly in to the board
     kBlocker = 20,
     kTutorial = 30,
     kTutorialTarget = 35,

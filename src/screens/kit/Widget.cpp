@@ -4,7 +4,6 @@
 
 #include "platform/engine/Screen.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/Typesetter.h"
 
 namespace quillet::kit {
 namespace {
@@ -74,43 +73,7 @@ class TextWidthFit : public Component {
   float room_ = 0;
 };
 
-// See BalanceLines.
-class LineBalance : public Component {
- public:
-  Ref<Text> label;
-
-  void LateUpdate() override {
-    std::string shown = label->VisibleText();
-    if (shown == shown_) return;
-    shown_ = std::move(shown);
-    if (widest_ == 0) widest_ = node().Size().x;
-    TextLayout layout;
-    ShapeText(shown_, label->Style(), layout);
-    const auto lines = [&](float width) {
-      MeasureText(width, label->Style(), layout);
-      return layout.lines.size();
-    };
-    const size_t count = lines(widest_);
-    float fits = widest_;
-    if (count > 1) {
-      float tooNarrow = widest_ / static_cast<float>(count) * 0.9f;
-      for (int step = 0; step < kSteps; ++step) {
-        const float middle = (tooNarrow + fits) / 2;
-        (lines(middle) == count ? fits : tooNarrow) = middle;
-      }
-    }
-    node().SetSize(kHorizontal, std::ceil(fits) + 1);
-  }
-
- private:
-  static constexpr int kSteps = 12;
-  std::string shown_;
-  float widest_ = 0;
-};
-
 }  // namespace
-
-void BalanceLines(Node& box, Text& label) { box.Add<LineBalance>().label = label; }
 
 void GrowWithText(Node& box, Text& label, float most) {
   auto& fit = box.Add<TextWidthFit>();

@@ -17,9 +17,6 @@ void WhenResized(Node& node, Action react);
 // Widens `box` so that `label`, inside it, holds its text on one line at its own size, however long
 // the translation: never narrower than the box was built, nor wider than `most`.
 void GrowWithText(Node& box, Text& label, float most);
-// Narrows `box`, no further than keeps `label`'s count of lines, so that its lines come out
-// even: no word stands alone on the last.
-void BalanceLines(Node& box, Text& label);
 // Gives the node a second place for landscape. Its present one is kept for portrait.
 void PlaceInLandscape(Node& node, Vec2 anchor, Vec2 offset, float scale = 1);
 

@@ -53,19 +53,25 @@ std::vector<Ref<Node>> AddSpots(Node& parent, int count) {
   return spots;
 }
 
+// A bee is on its letter about 1.6 s after it sets off, the last of them half a second later. On
+// its way out a bee climbs beside the wheel before it crosses the screen, so that it passes over no
+// letter, and it comes back at the height of its word, under the header.
 void SetFlights(BeesParticleManager& bees) {
-  bees.Delay = 0.8f;
-  bees.Fake_Target_MinusYOffset = bees.Fake_Target_MinusYOffset_FreeBee = -1;
-  bees.FakeBees_MoveTime = 0.7f;
-  bees.Fake_xCurve = ease::In;
-  bees.Fake_yCurve = bees.Fake_yCurve_FreeBee = ease::InOut;
+  bees.Delay = 0.5f;
+  bees.Bees_Group_DeltaTime = 0.5f;
+  bees.Fake_Target_MinusYOffset = bees.Fake_Target_MinusYOffset_FreeBee = -0.6f;
+  bees.FakeBees_MoveTime = 0.45f;
+  bees.Fake_xCurve = {{0, 0}, {0.45f, 0.05f}, {1, 1}};
+  bees.Fake_yCurve = ease::Out;
+  bees.Fake_yCurve_FreeBee = ease::InOut;
 
-  bees.p1_MoveTime = 1.5f;
-  bees.p1_YOffset = 0.5f;
+  bees.p1_MoveTime = 0.9f;
+  bees.p1_YOffset = 0.3f;
   bees.p1_CurveX = {{0, 0}, {0.6f, 0.75f}, {1, 1}};
   bees.p1_CurveY = ease::Out;
-  bees.p1_Giggle_Offset = 0.22f;
+  bees.p1_Giggle_Offset = 0.12f;
   bees.p1_Giggle_Offset_Curve = ease::Wobble;
+  bees.p2_MoveTime = 0.25f;
   bees.p2_CurveY = bees.p3_CurveY = ease::In;
 
   bees.WanderSpeed = {7, 12};

@@ -16,15 +16,28 @@ constexpr float kTailHeight = 36;
 constexpr float kTailGap = 4;         // between the tail's tip and the cell
 constexpr float kTailClearance = 32;  // from the tail to a side of the bubble, round its corner
 constexpr float kBoardMargin = 8;
+// Round the word's cells, so that a clue whose cell is shared with a crossing word names one word.
+constexpr float kOutlineOutset = 10;
 
 // The rectangle of `node` in the units of `frame`.
 Rect Within(const Node& frame, const Node& node) {
   return (frame.ToWorld().Inverse() * node.ToWorld()).Bounds(node.LocalRect());
 }
 
+// The smallest rectangle that holds every one of `rects`.
+Rect Around(const std::vector<Rect>& rects) {
+  Vec2 least = rects.front().Min(), most = rects.front().Max();
+  for (const Rect& rect : rects) {
+    least = {std::min(least.x, rect.x), std::min(least.y, rect.y)};
+    most = {std::max(most.x, rect.Max().x), std::max(most.y, rect.Max().y)};
+  }
+  return Rect::Between(least, most);
+}
+
 // Hangs the bubble over or under a cell of the word, wherever it covers none of the word's cells,
 // stays on the board and hides the fewest other cells, and slides it sideways to keep it on the
 // board. So it hides neither its word nor the header, the wheel or the buttons around the board.
+// An outline in the bubble's colour rings the word's cells, as one cell may lie in two words.
 // It leaves as soon as a popup opens, which would otherwise show beside it. Positions are in the
 // panel's units, which are the tooltip's own once it has grown to its full size.
 class BubblePlacement : public Component {
@@ -34,6 +47,8 @@ class BubblePlacement : public Component {
   Ref<Node> aim;  // at the tip of the tail, and what grows and shrinks
   Ref<Node> tail;
   Ref<Node> lift;
+  Ref<Node> outline;
+  Ref<CanvasGroup> outlineFade;
 
   void OnEnabled() override { leaving_ = false; }
 
@@ -62,6 +77,7 @@ class BubblePlacement : public Component {
     const Vec2 size = FittedSize();
     panel->topBubbleRT->Sized(size);
     Place(Best(word, others, Within(frame, *board), size), anchor);
+    Ring(Around(word), anchor);
   }
 
  private:
@@ -91,28 +107,45 @@ class BubblePlacement : public Component {
     return kBubbleSize;
   }
 
+  // Whether `cell` of the word is also a cell of a crossing word: another word's cell lies next to
+  // it, across the word's own direction.
+  static bool Crossed(const Rect& cell, const std::vector<Rect>& word,
+                      const std::vector<Rect>& others) {
+    if (word.size() < 2) return false;
+    const Vec2 step = word[1].Centre() - word[0].Centre();
+    const bool across = std::abs(step.x) > std::abs(step.y);
+    return std::ranges::any_of(others, [&](const Rect& other) {
+      const Vec2 gap = other.Centre() - cell.Centre();
+      const float along = across ? gap.x : gap.y, aside = across ? gap.y : gap.x;
+      const float size = across ? cell.height : cell.width;
+      return std::abs(along) < size / 2 && std::abs(aside) < size * 1.5f;
+    });
+  }
+
   // Over or under one of the word's cells: what hides the word is worst, then what leaves the
-  // board, then each other cell hidden. The first cell, from above, with the bubble centred on it,
-  // wins a tie.
+  // board, then a cell that a crossing word shares, which would leave the clue's word in doubt,
+  // then each other cell hidden. The first cell, from above, with the bubble centred on it, wins a
+  // tie.
   static Spot Best(const std::vector<Rect>& word, const std::vector<Rect>& others, const Rect& area,
                    Vec2 size) {
     const auto covered = [](const Rect& bubble, const std::vector<Rect>& cells) {
       return std::ranges::count_if(
           cells, [&bubble](const Rect& cell) { return !bubble.Intersection(cell).Empty(); });
     };
-    const auto cost = [&](const Spot& spot) {
+    const auto cost = [&](const Spot& spot, bool crossed) {
       const float outside =
           std::max(0.f, spot.bubble.Max().y - area.Max().y) + std::max(0.f, area.y - spot.bubble.y);
-      return std::tuple{covered(spot.bubble, word), outside > 0, covered(spot.bubble, others),
-                        outside};
+      return std::tuple{covered(spot.bubble, word), outside > 0, crossed,
+                        covered(spot.bubble, others), outside};
     };
     Spot best = At(word.front(), true, 0.5f, area, size);
-    auto least = cost(best);
+    auto least = cost(best, Crossed(word.front(), word, others));
     for (const Rect& cell : word) {
+      const bool crossed = Crossed(cell, word, others);
       for (bool above : {true, false}) {
         for (float slide : {0.5f, 0.f, 1.f}) {
           const Spot spot = At(cell, above, slide, area, size);
-          if (const auto spent = cost(spot); spent < least) {
+          if (const auto spent = cost(spot, crossed); spent < least) {
             best = spot;
             least = spent;
           }
@@ -129,6 +162,13 @@ class BubblePlacement : public Component {
     const float fitted = panel->topBubbleRT->AnchoredPosition().x;
     const float y = spot.above ? kTailHeight : -kTailHeight - spot.bubble.height;
     lift->SetAnchoredPosition({spot.bubble.x - spot.tip.x - fitted, y});
+  }
+
+  // It comes and goes with the bubble.
+  void Ring(const Rect& word, Vec2 anchor) {
+    outline->SetAnchoredPosition(word.Centre() - anchor);
+    outline->SetSize(word.Size() + Vec2{2 * kOutlineOutset, 2 * kOutlineOutset});
+    outlineFade->SetAlpha(std::clamp(aim->Scale().x, 0.f, 1.f));
   }
 
   bool leaving_ = false;
@@ -165,6 +205,8 @@ Animator& AddBubbleAnimator(Node& pointer, Node& aim) {
 
 void AddTooltip(UIDescriptionPanel& panel, Node& board) {
   Node& pointer = panel.node().AddChild("Tooltip").At(kBottomLeft).SetActive(false);
+  Node& outline = pointer.AddChild("WordOutline").At(kCentre);
+  kit::Shape(outline, "shape/frame", palette::kInk);
   Node& aim = pointer.AddChild("Aim").At(kCentre);
   Node& tail = kit::Picture(aim, "shape/bubble_tail", palette::kInk).Pivoted(kBottom).At(kCentre);
   Node& lift = aim.AddChild("Lift").At(kCentre);
@@ -183,6 +225,8 @@ void AddTooltip(UIDescriptionPanel& panel, Node& board) {
   placement.aim = aim;
   placement.tail = tail;
   placement.lift = lift;
+  placement.outline = outline;
+  placement.outlineFade = outline.Add<CanvasGroup>();
 }
 
 }  // namespace

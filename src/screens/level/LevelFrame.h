@@ -4,6 +4,9 @@
 
 namespace quillet {
 
+// The height of the level's header, which the popups that stand over a level keep clear.
+inline constexpr float kLevelHeaderHeight = 190;
+
 // The empty places of the level screen. They follow the window's shape and the banner, so whatever
 // fills one need only centre or stretch itself in it.
 struct LevelFrame {

@@ -58,17 +58,17 @@ class HeaderAtTheEnd : public Component {
   std::array<Ref<CanvasGroup>, std::size(kPayers)> payers_;
 };
 
-// When the level ends, the header rises above the popups that send it coins and experience.
+// The header stands over what flies about the level, and when the level ends, it rises above the
+// popups that send it coins and experience.
 void RaiseAtTheEnd(Node& header, CanvasGroup& level) {
-  auto& canvas = header.Add<Canvas>(Layer::kCounters);
+  auto& canvas = header.Add<Canvas>(Layer::kHeader);
   auto& group = header.Add<CanvasGroup>();
   auto& end = header.Add<HeaderAtTheEnd>();
   end.group = group;
   end.level = level;
   end.SetEnabled(false);
-  canvas.SetEnabled(false);
   GEvent_Controller_LevelFinishedCalled::RegisterListener(&canvas, [&canvas, &group, &end] {
-    canvas.SetEnabled(true);
+    canvas.SetSortOrder(Layer::kCounters);
     group.SetBlocksHits(false);
     group.SetIgnoresParents(true);
     end.SetEnabled(true);

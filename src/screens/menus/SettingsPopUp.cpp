@@ -15,11 +15,16 @@ using Settings = SettingsPanelController;
 
 constexpr float kColumnWidth = 800;
 constexpr float kSlateHeight = 200;
-// The row's view holds three whole slates of 240. Those are fully drawn, and a slate beyond them
-// has faded away before the view's edge could cut it.
-constexpr float kSlateFadeDistance = 420;
-// The arrows stand in the card's margin and this much of the row, clear of its slates.
-constexpr float kArrowRoom = 40;
+constexpr float kSlateWidth = 240;  // each slate makes itself as wide
+constexpr int kLanguageCount = 4;
+// The row holds every language at once, scaled down to the column: a player sees each choice
+// without scrolling, and no slate is cut by the row's edge.
+constexpr float kRowWidth = kSlateWidth * kLanguageCount;
+// Beside the switches, both columns are narrower, so that the card keeps clear of the screen's
+// sides.
+constexpr Vec2 kLandscapeCard{1640, 660};
+constexpr float kLandscapeColumnScale = 0.9f;
+constexpr float kLandscapeColumnX = 390;
 constexpr float kArrowOutset = 10;
 
 struct SwitchRow {
@@ -46,7 +51,9 @@ SwitchRow AddSwitch(Node& column, const char* name, const char* text, const char
 }
 
 void AddSwitches(Node& card, Settings& popUp) {
-  Node& column = kit::Column(card, 20).At(kTop, {0, -344}).InLandscape(kCentre, {-430, -24});
+  Node& column = kit::Column(card, 20)
+                     .At(kTop, {0, -344})
+                     .InLandscape(kCentre, {-kLandscapeColumnX, -24}, kLandscapeColumnScale);
   SwitchRow sound =
       AddSwitch(column, "Sound", "<SETTINGS_SOUND>", "glyph/sound", "glyph/sound_off");
   popUp.SoundObject = sound.button.OnClick(popUp, &Settings::Button_Sound);
@@ -87,26 +94,18 @@ void AddSlate(Node& row, Settings& popUp, Language language, const char* flag, c
   popUp.lang_Dict.Add(language, slate);
 }
 
-// A tap on it glides to that end of the row.
 Node& AddScrollHint(Node& parent, ScrollView& view, const char* name, const char* glyph, Vec2 end) {
   const Vec2 outward{(end.x * 2 - 1) * kArrowOutset, 0};
-  return kit::RoundButton(parent, name, glyph, 84)
-      .At(end, outward)
-      .OnClick(view, [&view, to = end.x] {
-        view.StopAllRoutines();
-        view.StopMovement();
-        view.StartRoutine(
-            Tween(0.3f, [&view, from = view.NormalizedPosition(kHorizontal), to](float t) {
-              view.SetNormalizedPosition(kHorizontal, Lerp(from, to, ease::Out(t)));
-            }));
-      });
+  return kit::ScrollHint(parent, view, name, glyph, kHorizontal, end.x).At(end, outward);
 }
 
 void AddLanguages(Node& card, Settings& popUp) {
   Node& place = card.AddChild("Languages").At(kTop, {0, -776}).Sized({kColumnWidth, kSlateHeight});
-  kit::PlaceInLandscape(place, kCentre, {420, 40});
+  kit::PlaceInLandscape(place, kCentre, {kLandscapeColumnX, 40}, kLandscapeColumnScale);
   kit::Label(place, "<SETTINGS_LANGUAGE>", 44, palette::kSlate).At(kTop, {0, 44});
-  const auto view = kit::ScrollList(place, kHorizontal, 0).Stretch({kArrowRoom, 0, kArrowRoom, 0});
+  Node& fitted = place.AddChild("Row").At(kCentre).Sized({kRowWidth, kSlateHeight});
+  fitted.SetScale(kColumnWidth / kRowWidth);
+  const auto view = kit::ScrollList(fitted, kHorizontal, 0).Stretch();
   Node& row = *view->content;
   row.Get<LinearLayout>()->controlWidth = true;
   row.AddChild("Spacer");
@@ -116,13 +115,14 @@ void AddLanguages(Node& card, Settings& popUp) {
   AddSlate(row, popUp, Language::German, "icon/flag_de", "Deutsch");
   row.AddChild("Spacer");
 
+  // With every slate in view, the row neither moves to centre the chosen one nor fades its ends.
   auto& centring = view.node().Add<ScrollRectEnsureVisible>();
-  centring._LockX = false;
+  centring._LockX = true;
   centring._LockY = true;
   centring._MaskTransform = view;
   centring.Curve = {{0, 0}, {0.42f, 1}, {1, 1}};
   kit::WhenResized(popUp.node(), [&centring, &root = popUp.node()] {
-    centring.alphaMaskSize = kSlateFadeDistance * Camera::kOrthographicSize * 2 / root.Size().y;
+    centring.alphaMaskSize = kRowWidth * Camera::kOrthographicSize * 2 / root.Size().y;
   });
   popUp.lang_scrollRect = centring;
   popUp.langLeftArrow = AddScrollHint(place, *view, "EarlierLanguages", "glyph/arrow_left", kLeft);
@@ -140,7 +140,8 @@ void AddLink(Node& row, const char* name, const char* glyph, std::string LinkerS
 
 void AddButtons(Node& card, Settings& popUp) {
   constexpr float kShareWidest = 520;
-  Node& row = kit::Row(card, 20).At(kBottom, {0, 138}).InLandscape(kCentre, {420, -182});
+  Node& row =
+      kit::Row(card, 20).At(kBottom, {0, 138}).InLandscape(kCentre, {kLandscapeColumnX, -182});
   const Vec2 size{390, 132};
   const auto share = kit::Button(row, "Share", "<SETTINGS_SHARE>")
                          .Sized(size)
@@ -164,7 +165,7 @@ void AddButtons(Node& card, Settings& popUp) {
 Node& BuildSettingsPopUp(Node& parent) {
   kit::DialogFrame frame = kit::Dialog(parent, "SettingsPopUp", Layer::kSettings, "<SETTINGS>", {});
   kit::WhenTurned(frame.card, [&card = frame.card](bool landscape) {
-    card.SetSize(landscape ? Vec2{1780, 660} : Vec2{920, 1130});
+    card.SetSize(landscape ? kLandscapeCard : Vec2{920, 1130});
   });
   auto& popUp = frame.root.Add<Settings>();
   popUp.AndroidBackClosable = true;

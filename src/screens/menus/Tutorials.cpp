@@ -26,7 +26,9 @@ namespace {
 
 constexpr float kMotionSeconds = 0.2f;
 constexpr Vec2 kFingertip{0.375f, 0.953f};
-constexpr Vec2 kLessonCardSize{840, 440};
+constexpr Vec2 kLessonCardSize{900, 440};
+// A long title widens its ribbon this far, with its tails still on the card.
+constexpr float kLessonRibbonWidest = 780;
 // What the spotlight shows around its button. Buttons sit this close to the window's edge, so more
 // would cut the circle there.
 constexpr float kSpotlightRing = 24;
@@ -183,7 +185,9 @@ Node& AddLesson(Tutorial& tutorial, const Lesson& lesson, const LevelFrame& fram
   auto& label = AddLabel(tutorial, kLessonCardSize);
   label.target = frame.board;
   Node& card = kit::Card(*label.Label_RT, kLessonCardSize);
-  kit::Ribbon(card, lesson.title, palette::kSky).At(kTop, {0, -4}).Sized({600, 120});
+  const auto ribbon =
+      kit::Ribbon(card, lesson.title, palette::kSky).At(kTop, {0, -4}).Sized({600, 120});
+  kit::GrowWithText(ribbon, *ribbon, kLessonRibbonWidest);
   kit::Icon(card, lesson.icon, 190).At(kLeft, {140, -4});
   kit::Label(card, lesson.text, 46).Stretch({260, 84, 44, 92}).Aligned(kLeft);
   AddArrow(tutorial, lesson.button, frame.wheel);

@@ -112,9 +112,7 @@ void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
   popUp.redShadow = kit::Icon(art, "shape/glow", 560, palette::kCoral.WithAlpha(0.35f));
   kit::Icon(art, "icon/gift", 360);
 
-  const auto invitation =
-      kit::Label(place, "<DAILYGIFT_INVITATION>", 42, palette::kSlate).Sized({600, 110});
-  kit::BalanceLines(invitation, *invitation);
+  kit::Label(place, "<DAILYGIFT_INVITATION>", 42, palette::kSlate).Sized({600, 110});
   popUp.whiteText =
       kit::Label(*card.Parent(), "<DAILYGIFT_WARNING>", 40, kWhite).At(kBottom, {0, 44}).Shadowed();
 }
@@ -135,8 +133,13 @@ float WholeDays(const Node& days, float most) {
   return height > 0 ? height : most;
 }
 
+// The view's rectangle on the card, unscaled, for what stands on its edges.
+void Outline(Node& outline, const Node& view) {
+  outline.At(view.AnchorMin(), view.AnchoredPosition()).Sized(view.Size() * view.Scale().x);
+}
+
 // In portrait a short schedule gets a short card, so that no empty band opens above its days.
-void ArrangeSchedule(Node& card, Node& view, const Node& days) {
+void ArrangeSchedule(Node& card, Node& view, Node& outline, const Node& days) {
   constexpr float kWidth = kSlateWidth + 80;
   if (Screen::IsLandscape()) {
     constexpr float kTallest = 1500, kScale = 0.5f, kFoot = -22 - kTallest * kScale / 2;
@@ -144,34 +147,41 @@ void ArrangeSchedule(Node& card, Node& view, const Node& days) {
     const float shown = WholeDays(days, kTallest);
     view.At(kRight, {-450, kFoot + shown * kScale / 2}).Sized({kWidth + 200, shown});
     view.SetScale(kScale);
+    Outline(outline, view);
     return;
   }
   constexpr float kTallest = 1900, kScale = 0.65f, kBottomRoom = 46, kCardHeight = 1530;
   const float shown = days.Size().y > 0 ? WholeDays(days, kTallest) : kTallest;
   card.SetSize({960, kCardHeight - (kTallest - shown) * kScale});
   view.At(kBottom, {0, kBottomRoom + shown * kScale / 2}).Sized({kWidth, shown}).SetScale(kScale);
+  Outline(outline, view);
 }
 
-// While days lie beyond an end of the view, that end fades into the card, so the cut reads as the
-// edge of a list that scrolls.
+// While days lie beyond an end of the view, that end fades into the card and an arrow on it glides
+// there, so the cut reads as the edge of a list that scrolls.
 class ScrollEdges : public Component {
  public:
   Ref<ScrollView> view;
-  Ref<Node> top;
-  Ref<Node> bottom;
+  Ref<Node> top, bottom;
+  Ref<Node> up, down;
 
   void LateUpdate() override {
-    const bool scrolls = view->content->Size().y > view->node().Size().y + 1;
+    const bool scrolls = view->Overflows(kVertical);
     const float position = view->NormalizedPosition(kVertical);
-    top->SetActive(scrolls && position < 1 - kAtAnEnd);
-    bottom->SetActive(scrolls && position > kAtAnEnd);
+    const bool above = scrolls && position < 1 - kAtAnEnd;
+    const bool below = scrolls && position > kAtAnEnd;
+    top->SetActive(above);
+    bottom->SetActive(below);
+    // Only a card beside its invitation has room for them; the upright list shows more days.
+    up->SetActive(above && Screen::IsLandscape());
+    down->SetActive(below && Screen::IsLandscape());
   }
 
  private:
   static constexpr float kAtAnEnd = 0.01f;
 };
 
-void AddScrollEdges(ScrollView& view) {
+void AddScrollEdges(ScrollView& view, Node& outline) {
   constexpr float kFadeHeight = 90;
   auto& edges = view.node().Add<ScrollEdges>();
   edges.view = view;
@@ -183,16 +193,27 @@ void AddScrollEdges(ScrollView& view) {
   };
   edges.top = fade(kTopLeft, kTopRight, kTop, 1);
   edges.bottom = fade(kBottomLeft, kBottomRight, kBottom, -1);
+  // On the corners of the view, in the room that it keeps beside its days.
+  const auto hint = [&view, &outline](const char* name, const char* glyph, Vec2 end) -> Node& {
+    constexpr float kSize = 72;
+    return kit::ScrollHint(outline, view, name, glyph, kVertical, end.y, kSize)
+        .At(end, {0, (1 - end.y * 2) * kSize / 2});
+  };
+  edges.up = hint("LaterDays", "glyph/arrow_up", kTopRight);
+  edges.down = hint("EarlierDays", "glyph/arrow_down", kBottomRight);
 }
 
 ScrollView& AddSchedule(Node& card) {
   const auto list = kit::ScrollList(card, kVertical, 0);
+  Node& outline = card.AddChild("ScheduleOutline");
   Node& days = *list->content;
   days.Pivoted(kBottom);
-  const Action arrange = [&card, &view = list.node(), &days] { ArrangeSchedule(card, view, days); };
+  const Action arrange = [&card, &view = list.node(), &outline, &days] {
+    ArrangeSchedule(card, view, outline, days);
+  };
   kit::WhenTurned(list, [arrange](bool) { arrange(); });
   kit::WhenResized(days, arrange);
-  AddScrollEdges(*list);
+  AddScrollEdges(*list, outline);
   return *list;
 }
 

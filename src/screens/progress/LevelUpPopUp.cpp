@@ -2,6 +2,7 @@
 #include "meta/progression/PopUpNewLevel_Reward.h"
 #include "screens/common/Background.h"
 #include "screens/kit/Kit.h"
+#include "screens/level/LevelFrame.h"
 #include "screens/progress/ProgressScreens.h"
 #include "ui/toolkit/UIGradient.h"
 #include "ui/toolkit/UIGradient_Anim.h"
@@ -9,8 +10,14 @@
 namespace quillet {
 namespace {
 
-constexpr float kButtonAt = PopUpNewLevel::kCoinsAt + 0.1f;
-constexpr float kShowSeconds = kButtonAt + 0.3f;
+// The way on comes as soon as the card has sprung in: an early tap leaves the rank's coins booked,
+// and only their flight to the counter is skipped. Where the prize wheel follows, closing the card
+// cannot bring the wheel any sooner, so the button comes shortly before the wheel does, and never
+// leaves the player before an empty screen.
+constexpr float kButtonAt = 0.8f;
+constexpr float kButtonBeforeRoulette = 0.5f;
+constexpr float kButtonSpringSeconds = 0.3f;
+constexpr float kShowSeconds = 3 + kButtonSpringSeconds;
 constexpr Vec2 kDrawerSize{760, 440};
 constexpr Vec2 kPrizeAt{0, -44};
 // A named unlock's picture stands a little higher and smaller, between the heading and the name.
@@ -122,6 +129,11 @@ void AddSheen(Node& picture) {
   sheen.Animate_Angle = true;
 }
 
+// Side by side, the crest's ribbon reaches further out than the card: so the crest stands nearer
+// the middle, and both keep as far from their sides of the screen.
+constexpr float kLandscapeCrestX = 400;
+constexpr float kLandscapeDetailsX = 470;
+
 Node& AddPlace(Node& root, const char* name, Vec2 portrait, Vec2 landscape) {
   Node& place = root.AddChild(name).At(kCentre, portrait);
   kit::PlaceInLandscape(place, kCentre, landscape);
@@ -137,22 +149,25 @@ Node& BuildLevelUpPopUp(Node& parent) {
   auto& popUp = root.Add<PopUpNewLevel>();
   popUp.myCG = root.GetOrAdd<CanvasGroup>();
 
-  Node& crest = AddPlace(root, "Crest", {0, 340}, {-460, -60});
+  Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
+  Node& crest = AddPlace(root, "Crest", {0, 340}, {-kLandscapeCrestX, -60});
   kit::Rays(crest, 1500, Color::Hex(0xc9aaff, 0.35f)).At(kCentre, {0, 130});
-  popUp._endGameParticles = kit::Confetti(crest).At(kCentre, {0, 130}).Hidden();
+  popUp._endGameParticles =
+      kit::Confetti(confetti, crest.AddChild("ConfettiFrom").At(kCentre, {0, 130})).Hidden();
   Node& star = kit::Icon(crest, "icon/rank_star", 460).At(kCentre, {0, 150});
   AddSheen(star);
   const auto rank = kit::Label(star, "", 170, kWhite).Stretch({120, 140, 120, 110}).Shadowed();
   rank->Set(&TextStyle::wraps, false);
   Node& ribbon = kit::Ribbon(crest, "<NEW_RANK>", palette::kPlum).At(kCentre, {0, -150});
 
-  Node& details = AddPlace(root, "Details", {0, -270}, {460, 60}).AddChild("Panels");
+  Node& details = AddPlace(root, "Details", {0, -270}, {kLandscapeDetailsX, 60}).AddChild("Panels");
   AddPanels(details, popUp, *rank);
-  Node& button =
-      kit::Button(AddPlace(root, "Way", {0, -710}, {460, -320}), "Continue", "<CONTINUE>")
-          .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
+  Node& button = kit::Button(AddPlace(root, "Way", {0, -710}, {kLandscapeDetailsX, -320}),
+                             "Continue", "<CONTINUE>")
+                     .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
 
-  const auto show = [&star, &ribbon, &details, &button](float t) {
+  const auto buttonAt = std::make_shared<float>(kButtonAt);
+  const auto show = [&star, &ribbon, &details, &button, buttonAt](float t) {
     const auto arrival = [now = t * kShowSeconds](float at, float seconds) {
       return ease::Spring(ease::Within(now, at, at + seconds));
     };
@@ -160,11 +175,17 @@ Node& BuildLevelUpPopUp(Node& parent) {
     star.SetRotation(-144 * (1 - arrival(0, 0.7f)));
     ribbon.SetScale({arrival(0.15f, 0.4f), arrival(0.15f, 0.25f)});
     details.SetScale(arrival(0.35f, 0.4f));
-    button.SetActive(t * kShowSeconds > kButtonAt).SetScale(arrival(kButtonAt, 0.3f));
+    button.SetActive(t * kShowSeconds > *buttonAt)
+        .SetScale(arrival(*buttonAt, kButtonSpringSeconds));
   };
-  popUp._animator = root.Add<Animator>()
-                        .AddState("Hidden", {.pose = [show](float) { show(0); }})
-                        .AddState("Show", {.seconds = kShowSeconds, .pose = show});
+  const auto placeTheButton = [buttonAt] {
+    const std::optional<float> roulette = PopUpNewLevel::SecondsBeforeRoulette();
+    *buttonAt = roulette ? std::max(kButtonAt, *roulette - kButtonBeforeRoulette) : kButtonAt;
+  };
+  popUp._animator =
+      root.Add<Animator>()
+          .AddState("Hidden", {.pose = [show](float) { show(0); }})
+          .AddState("Show", {.seconds = kShowSeconds, .pose = show, .onEnter = placeTheButton});
   return root;
 }
 

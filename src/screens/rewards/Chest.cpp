@@ -13,6 +13,8 @@ constexpr float kChestSize = 520;
 constexpr float kWaitingY = 20, kOpenY = -270, kOpenScale = 0.86f;
 constexpr float kSlatesY = 130;
 constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
+// The way on comes once the slates have sprung out of the chest.
+constexpr float kCollectDelay = 0.3f;
 
 // What the animation moves.
 struct Stage {
@@ -21,6 +23,7 @@ struct Stage {
   Node& title;
   Node& chest;
   Node& button;
+  Node& collect;  // once the rewards are out: the way on, before the chest goes by itself
   CanvasGroup& slates;
   ChestAnimators& lid;
 
@@ -91,6 +94,7 @@ void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     stage.content.SetAlpha(onDimmer ? 0 : 1);
     stage.slates.SetAlpha(1);
     stage.button.SetActive(false);
+    stage.collect.SetActive(false);
     stage.lid.Reset();
   };
   const auto enter = [stage, &popUp](float t) {
@@ -129,8 +133,10 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     popUp.ANIMATOR_PlaySound();
     popUp.ANIMATOR_ShowRewards();
     popUp.ANIMATOR_Rewards_Opened();
+    stage.collect.SetActive(true);
   };
   const auto shut = [stage, &popUp] {
+    stage.collect.SetActive(false);
     stage.lid.Reset();
     popUp.Animator_ShowFinalChestAnimation();
   };
@@ -187,14 +193,23 @@ Node& BuildChestPopUp(Node& parent) {
   popUp._reclaimButton = open;
   popUp.ButtonShineAnim = ShineOver(*open.face);
 
+  popUp.MainAnimator = root.Add<Animator>();
+  // Clear of the open chest: under it, or beside it where a wide screen has no room below.
+  const auto collect =
+      kit::Button(content, "Collect", "<COLLECT>")
+          .At(kBottom, {0, -90})
+          .InLandscape(kBottom, {480, 110})
+          .OnClick([&animator = *popUp.MainAnimator] { animator.SetBool("Open", false); });
+  kit::PopIn(collect, kCollectDelay);
+
   const Stage stage{*root.Get<CanvasGroup>(),
                     content.Add<CanvasGroup>(),
                     title,
                     chest,
                     open,
+                    collect,
                     slates.Add<CanvasGroup>(),
                     lid};
-  popUp.MainAnimator = root.Add<Animator>();
   AddArrival(*popUp.MainAnimator, popUp, stage);
   AddOpening(*popUp.MainAnimator, popUp, stage);
   return root;

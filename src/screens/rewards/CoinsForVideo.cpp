@@ -26,10 +26,9 @@ Node& BuildCoinsForVideoPopUp(Node& parent) {
 
   kit::Rays(dialog.card, 480).At(kTop, {0, -270});
   kit::Breathe(kit::Icon(dialog.card, "icon/coins_large", 320).At(kTop, {0, -262}));
-  const auto text = kit::Label(dialog.card, "<VIDEO_STORE_TEXT>", 44, palette::kSlate)
-                        .At(kTop, {0, -490})
-                        .Sized({740, 120});
-  kit::BalanceLines(text, *text);
+  kit::Label(dialog.card, "<VIDEO_STORE_TEXT>", 44, palette::kSlate)
+      .At(kTop, {0, -490})
+      .Sized({740, 120});
   popUp.rewardPanel = BuildRewardPanel(dialog.card, "<VIDEO_STORE_DECLINE>").At(kBottom, {0, 224});
   popUp.rewardPanel->BackPopUpButton = dialog.close.OnClick(popUp, &CurrencyAdsPopUp::ClosePopUp);
   return dialog.root;

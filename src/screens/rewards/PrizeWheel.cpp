@@ -11,6 +11,9 @@ namespace {
 constexpr float kWheelSize = 960;
 constexpr float kFaceSize = 860;
 constexpr float kRibbonWidest = 900;
+// In landscape the wheel and its title stand as far either side of the middle, so that the widest
+// title keeps clear of the screen's side.
+constexpr float kLandscapeSideX = 420;
 constexpr int kBulbs = 24;
 constexpr float kBulbRadius = 444;
 
@@ -121,12 +124,13 @@ Roulette& AddWheel(Node& place) {
   kit::Icon(wheel, "wheel/hub", 180);
   AddPointer(wheel, *roulette.Rotator);
 
+  // Once stopped, by the player or after its second alone, it settles in a little over 2 s.
   roulette.Curves = {ease::Out};
   roulette.AmountOfSpins = {2, 2};
-  roulette.TimeToSpin = {3, 3.5f};
+  roulette.TimeToSpin = {2, 2.4f};
   roulette.default_SpinDirection = RouletteDirection::Left;
   roulette.InfiniteSpin = true;
-  roulette.InfiniteSpin_Timeout = 1.6f;
+  roulette.InfiniteSpin_Timeout = 1;
   roulette.RotateFrecuency_Init = 0.45f;
   roulette.RotateFrecuency_Rotate = 0.08f;
   roulette.FinishFrecuency = 0.3f;
@@ -152,7 +156,7 @@ class BooleanRelay : public Component {
 
 void AddControls(Node& content, RoulettePopUp& popUp, BooleanRelay& relay) {
   Node& place = content.AddChild("Controls").At(kCentre, {0, -720});
-  kit::PlaceInLandscape(place, kCentre, {480, -170});
+  kit::PlaceInLandscape(place, kCentre, {kLandscapeSideX, -170});
   const auto spin = kit::Button(place, "Spin", "")
                         .Sized({620, 168})
                         .At(kCentre, {0, 60})
@@ -192,13 +196,13 @@ Node& BuildPrizeWheelPopUp(Node& parent) {
   auto& popUp = root.Add<RoulettePopUp>();
   Node& content = root.AddChild("Content").Stretch();
   Node& place = content.AddChild("WheelPlace").At(kCentre, {0, -10});
-  kit::PlaceInLandscape(place, kCentre, {-420, -74}, 0.86f);
+  kit::PlaceInLandscape(place, kCentre, {-kLandscapeSideX, -74}, 0.86f);
   popUp._roulette = AddWheel(place);
   popUp._fadePopUp = kit::Fader(root);
   popUp.MainAnimator = AddMotion(root, content, popUp._roulette->node());
   const auto ribbon = kit::Ribbon(content, "<PRIZE_WHEEL>", palette::kPlum)
                           .At(kCentre, {0, 660})
-                          .InLandscape(kCentre, {480, 190});
+                          .InLandscape(kCentre, {kLandscapeSideX, 190});
   kit::GrowWithText(ribbon, *ribbon, kRibbonWidest);
 
   auto& relay = root.Add<BooleanRelay>();

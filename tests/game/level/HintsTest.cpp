@@ -127,6 +127,47 @@ TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsWordUntilAWordIsFoundOr
   EXPECT_FALSE(UIDescriptionPanel::IsActive());
 }
 
+TEST_F(HintsTest, TheWandsClueRingsItsOwnWordAloneWhereWordsCross) {
+  PlayWith(kFullestLevel, {{"Wand", 21}});
+  const UIGridPanelController& grid = *UIDescriptionPanel::i()->gridController;
+  std::map<const Node*, int> wordsOfCell;
+  for (const WordData& word : Session().Words()) {
+    for (const Ref<UILetter>& cell : *grid.GetWordUILetters(word.WordID())) {
+      ++wordsOfCell[&cell->node()];
+    }
+  }
+  for (size_t i = 0; i < Session().Words().size(); ++i) {
+    Use("Wand");
+    const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
+    const Node* outline = panel.tooltipGO->Find("WordOutline");
+    ASSERT_NE(outline, nullptr);
+    const Rect ring = Stage::ScreenRect(*outline);
+    const auto& word = *grid.GetWordUILetters(panel.LastWordID());
+
+    // The tail hangs over or under a cell, so along an across word it points at a cell of that word
+    // alone, where the word has one.
+    const Vec2 tip = PixelOf(*panel.tooltipGO->Find("Aim"));
+    const auto aimed = std::ranges::min_element(word, {}, [&tip](const Ref<UILetter>& cell) {
+      return Distance(PixelOf(cell->node()), tip);
+    });
+    const bool someAlone = std::ranges::any_of(
+        word, [&](const Ref<UILetter>& cell) { return wordsOfCell[&cell->node()] == 1; });
+    const bool across =
+        std::abs(PixelOf(word.front()->node()).y - PixelOf(word.back()->node()).y) < 1;
+    if (across && someAlone) {
+      EXPECT_EQ(wordsOfCell[&(*aimed)->node()], 1) << "word " << panel.LastWordID();
+    }
+    for (const Ref<UILetter>& cell : FindComponents<UILetter>()) {
+      if (!cell->node().ActiveInHierarchy()) continue;
+      const Rect rect = Stage::ScreenRect(cell->node());
+      const bool ours = std::ranges::any_of(
+          word, [&](const Ref<UILetter>& own) { return &own->node() == &cell->node(); });
+      EXPECT_EQ(ring.Intersection(rect) == rect, ours)
+          << "word " << panel.LastWordID() << ", the cell at " << rect.x << " " << rect.y;
+    }
+  }
+}
+
 TEST_F(HintsTest, TheWandsBubbleFollowsItsCellWhenTheWindowTurns) {
   PlayWith(kFullestLevel, {{"Wand", 1}});
   Use("Wand");

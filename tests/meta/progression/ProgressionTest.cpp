@@ -33,6 +33,18 @@ class ProgressionTest : public FlowTest {
     FindAllWords();
     ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
   }
+
+  // Seconds until the condition holds, looked at every tenth; more than `most` if it never does.
+  double SecondsUntil(const std::function<bool()>& condition, double most) {
+    for (int tenths = 0; tenths <= most * 10; ++tenths) {
+      if (condition()) return tenths / 10.0;
+      Wait(0.1);
+    }
+    return most + 1;
+  }
+  double SecondsUntilTappable(std::string_view button, double most) {
+    return SecondsUntil([button] { return CanTap(button); }, most);
+  }
 };
 
 TEST_F(ProgressionTest, EachFeatureOpensOnceAtItsLevel) {
@@ -77,9 +89,8 @@ TEST_F(ProgressionTest, ARanksCoinsArePaidWithTheLevelAndShownByThePopUp) {
 
   Wait(1.5);
   EXPECT_THAT(Texts(), Contains("+25"));
-  EXPECT_FALSE(CanTap("Continue"));
   driver->Back();
-  Tap("Continue");
+  Tap("Continue");  // before they fly to the counter
   EXPECT_EQ(ReachLevel(), 4);
   EXPECT_EQ(CurrencyManager::Owned("Money"), paid);
 }
@@ -103,6 +114,30 @@ TEST_F(ProgressionTest, OnceTheWheelIsOpenARankPaysNothingAndShowsWhatComesNext)
   EXPECT_THAT(Texts(), IsSupersetOf({"Unlocks at rank 5", "Win streak"}));
   Shot("level-up");
   EXPECT_EQ(CurrencyManager::Owned("Money"), before);
+}
+
+// No card of the chain after a new rank leaves the player without a way on, nor a way on that leads
+// to an empty screen.
+TEST_F(ProgressionTest, EveryCardAfterANewRankOffersAWayOnSoon) {
+  RankUpAt(6);  // the prize wheel is still locked: the card leads to the next level
+  EXPECT_LE(SecondsUntilTappable("Continue", 2), 1);
+  Quit();
+
+  RankUpAt(21);  // nothing left to unlock, and the wheel follows two seconds after the card
+  EXPECT_LE(SecondsUntilTappable("Continue", 2), 1.5);
+  Tap("Continue");
+  EXPECT_LE(SecondsUntil([] { return IsOpen(PopUp::ROULETTE_ADV_POPUP); }, 1), 0.6);
+
+  Tap("Spin");
+  Wait(0.5);
+  Tap("Spin");  // stops it
+  EXPECT_LE(SecondsUntilTappable("Claim", 4), 3);
+  Tap("Claim");
+  ASSERT_TRUE(WaitForPopUp(PopUp::CHEST_ADV_POPUP));
+  EXPECT_LE(SecondsUntilTappable("Collect", 2), 1.5);
+  Tap("Collect");
+  EXPECT_LE(SecondsUntil([] { return !IsOpen(PopUp::CHEST_ADV_POPUP); }, 1), 0.5);
+  EXPECT_EQ(ReachLevel(), 22);
 }
 
 TEST_F(ProgressionTest, TheBarFillsAndStartsOverAtANewRank) {

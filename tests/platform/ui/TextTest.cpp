@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
 #include "support/EngineTest.h"
 
@@ -21,7 +22,7 @@ class TextTest : public EngineTest {
 
 TEST_F(TextTest, WrapsAtBlanksAndBreaksAndCountsCodePoints) {
   text.SetText("Größe über alles\nNiño");
-  EXPECT_THAT(Lines(), testing::ElementsAre("Größe über ", "alles\n", "Niño"));
+  EXPECT_THAT(Lines(), testing::ElementsAre("Größe ", "über alles\n", "Niño"));
   const auto& characters = text.GetLayout().characters;
   ASSERT_EQ(characters.size(), 21);
   EXPECT_FLOAT_EQ(characters[17].position.x, -(characters[20].position.x + characters[20].width));
@@ -35,6 +36,33 @@ TEST_F(TextTest, ShrinksBeforeItBreaksAWordOrSpills) {
 
   text.node().SetSize({});
   EXPECT_EQ(text.GetLayout().fontSize, 10);
+}
+
+// A paragraph takes as many lines as its box needs, and these come out even, so that no word stands
+// alone on the last; each paragraph is balanced on its own.
+TEST_F(TextTest, BalancesTheLinesOfEachParagraph) {
+  text.SetText("one two three four five six");
+  const float oneLine = text.Measure(kHorizontal).preferred;
+  text.node().SetSize({oneLine + 1, 400});
+  text.SetText("one two three four five six seven\none two three four five six seven\nsix seven");
+  EXPECT_THAT(Lines(),
+              testing::ElementsAre("one two three ", "four five six seven\n", "one two three ",
+                                   "four five six seven\n", "six seven"));
+  EXPECT_LT(text.GetLayout().extent.x, 0.75f * oneLine);
+}
+
+// Even lines whose first ones are full to the last word still hand one down to the last, wherever
+// the last two words fit on a line.
+TEST_F(TextTest, NoWordStandsAloneOnALastLineWhereTwoFit) {
+  text.SetText("the settings.");
+  const float lastTwo = text.Measure(kHorizontal).preferred;
+  text.SetText("You get the same game either way, and you can change your answer in the settings.");
+  for (float width = std::ceil(lastTwo); width < 1400; width += 10) {
+    text.node().SetSize({width, 2000});
+    const std::vector<std::string> lines = Lines();
+    if (lines.size() < 2) continue;
+    EXPECT_TRUE(Strings::Contains(lines.back(), " ")) << width << ": " << lines.back();
+  }
 }
 
 TEST_F(TextTest, ReadsItsOwnTagsAndLeavesTheRest) {
