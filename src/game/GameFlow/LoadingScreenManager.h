@@ -22,8 +22,6 @@ class LoadingScreenManager : public LoadingScreenManager_Template {
   Ref<Node> iconLoading;
   Ref<LocalizationText> loadingText;
 
-  // The overlay is up, and has not begun to lift.
-  static bool Covering();
   static bool WaitInterstitial() { return _waitInt; }
   static void SetWaitInterstitial(bool wait);
 

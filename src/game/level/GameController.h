@@ -71,7 +71,7 @@ class GameController : public GameController_Template {
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
   Routine FadeIn(GCCheckParameters check);
-  Routine ShowBehindCover(GCCheckParameters check, bool underPopUp);
+  Routine ShowBehindPopUp(GCCheckParameters check);
   void Level1Choice(GCCheckParameters check);
   void CheckSpecialOfferPopup(GCCheckParameters check);
   void Check_StreakPopUp(GCCheckParameters check);

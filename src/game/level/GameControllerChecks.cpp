@@ -3,7 +3,6 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
-#include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "game/level/bees/BeesParticleManager.h"
@@ -91,9 +90,7 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
 void GameController::EnterAnimation(GCCheckParameters check) {
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    const bool underPopUp = LastLevelsPopUpUp();
-    const bool covered = underPopUp || LoadingScreenManager::Covering();
-    StartRoutine(covered ? ShowBehindCover(check, underPopUp) : FadeIn(check));
+    StartRoutine(LastLevelsPopUpUp() ? ShowBehindPopUp(check) : FadeIn(check));
     return;
   }
   fCanvas->SetAlpha(0);
@@ -110,25 +107,15 @@ Routine GameController::FadeIn(GCCheckParameters check) {
   FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
 }
 
-// A popup of the last level or the loading screen still covers the screen: the board stands
-// behind it at once, so that the cover leaves onto it, and the level goes on once it has gone.
-// The level itself may be won meanwhile, so only the cover that was there is waited for.
-Routine GameController::ShowBehindCover(GCCheckParameters check, bool underPopUp) {
+// A popup of the last level still covers the screen: the board stands behind it at once, so that
+// the popup leaves onto it, and the level goes on once it has gone.
+Routine GameController::ShowBehindPopUp(GCCheckParameters check) {
   // Any wait takes a frame, which would be drawn without the old board or the new.
   if (*BackgroundCanvas::InTransition) {
     co_await Until([] { return !*BackgroundCanvas::InTransition; });
   }
-  // A new landscape may have outlasted the cover: then the board fades in by itself.
-  if (!(underPopUp ? LastLevelsPopUpUp() : LoadingScreenManager::Covering())) {
-    FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
-    co_return;
-  }
   fCanvas->SetAlpha(1);
-  if (underPopUp) {
-    co_await Until([] { return !LastLevelsPopUpUp(); });
-  } else {
-    co_await Until([] { return !LoadingScreenManager::isActive(); });
-  }
+  co_await Until([] { return !LastLevelsPopUpUp(); });
   check.Report(true);
 }
 

@@ -321,20 +321,17 @@ using HomeTest = FlowTest;
 // change is quick: a whole cover would leave the landscape bare between the two.
 TEST_F(HomeTest, TheLevelOrTheMenuIsAlwaysHalfSeen) {
   StartAtLevel(5);
-  for (const char* way : {"Home", "Play"}) {
-    SCOPED_TRACE(way);
-    Tap(way);
-    const std::string from = GameFlow::CurrentScene();
-    int framesBare = 0;
-    for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
-         ++frame) {
-      ASSERT_LT(frame, 60 * 10);
-      Frames();
-      const FadeCanvas* scene = FadeCanvas::i();
-      framesBare += !scene || Exposure(&scene->myCG->node()) < 0.5f;
-    }
-    EXPECT_EQ(framesBare, 0);
+  Tap("Home");
+  int framesBare = 0;
+  for (int frame = 0;
+       GameFlow::CurrentScene() != GameFlow::kMenuScene || LoadingScreenManager::isActive();
+       ++frame) {
+    ASSERT_LT(frame, 60 * 10);
+    Frames();
+    const FadeCanvas* scene = FadeCanvas::i();
+    framesBare += !scene || Exposure(&scene->myCG->node()) < 0.5f;
   }
+  EXPECT_EQ(framesBare, 0);
 }
 
 using FlyingLettersTest = FlowTest;
