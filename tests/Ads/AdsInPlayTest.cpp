@@ -6,6 +6,7 @@
 #include "driver/UiItem.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Scenes.h"
 #include "platform/ui/Canvas.h"
 
 namespace quillet {
@@ -43,8 +44,25 @@ TEST_F(AdsInPlayTest, TheBannerHasASpaceOfItsOwn) {
   Tap("Play");
   ASSERT_EQ(ReachLevel(), 8);
   EXPECT_TRUE(WaitUntil([] { return Shows("Ad"); }));
+  // The banner eases out as the win popup comes in, as it eased in, and is gone once the popup is.
+  const auto faded = [] {
+    for (const Ref<Node>& child : Scenes::Host().Children()) {
+      if (child->Name() == "BannerAd" && child->ActiveSelf())
+        return child->Get<CanvasGroup>()->Alpha();
+    }
+    return 0.f;
+  };
+  ASSERT_TRUE(WaitUntil([&faded] { return faded() >= 1; }));
+  float before = faded();
+  float steepest = 0;
   FindAllWords();
-  ASSERT_TRUE(WaitForPopUp("PopUpWin"));
+  for (int frame = 0; frame < 60; ++frame) {
+    Frames(1);
+    steepest = std::max(steepest, before - faded());
+    before = faded();
+  }
+  EXPECT_LT(steepest, 0.5f) << "the banner eases out";
+  ASSERT_TRUE(IsOpen("PopUpWin"));
   EXPECT_FALSE(Shows("Ad"));
 }
 

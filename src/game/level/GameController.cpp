@@ -14,6 +14,8 @@
 #include "game/level/wheel/SingleLetter.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
+#include "platform/engine/Scenes.h"
+#include "platform/ui/Canvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -51,6 +53,16 @@ void GameController::OnStart() {
 FadeCanvas* GameController::Fader() {
   if (!fCanvas) fCanvas = FadeCanvas::i();
   return fCanvas;
+}
+
+bool GameController::BoardShown() {
+  return !Fader() || (fCanvas->myCG && fCanvas->myCG->Alpha() >= 1);
+}
+
+bool GameController::NextSceneIsUp() {
+  if (Scenes::Loading()) return false;
+  GameController* level = i();
+  return !level || level->BoardShown();
 }
 
 // Shows the level, or with 0 hides it.

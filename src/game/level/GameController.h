@@ -32,6 +32,12 @@ class GameController : public GameController_Template {
   // Answers whether any bee flies.
   bool StartingBees(bool Force, int freeBees);
 
+  // The board is at full opacity; a popup may still stand in front of it.
+  bool BoardShown();
+  // A change of scene that began behind a popup has brought the next board up behind it, or the
+  // next scene has no board: the popup may leave now.
+  static bool NextSceneIsUp();
+
   void OnCreated() override;
   void OnEnabled() override;
   void OnStart() override;
@@ -65,6 +71,7 @@ class GameController : public GameController_Template {
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
   Routine FadeIn(GCCheckParameters check);
+  Routine ShowBehindPopUp(GCCheckParameters check);
   void Level1Choice(GCCheckParameters check);
   void CheckSpecialOfferPopup(GCCheckParameters check);
   void Check_StreakPopUp(GCCheckParameters check);

@@ -24,6 +24,12 @@ namespace {
 
 constexpr float kFreeBeesShownFor = 1;
 
+// The last level's popups stay until the next board is up behind them.
+bool LastLevelsPopUpUp() {
+  return PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP) ||
+         PopUp::IsAdvancedPopUpActive(PopUp::LEVEL_UP_ADV_POPUP);
+}
+
 bool TooEarlyForBees(int levelID) {
   return levelID > 0 && levelID < RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL;
 }
@@ -84,7 +90,7 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
 void GameController::EnterAnimation(GCCheckParameters check) {
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    StartRoutine(FadeIn(check));
+    StartRoutine(LastLevelsPopUpUp() ? ShowBehindPopUp(check) : FadeIn(check));
     return;
   }
   fCanvas->SetAlpha(0);
@@ -99,6 +105,18 @@ Routine GameController::FadeIn(GCCheckParameters check) {
   co_await Seconds(entryWaitSeconds);
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
   FadeLevel(1, entryFadeSeconds, 0, [check] { check.Report(true); });
+}
+
+// A popup of the last level still covers the screen: the board stands behind it at once, so that
+// the popup leaves onto it, and the level goes on once it has gone.
+Routine GameController::ShowBehindPopUp(GCCheckParameters check) {
+  // Any wait takes a frame, which would be drawn without the old board or the new.
+  if (*BackgroundCanvas::InTransition) {
+    co_await Until([] { return !*BackgroundCanvas::InTransition; });
+  }
+  fCanvas->SetAlpha(1);
+  co_await Until([] { return !LastLevelsPopUpUp(); });
+  check.Report(true);
 }
 
 void GameController::Level1Choice(GCCheckParameters check) {

@@ -9,6 +9,7 @@
 #include "meta/progression/UIProgressionSystem.h"
 #include "meta/streak/StreakManager.h"
 #include "meta/streak/StreakMarkerPanel.h"
+#include "platform/engine/Scenes.h"
 #include "platform/ui/Animator.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/FadePopUp.h"
@@ -76,6 +77,17 @@ void PopUpWin::SendExperience() {
 void PopUpWin::ContinueLevelClicked() {
   if (!std::exchange(clickable_, false)) return;
   GEvent_PopUpWin_Closed{}.FireEvent("PopUpWin: Clicked");
+  if (Scenes::Loading()) {
+    StartRoutine(FadeAwayOntoTheNextScene());
+    return;
+  }
+  FadeAway();
+}
+
+// Going on has begun to bring the next scene in behind the popup, which stays until the next board
+// stands behind it: leaving sooner, it would show the bare landscape between the two.
+Routine PopUpWin::FadeAwayOntoTheNextScene() {
+  co_await Until([] { return GameController::NextSceneIsUp(); });
   FadeAway();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
 namespace quillet {
@@ -35,6 +36,7 @@ class PopUpWin : public AdvancedPopUp {
   void Celebrate(const char* clip);
   void SendExperience();
   void FadeAway();
+  Routine FadeAwayOntoTheNextScene();
 
   bool clickable_ = false;
 };

@@ -26,11 +26,12 @@ constexpr float kScrollOffset = 700;
 constexpr float kScrollLead = 441;
 constexpr float kScrollSlack = 500;
 
-// Covers the screen at once, and lets it show through again.
+// Covers the screen at once, dimmed as the popup is, and lets it show through again.
 void Uncover(float seconds, Action after) {
-  const auto* foreground = PopUpForegroundCanvas::i();
+  auto* foreground = PopUpForegroundCanvas::i();
   IFakeFadeCanvas* cover = foreground ? foreground->PopUpFakeCanvas() : nullptr;
   if (!cover) return after();
+  foreground->DimCover(true);
   cover->FadeTo(
       0, 1, seconds, [after](float) { after(); }, /*soft=*/false);
 }

@@ -8,9 +8,12 @@
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/progression/PopUpNewLevel_Reward.h"
 #include "meta/progression/ProgressionManager.h"
+#include "platform/engine/Scenes.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
+#include "ui/toolkit/Fade.h"
 
 namespace quillet {
 namespace {
@@ -18,6 +21,7 @@ namespace {
 // Seconds after the opening.
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
+constexpr float kLeaveSeconds = 0.35f;  // as the win popup leaves onto the next level
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
 
@@ -53,6 +57,7 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
 }
 
 void PopUpNewLevel::InitializePopUp() {
+  if (myCG) myCG->SetAlpha(1);
   SoundSystem::Play("NextLevel");
   _animator->Play("Show");
   waitFor(kCloseAt, [this] { ClosePopUp(); });
@@ -81,8 +86,23 @@ void PopUpNewLevel::ShowTheRanksCoins() {
 }
 
 void PopUpNewLevel::ClosePopUp() {
+  if (leaving_) return;
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
   _endGameParticles->SetActive(false);
+  if (!myCG || !Scenes::Loading()) {
+    node().SetActive(false);
+    return;
+  }
+  leaving_ = true;
+  StopAllRoutines();  // its waits end with it, as if it had gone
+  StartRoutine(LeaveOntoTheNextScene());
+}
+
+// Going on has begun to bring the next level in behind the popup, which stays until the next board
+// stands behind it: gone at once, it would leave the bare landscape to change alone.
+Routine PopUpNewLevel::LeaveOntoTheNextScene() {
+  co_await Until([] { return GameController::NextSceneIsUp(); });
+  co_await FadeGroup(myCG, 1, 0, kLeaveSeconds);
   node().SetActive(false);
 }
 

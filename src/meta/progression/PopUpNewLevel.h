@@ -3,11 +3,13 @@
 #include <optional>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/Routine.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
 namespace quillet {
 
 class Animator;
+class CanvasGroup;
 class PopUpNewLevel_Reward;
 class Text;
 
@@ -43,6 +45,7 @@ class PopUpNewLevel : public AdvancedPopUp {
   static std::optional<float> SecondsBeforeRoulette();
 
   Ref<Animator> _animator;  // with the state "Show"
+  Ref<CanvasGroup> myCG;    // optional: fades as the popup leaves onto the next level
   Ref<Node> _endGameParticles;
   Ref<PopUpNewLevel_Inner> NoUnlock;
   Ref<PopUpNewLevel_Inner> WithUnlock;
@@ -50,11 +53,15 @@ class PopUpNewLevel : public AdvancedPopUp {
   void InitializePopUp() override;
   void ClosePopUp() override;
   void ContinueLevelClicked() { ClosePopUp(); }
+  void OnEnabled() override { leaving_ = false; }
 
  private:
   void Initialize();
   void waitFor(float seconds, Action action);
   void ShowTheRanksCoins();
+  Routine LeaveOntoTheNextScene();
+
+  bool leaving_ = false;
 };
 
 }  // namespace quillet

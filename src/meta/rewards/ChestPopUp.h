@@ -26,6 +26,7 @@ struct ChestOptions {
   bool GiveCurrencyToPlayer = true;
   bool interstitialCheck = false;  // not used
   bool handleAndroidBack = false;  // mutes the back key meanwhile
+  bool onDimmer = false;           // comes onto another popup's dimmer: its own is up at once
 };
 
 // Hands over rewards with a ceremony: a chest that opens on up to five slates. The rewards are
@@ -61,6 +62,7 @@ class ChestPopUp : public AdvancedPopUp {
   void ClosePopUp() override;
   void OpenChest();
   bool Clickable() const { return _Clickable; }
+  bool ArrivesOnDimmer() const { return request_->onDimmer; }
   void OnEnabled() override;
 
   // The animation's events.

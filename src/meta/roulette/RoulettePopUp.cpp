@@ -77,10 +77,12 @@ void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
   data.Amount = data.VideoRewarded_Amount = WasRewarded ? data.VideoRewarded_Amount : data.Amount;
   GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &RoulettePopUp::ClosePopUp);
   // The prize is booked now; the chest comes once the wheel has left, so that the wheel and its
-  // buttons never show through the chest.
-  ChestPopUp::SetChest_Normal({data}, {.instant = true, .LaunchPopUp = false});
-  StartRoutine(After(Seconds(MainAnimator->ClipLength(kLeaving)),
-                     [] { PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP); }));
+  // buttons never show through the chest. It comes onto the wheel's dimmer, and stands in for it.
+  ChestPopUp::SetChest_Normal({data}, {.instant = true, .LaunchPopUp = false, .onDimmer = true});
+  StartRoutine(After(Seconds(MainAnimator->ClipLength(kLeaving)), [this] {
+    PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
+    _fadePopUp->SetAlpha(0);
+  }));
 }
 
 void RoulettePopUp::ClosePopUp() {

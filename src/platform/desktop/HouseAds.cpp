@@ -7,6 +7,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Template.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 
 namespace quillet {
@@ -190,7 +191,19 @@ void HouseAds::RefreshBanner(const std::string& unitId) {
     banner.view = Instantiate(build, Scenes::Host());
     Post(ReportOn(AdFormat::Banner, unitId, banner.placement), Kind::kRevenuePaid);
   }
-  if (banner.view) banner.view->SetActive(visible);
+  if (banner.view) ShowOrHide(*banner.view, visible);
+}
+
+void HouseAds::ShowOrHide(Node& view, bool visible) {
+  Animator* motion = view.Get<Animator>();
+  const bool eases = motion && motion->HasState(kBannerLeaving) && view.ActiveSelf();
+  if (!eases) {
+    view.SetActive(visible);
+    return;
+  }
+  const bool leaving = motion->IsIn(kBannerLeaving);
+  if (!visible && !leaving) motion->Play(kBannerLeaving);
+  if (visible && leaving) motion->Play(kBannerArriving);
 }
 
 float HouseAds::AdaptiveBannerHeight() const { return kBannerPoints; }

@@ -20,7 +20,11 @@ class HouseAds : public AdMediation, public Object {
     float seconds = 0;
     bool rewarded = false;
   };
-  // The looks come from the game. A full-screen ad ends itself: watched, or left early.
+  // The looks come from the game. A full-screen ad ends itself: watched, or left early. A banner
+  // whose animator has the state kBannerLeaving plays it when it is hidden, and hides itself at its
+  // end; shown again meanwhile, it plays kBannerArriving.
+  static constexpr char kBannerArriving[] = "FadeIn";
+  static constexpr char kBannerLeaving[] = "FadeOut";
   struct Looks {
     std::function<Node&(Node& parent, AdViewPosition position, Color background)> banner;
     std::function<Node&(Node& parent, Spot spot, Action watched, Action left)> fullScreen;
@@ -59,6 +63,7 @@ class HouseAds : public AdMediation, public Object {
   Routine Fetch(AdFormat format, std::string unitId);
   Routine FetchBanner(std::string unitId);
   void RefreshBanner(const std::string& unitId);
+  static void ShowOrHide(Node& view, bool visible);
   void Present(AdReport ad);
   void Post(AdReport ad, AdReport::Kind kind);
 

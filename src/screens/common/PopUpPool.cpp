@@ -17,9 +17,10 @@ constexpr Vec2 kAnswerSize{388, 144};
 
 void AddForeground(Node& pool) {
   Node& root = kit::ScreenCanvas(pool, "Foreground", Layer::kForeground);
-  root.Add<PopUpForegroundCanvas>();
+  auto& foreground = root.Add<PopUpForegroundCanvas>();
   Node& cover = BuildBackgroundMirror(root).SetActive(false);
   cover.Add<HitArea>();
+  foreground.dimmer = kit::Dimmer(cover).node().SetActive(false);
   auto& fade = root.Add<FakeFGCanvas>();
   fade.myCG = cover.Add<CanvasGroup>();
   fade.myCG->SetAlpha(0);

@@ -9,6 +9,11 @@ namespace {
 
 // A player who waits this long, in real time, is told why.
 constexpr float kNoticeAfterSeconds = 1;
+// A quick change of scene happens behind a veil of the landscape, through which the screens on
+// either side stay half seen: a whole cover would leave the landscape bare between them. A player
+// who waits gets the whole cover, and the notice on it.
+constexpr float kQuickVeil = 0.5f;
+constexpr float kVeilSeconds = 0.15f;
 
 // Holds the notice back while the overlay is up: most changes of scene are over before a player
 // could read it, and then it would only flash over the scene that comes in. A notice that has
@@ -17,14 +22,18 @@ class PatientNotice : public Component {
  public:
   Ref<Node> notice;
   Ref<CanvasGroup> overlay;
+  Ref<CanvasGroup> veil;
 
   void OnEnabled() override {
     waited_ = 0;
     notice->SetActive(false);
+    veil->SetAlpha(0);
   }
   void Update() override {
-    if (notice->ActiveSelf()) return;
     waited_ += Time::RealDelta();
+    const float target = notice->ActiveSelf() ? 1 : kQuickVeil;
+    veil->SetAlpha(std::min(target, veil->Alpha() + Time::RealDelta() / kVeilSeconds));
+    if (notice->ActiveSelf()) return;
     if (waited_ >= kNoticeAfterSeconds && overlay->Alpha() >= 1) notice->SetActive(true);
   }
 
@@ -41,7 +50,7 @@ void BuildLoadingScene(Node& scene) {
 
   Node& overlay = kit::ScreenCanvas(loading.node(), "Overlay", Layer::kLoading);
   overlay.Add<HitArea>();
-  BuildBackgroundMirror(overlay);
+  Node& landscape = BuildBackgroundMirror(overlay);
   loading.SceneThings = overlay;
   loading.myCG = kit::Fader(overlay);
 
@@ -54,6 +63,7 @@ void BuildLoadingScene(Node& scene) {
   auto& patience = overlay.Add<PatientNotice>();
   patience.notice = notice;
   patience.overlay = overlay.Get<CanvasGroup>();
+  patience.veil = landscape.Add<CanvasGroup>();
 }
 
 }  // namespace quillet

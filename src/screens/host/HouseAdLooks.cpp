@@ -1,7 +1,11 @@
 #include "screens/host/HouseAdLooks.h"
 
 #include <cmath>
+#include <memory>
 
+#include "game/GameFlow/LoadingScreenManager.h"
+#include "platform/desktop/HouseAds.h"
+#include "platform/engine/Scenes.h"
 #include "screens/kit/Kit.h"
 
 namespace quillet {
@@ -32,15 +36,28 @@ Node& AddAdMark(Node& parent) {
 }
 
 // The banner comes and goes with the screens under it: it eases in rather than popping up in
-// one frame over a board that is still fading in.
-void FadeInWhenShown(Node& banner) {
+// one frame over a board that is still fading in, and eases out as a popup comes over the board.
+// When the scene itself goes, the banner goes with it at once.
+void FadeWhenShownAndHidden(Node& banner) {
   constexpr float kFadeInSeconds = 0.5f;
+  constexpr float kFadeOutSeconds = 0.3f;
   auto& appearance = banner.Add<Animator>();
   appearance.realTime = true;
-  appearance.AddState(
-      "FadeIn", {.seconds = kFadeInSeconds, .pose = [&group = *banner.Get<CanvasGroup>()](float t) {
-                   group.SetAlpha(ease::InOut(t));
-                 }});
+  CanvasGroup& group = *banner.Get<CanvasGroup>();
+  const auto from = std::make_shared<float>(1);  // it may leave before it has quite come
+  const auto leave = [&banner, &group, from] {
+    *from = group.Alpha();
+    if (Scenes::Loading() || LoadingScreenManager::isActive()) banner.SetActive(false);
+  };
+  appearance
+      .AddState(HouseAds::kBannerArriving,
+                {.seconds = kFadeInSeconds,
+                 .pose = [&group](float t) { group.SetAlpha(ease::InOut(t)); }})
+      .AddState(HouseAds::kBannerLeaving,
+                {.seconds = kFadeOutSeconds,
+                 .pose = [&group, from](float t) { group.SetAlpha(*from * (1 - ease::InOut(t))); },
+                 .events = {{1, [&banner] { banner.SetActive(false); }}},
+                 .onEnter = leave});
 }
 
 Node& BuildBanner(Node& parent, AdViewPosition position, Color background) {
@@ -63,7 +80,7 @@ Node& BuildBanner(Node& parent, AdViewPosition position, Color background) {
       .Sized({700, 40})
       .At(kCentre, {-50, -24});
   AddAdMark(pitch).At(kRight, {-110, 0});
-  FadeInWhenShown(root);
+  FadeWhenShownAndHidden(root);
   return root;
 }
 

@@ -147,6 +147,7 @@ Node& BuildLevelUpPopUp(Node& parent) {
   BuildBackgroundMirror(root);
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
+  popUp.myCG = root.GetOrAdd<CanvasGroup>();
 
   Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
   Node& crest = AddPlace(root, "Crest", {0, 340}, {-kLandscapeCrestX, -60});

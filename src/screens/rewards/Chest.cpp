@@ -19,6 +19,7 @@ constexpr float kCollectDelay = 0.3f;
 // What the animation moves.
 struct Stage {
   CanvasGroup& whole;
+  CanvasGroup& content;  // all but the landscape and the dimmer
   Node& title;
   Node& chest;
   Node& button;
@@ -85,15 +86,19 @@ ChestAnimators& AddChest(Node& chest, ChestPopUp& popUp) {
 }
 
 void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
-  const auto rest = [stage] {
-    stage.whole.SetAlpha(0);
+  // Onto another popup's dimmer, the chest's own stands in for it at once, and only its content
+  // comes in: fading in whole, it would show the landscape bright between the two.
+  const auto rest = [stage, &popUp] {
+    const bool onDimmer = popUp.ArrivesOnDimmer();
+    stage.whole.SetAlpha(onDimmer ? 1 : 0);
+    stage.content.SetAlpha(onDimmer ? 0 : 1);
     stage.slates.SetAlpha(1);
     stage.button.SetActive(false);
     stage.collect.SetActive(false);
     stage.lid.Reset();
   };
-  const auto enter = [stage](float t) {
-    stage.whole.SetAlpha(ease::Out(t));
+  const auto enter = [stage, &popUp](float t) {
+    (popUp.ArrivesOnDimmer() ? stage.content : stage.whole).SetAlpha(ease::Out(t));
     stage.title.SetScale(ease::Spring(t));
     stage.Place(0, Vec2{1, 1} * ease::Spring(t));
   };
@@ -197,8 +202,14 @@ Node& BuildChestPopUp(Node& parent) {
           .OnClick([&animator = *popUp.MainAnimator] { animator.SetBool("Open", false); });
   kit::PopIn(collect, kCollectDelay);
 
-  const Stage stage{*root.Get<CanvasGroup>(),  title, chest, open, collect,
-                    slates.Add<CanvasGroup>(), lid};
+  const Stage stage{*root.Get<CanvasGroup>(),
+                    content.Add<CanvasGroup>(),
+                    title,
+                    chest,
+                    open,
+                    collect,
+                    slates.Add<CanvasGroup>(),
+                    lid};
   AddArrival(*popUp.MainAnimator, popUp, stage);
   AddOpening(*popUp.MainAnimator, popUp, stage);
   return root;

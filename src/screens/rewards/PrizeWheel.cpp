@@ -171,16 +171,20 @@ void AddControls(Node& content, RoulettePopUp& popUp, BooleanRelay& relay) {
   relay.choices->RewardedAnimator = Entrance(popUp.RewardPanel->RewardedButton->node(), "Active");
 }
 
-Animator& AddMotion(Node& root, Node& wheel) {
-  const auto pose = [&group = *root.Get<CanvasGroup>(), &wheel](float alpha, float growth) {
-    group.SetAlpha(alpha);
+// The wheel comes in with its dimmer, and leaves it behind: the chest that follows comes onto it.
+Animator& AddMotion(Node& root, Node& content, Node& wheel) {
+  const auto pose = [&whole = *root.Get<CanvasGroup>(), &shown = content.Add<CanvasGroup>(),
+                     &wheel](float alpha, float growth, bool leaving) {
+    (leaving ? shown : whole).SetAlpha(alpha);
+    if (!leaving) shown.SetAlpha(1);
     wheel.SetScale(Lerp(0.6f, 1.f, growth));
   };
   return root.Add<Animator>()
-      .AddState("Hidden", {.pose = [pose](float) { pose(0, 0); }})
+      .AddState("Hidden", {.pose = [pose](float) { pose(0, 0, false); }})
       .AddState("In", {.seconds = 0.45f,
-                       .pose = [pose](float t) { pose(ease::Out(t), ease::Spring(t)); }})
-      .AddState("Out", {.seconds = 0.3f, .pose = [pose](float t) { pose(1 - t, 1 - ease::In(t)); }})
+                       .pose = [pose](float t) { pose(ease::Out(t), ease::Spring(t), false); }})
+      .AddState("Out",
+                {.seconds = 0.3f, .pose = [pose](float t) { pose(1 - t, 1 - ease::In(t), true); }})
       .AddTransition("Hidden", "In", "Open", true)
       .AddTransition("In", "Out", "Open", false);
 }
@@ -190,12 +194,13 @@ Animator& AddMotion(Node& root, Node& wheel) {
 Node& BuildPrizeWheelPopUp(Node& parent) {
   Node& root = kit::FullScreenPopUp(parent, "RoulettePopUp", Layer::kPrizeWheel);
   auto& popUp = root.Add<RoulettePopUp>();
-  Node& place = root.AddChild("WheelPlace").At(kCentre, {0, -10});
+  Node& content = root.AddChild("Content").Stretch();
+  Node& place = content.AddChild("WheelPlace").At(kCentre, {0, -10});
   kit::PlaceInLandscape(place, kCentre, {-kLandscapeSideX, -74}, 0.86f);
   popUp._roulette = AddWheel(place);
   popUp._fadePopUp = kit::Fader(root);
-  popUp.MainAnimator = AddMotion(root, popUp._roulette->node());
-  const auto ribbon = kit::Ribbon(root, "<PRIZE_WHEEL>", palette::kPlum)
+  popUp.MainAnimator = AddMotion(root, content, popUp._roulette->node());
+  const auto ribbon = kit::Ribbon(content, "<PRIZE_WHEEL>", palette::kPlum)
                           .At(kCentre, {0, 660})
                           .InLandscape(kCentre, {kLandscapeSideX, 190});
   kit::GrowWithText(ribbon, *ribbon, kRibbonWidest);
@@ -203,7 +208,7 @@ Node& BuildPrizeWheelPopUp(Node& parent) {
   auto& relay = root.Add<BooleanRelay>();
   relay.main = popUp.MainAnimator;
   relay.celebration = kit::Sparkles(place, 30, 380).At(kCentre, {0, 310});
-  AddControls(root, popUp, relay);
+  AddControls(content, popUp, relay);
   return root;
 }
 

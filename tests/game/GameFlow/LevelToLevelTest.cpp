@@ -3,9 +3,12 @@
 #include "game/level/PopUpWin.h"
 #include "game/level/board/KeyParticle.h"
 #include "game/level/wheel/PreviewController.h"
+#include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
+#include "meta/shop/NewMarket.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +18,7 @@
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/BackgroundCanvas/FakeBackground.h"
 #include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -91,6 +95,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     float oldBoardSeen = 0;
     int framesFadingTwo = 0;
     int framesLandscapeOverBoard = 0;
+    int framesBare = 0;  // with neither a board nor a popup half seen: the landscape alone
     bool loadingShown = false;
     float bannerLeap = 0;  // the most that the banner became more opaque in one frame
     float bannerBefore = 0;
@@ -119,6 +124,9 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
                          Fading(Opacity(FindComponent<LoadingScreenManager>()->SceneThings.Get()));
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
+      const float inFront = std::max(
+          {Exposure(board), Opacity(PopUpNode<PopUpWin>()), Opacity(PopUpNode<PopUpNewLevel>())});
+      watched.framesBare += inFront < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
       watched.SeeBanner();
     }
@@ -166,6 +174,7 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_LT(watched.bannerLeap, 0.5f) << "the banner eases in";
   EXPECT_EQ(*BackgroundCanvas::CurrentBackground != landscape, passage.newRank);
   // The game's own time: the driver's clock moves 1/60 s a frame.
+  EXPECT_EQ(watched.framesBare, 0);
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
   }
@@ -184,6 +193,8 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
 
   std::vector<std::string> seen;
   int framesWithTwo = 0;
+  int framesBareToChest = 0;
+  bool wheelWasIn = false;
   for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
     ASSERT_LT(frame, 60 * 40) << "the next level never came";
     Frames();
@@ -193,13 +204,19 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
                                                     {"RoulettePopUp", PopUpNode<RoulettePopUp>()},
                                                     {"ChestPopUp", PopUpNode<ChestPopUp>()}};
     std::vector<std::string> shown;
+    float most = 0;
     for (size_t i = 0; i < std::size(popUps); ++i) {
       float seen = Opacity(popUps[i].second);
       for (size_t above = i + 1; above < std::size(popUps); ++above) {
         seen *= 1 - Cover(popUps[above].second);
       }
       if (seen > 0.01f) shown.emplace_back(popUps[i].first);
+      most = std::max(most, seen);
+      if (popUps[i].first == std::string_view("RoulettePopUp")) wheelWasIn |= seen > 0.99f;
     }
+    // From the wheel to the chest, some dimmer stays in front of the bright landscape.
+    const bool chestCame = std::ranges::count(seen, "ChestPopUp") > 0;
+    framesBareToChest += wheelWasIn && !chestCame && most < 0.5f;
     if (shown.size() > 1) {
       if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
     }
@@ -215,6 +232,7 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     }
   }
   EXPECT_EQ(framesWithTwo, 0);
+  EXPECT_EQ(framesBareToChest, 0);
   EXPECT_THAT(seen,
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
@@ -247,6 +265,73 @@ TEST_F(LoadingNoticeTest, ShowsOnlyWhenTheChangeOfSceneKeepsThePlayerWaiting) {
     }
     EXPECT_EQ(noticeShown, holdFrames > 0);
   }
+}
+
+using PopUpDimmerTest = FlowTest;
+
+// The daily gift comes out from under a cover of the landscape, which lies in front of every popup.
+// Lifting off a bright landscape, it showed the card over the landscape long before the dimmer
+// around it had darkened.
+TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
+  StartFrom(5, [](Profile& profile) {
+    profile.SetNextGiftIndex(0);
+    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+  });
+  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  const Node& popUp = *PopUpNode<DailyGiftPanelUI>();
+  const Node& foreground = PopUpForegroundCanvas::i()->node();
+  float leastDimmed = 1;
+  for (int frame = 0; frame < 90; ++frame) {
+    Frames();
+    const float cover = Opacity(foreground.Find("BackgroundMirror"));
+    const float card = (1 - cover) * Opacity(popUp.Find("Content/Card"));
+    const float dimmed = Opacity(foreground.Find("BackgroundMirror/Dimmer")) +
+                         (1 - cover) * Opacity(popUp.Find("Dimmer"));
+    if (card > 0.01f) leastDimmed = std::min(leastDimmed, dimmed);
+  }
+  EXPECT_GT(leastDimmed, 0.99f);
+}
+
+using ShopChangeTest = FlowTest;
+
+// The menu and the shop go across each other: faded one after the other, they left the landscape
+// bare between them.
+TEST_F(ShopChangeTest, TheMenuOrTheShopIsAlwaysHalfSeen) {
+  StartAtLevel(5);
+  Tap("Home");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Shop") && !LoadingScreenManager::isActive(); }));
+  const Node& menu = FadeCanvas::i()->myCG->node();
+  for (const char* way : {"Shop", "Close"}) {
+    SCOPED_TRACE(way);
+    Tap(way);
+    int framesBare = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+      Frames();
+      const float cover = Opacity(PopUpForegroundCanvas::i()->node().Find("BackgroundMirror"));
+      const float shop = Opacity(PopUpNode<NewMarket>()) * (1 - cover);
+      framesBare += std::max(Opacity(&menu) * (1 - cover), shop) < 0.5f;
+    }
+    EXPECT_EQ(framesBare, 0);
+  }
+}
+
+using HomeTest = FlowTest;
+
+// The level goes and the menu comes behind the loading screen, which only veils them while the
+// change is quick: a whole cover would leave the landscape bare between the two.
+TEST_F(HomeTest, TheLevelOrTheMenuIsAlwaysHalfSeen) {
+  StartAtLevel(5);
+  Tap("Home");
+  int framesBare = 0;
+  for (int frame = 0;
+       GameFlow::CurrentScene() != GameFlow::kMenuScene || LoadingScreenManager::isActive();
+       ++frame) {
+    ASSERT_LT(frame, 60 * 10);
+    Frames();
+    const FadeCanvas* scene = FadeCanvas::i();
+    framesBare += !scene || Exposure(&scene->myCG->node()) < 0.5f;
+  }
+  EXPECT_EQ(framesBare, 0);
 }
 
 using FlyingLettersTest = FlowTest;
