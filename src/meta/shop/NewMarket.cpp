@@ -22,7 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "ui/PopUps/PopUp.h"
-#include "ui/toolkit/Fade.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -45,6 +45,25 @@ bool IsUnlocked(const RewardData& reward) {
   const int firstWithBees = RemoteConfigManager::GamePlaySettings().BEES_NO_BEES_UNTIL_LEVEL;
   return reward.Currency_Key != RewardData::BEES_CURR_KEY ||
          Profile::TotalLevelID() + 1 >= firstWithBees;
+}
+
+// Both wait by their own clock, because the scene may go away under them.
+Routine FadeScene(float from, float to) {
+  if (FadeCanvas* scene = FadeCanvas::i()) scene->FadeTo(from, to, kFadeSeconds);
+  co_await Seconds(kFadeSeconds);
+}
+
+// The shop is drawn on the landscape itself, undimmed.
+IFakeFadeCanvas& Foreground() {
+  PopUpForegroundCanvas::i()->DimCover(false);
+  return *PopUpForegroundCanvas::i()->PopUpFakeCanvas();
+}
+
+Routine FadeForeground(float from, float to) {
+  const auto done = std::make_shared<bool>(false);
+  Foreground().FadeTo(
+      from, to, kFadeSeconds, [done](float) { *done = true; }, /*soft=*/false);
+  while (!*done) co_await NextFrame();
 }
 
 }  // namespace
@@ -122,18 +141,13 @@ void NewMarket::UpdateDTO(DateTime now) {
       Extensions::ToString_DaysToSeconds_digitalFormat(Sale().SaleExpiryDate() - now));
 }
 
-// The scene and the shop fade across each other, as one change of view: one after the other, they
-// would leave the landscape bare between them. By the shop's own clock, because the scene may go
-// away under it.
-Routine NewMarket::FadeAcross(float shopFrom, float shopTo) {
-  if (FadeCanvas* scene = FadeCanvas::i()) scene->FadeTo(shopTo, shopFrom, kFadeSeconds);
-  co_await FadeGroup(myCG, shopFrom, shopTo, kFadeSeconds);
-}
-
 Routine NewMarket::FadeIn() {
+  myCG->SetAlpha(0);
   myCG->SetBlocksHits(false);
-  co_await FadeAcross(0, 1);
+  co_await FadeScene(1, 0);
+  myCG->SetAlpha(1);
   myCG->SetBlocksHits(true);
+  co_await FadeForeground(0, 1);
 }
 
 void NewMarket::ClosePopUp() {
@@ -147,7 +161,10 @@ void NewMarket::ClosePopUp() {
 
 Routine NewMarket::FadeOut() {
   myCG->SetBlocksHits(false);
-  co_await FadeAcross(1, 0);
+  co_await FadeForeground(1, 0);
+  Foreground().SetAlpha(1);
+  myCG->SetAlpha(0);
+  co_await FadeScene(0, 1);
   if (!ShowFreeCurrencyPopUp) AdManager_Template::Banner_Show(false);
   Leave();
 }

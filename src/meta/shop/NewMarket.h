@@ -32,7 +32,6 @@ class NewMarket : public AdvancedPopUp {
   static void Place(Pool<NewMarketSlate>& pool, Action click, ShopOffer offer);
   void Buy(const ShopOffer& offer);
   void FollowSale();
-  Routine FadeAcross(float shopFrom, float shopTo);
   Routine FadeIn();
   Routine FadeOut();
   void Leave();

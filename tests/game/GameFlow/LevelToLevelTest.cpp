@@ -8,7 +8,6 @@
 #include "meta/progression/PopUpNewLevel.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
-#include "meta/shop/NewMarket.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
@@ -290,29 +289,6 @@ TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
     if (card > 0.01f) leastDimmed = std::min(leastDimmed, dimmed);
   }
   EXPECT_GT(leastDimmed, 0.99f);
-}
-
-using ShopChangeTest = FlowTest;
-
-// The menu and the shop go across each other: faded one after the other, they left the landscape
-// bare between them.
-TEST_F(ShopChangeTest, TheMenuOrTheShopIsAlwaysHalfSeen) {
-  StartAtLevel(5);
-  Tap("Home");
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Shop") && !LoadingScreenManager::isActive(); }));
-  const Node& menu = FadeCanvas::i()->myCG->node();
-  for (const char* way : {"Shop", "Close"}) {
-    SCOPED_TRACE(way);
-    Tap(way);
-    int framesBare = 0;
-    for (int frame = 0; frame < 90; ++frame) {
-      Frames();
-      const float cover = Opacity(PopUpForegroundCanvas::i()->node().Find("BackgroundMirror"));
-      const float shop = Opacity(PopUpNode<NewMarket>()) * (1 - cover);
-      framesBare += std::max(Opacity(&menu) * (1 - cover), shop) < 0.5f;
-    }
-    EXPECT_EQ(framesBare, 0);
-  }
 }
 
 using HomeTest = FlowTest;
