@@ -19,9 +19,25 @@ def running(command, **options):
         process.wait()
 
 
+class Screen:
+    """What Xvfb shows, read from the file that it keeps the screen in."""
+
+    def __init__(self, contents):
+        self._contents = contents
+        self._black = bytes(4 * WIDTH * HEIGHT)
+
+    def colour_at(self, x, y):
+        """The blue, green and red at a point."""
+        pixel = len(self._contents) - 4 * (WIDTH * (HEIGHT - y) - x)
+        return self._contents[pixel:pixel + 3]
+
+    def is_black(self):
+        return self._contents[-len(self._black):] == self._black
+
+
 @contextlib.contextmanager
 def display(folder):
-    """Starts Xvfb. Yields a function that answers the blue, green and red at a point of it."""
+    """Starts Xvfb. Yields its Screen."""
     command = ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder,
                "-screen", "0", f"{WIDTH}x{HEIGHT}x24"]
     with running(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
@@ -29,8 +45,4 @@ def display(folder):
         with open(Path(folder, "Xvfb_screen0"), "rb") as file:
             screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
 
-        def colour_at(x, y):
-            pixel = len(screen) - 4 * (WIDTH * (HEIGHT - y) - x)
-            return screen[pixel:pixel + 3]
-
-        yield colour_at
+        yield Screen(screen)

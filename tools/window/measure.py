@@ -1,17 +1,22 @@
 #!/usr/bin/env python3
 """Measures the real window beside a bare one, at 540x1080 under Xvfb.
 
-Usage: tools/window/measure.py build/release [OTHER_BUILD...]
+Usage: tools/window/measure.py build/release [OTHER_BUILD...] [--peer COMMAND...]
 
 With more than one build, as before and after a change, all are measured in the same run, their
-launches taken in turn, beside the first build's bare window.
+launches taken in turn, beside the first build's bare window. Each `--peer` is another program,
+such as another puzzle game, measured as the bare window is: its first picture, left alone,
+minimised and its peak memory. A peer runs with a home folder of its own, made new for the run.
 
 The machine may be busy with other work, so each figure is a median, with the spread beside it.
 Minimising needs a window manager: openbox, from tools/packages.txt. For longer play, the
 developer's cheat changes the landscape again and again, which is what grows the memory.
 """
 
+import argparse
 import json
+import os
+import shlex
 import shutil
 import statistics
 import subprocess
@@ -45,16 +50,16 @@ def wait_until(condition):
         time.sleep(0.001)
 
 
-def first_pictures_ms(command, colour_at):
-    """Answers when anything was drawn, and when something other than the game's ink was: the
-    game shows its ink as soon as it can draw at all."""
+def first_pictures_ms(command, screen, environment=None):
+    """Answers when anything was drawn anywhere on the screen, and when something other than the
+    game's ink was: the game shows its ink as soon as it can draw at all."""
     def colour():
-        return bytes(colour_at(3 * WIDTH // 4, HEIGHT // 2 - 1))
+        return bytes(screen.colour_at(3 * WIDTH // 4, HEIGHT // 2 - 1))
 
-    wait_until(lambda: not any(colour()))
+    wait_until(screen.is_black)
     start = time.monotonic()
-    with running(command):
-        wait_until(lambda: any(colour()))
+    with running(command, env=environment):
+        wait_until(lambda: not screen.is_black())
         drawn = 1000 * (time.monotonic() - start)
         wait_until(lambda: colour() not in INKS)
         return drawn, 1000 * (time.monotonic() - start)
@@ -89,9 +94,9 @@ def minimise(process):
     time.sleep(2)
 
 
-def left_alone(command):
+def left_alone(command, environment=None):
     """Answers the shares of a core, shown and minimised, and the peak memory."""
-    with running(command) as process:
+    with running(command, env=environment) as process:
         time.sleep(SETTLE_SECONDS)
         shown = shares_of_a_core(process, IDLE_STRETCHES)
         minimised = []
@@ -150,34 +155,53 @@ def game(build, data):
             "--set", "device.language=en", "--set", "device.country=US"]
 
 
-def main(builds):
-    with tempfile.TemporaryDirectory() as folder, display(folder) as colour_at:
+def peer_environment(folder, name):
+    home = Path(folder, "peers", name)
+    home.mkdir(parents=True)
+    return {**os.environ, "HOME": str(home), "XDG_CONFIG_HOME": str(home / "config"),
+            "XDG_DATA_HOME": str(home / "data"), "XDG_CACHE_HOME": str(home / "cache")}
+
+
+def main(builds, peers):
+    with tempfile.TemporaryDirectory() as folder, display(folder) as screen:
         data = f"{folder}/data"
         prepare(builds[0] / "quillet-drive", data)
         games = {("quillet" if len(builds) == 1 else f"quillet {build}"): build for build in builds}
         programs = {"bare window": [builds[0] / "quillet-bare-window"],
+                    **{name: shlex.split(peer) for name, peer in peers.items()},
                     **{name: game(build, data) for name, build in games.items()}}
+        environments = {name: peer_environment(folder, name) for name in peers}
         launches = {name: [] for name in programs}
         pictures = {name: [] for name in programs}
         for _ in range(LAUNCHES):
             for name, command in programs.items():
-                drawn, picture = first_pictures_ms(command, colour_at)
+                drawn, picture = first_pictures_ms(command, screen, environments.get(name))
                 launches[name].append(drawn)
                 pictures[name].append(picture)
         manager = ["openbox"] if shutil.which("openbox") else ["true"]
         with running(manager, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
             for name, command in programs.items():
-                shown, minimised, memory = left_alone(command)
-                print(f"{name}: first picture after {spread(launches[name], ' ms', 0)}, "
-                      f"first not of ink after {spread(pictures[name], ' ms', 0)}; "
+                shown, minimised, memory = left_alone(command, environments.get(name))
+                ink = "" if name in peers else \
+                    f", first not of ink after {spread(pictures[name], ' ms', 0)}"
+                print(f"{name}: first picture after {spread(launches[name], ' ms', 0)}{ink}; "
                       f"left alone {spread(shown, '%', 2)} of a core, minimised "
-                      f"{spread(minimised, '%', 2)}; {memory:.0f} MB at the peak")
+                      f"{spread(minimised, '%', 2)}; {memory:.0f} MB at the peak", flush=True)
         for name, build in games.items():
             memory = after_landscapes_mb(build, programs[name], data)
-            print(f"{name}: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes")
+            print(f"{name}: {memory:.0f} MB at the peak after {LANDSCAPES} new landscapes",
+                  flush=True)
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description=__doc__.partition("\n")[0])
+    parser.add_argument("builds", nargs="+", type=lambda build: Path(build).resolve())
+    parser.add_argument("--peer", action="append", default=[], metavar="COMMAND",
+                        help="another program to measure, such as /usr/games/tanglet")
+    given = parser.parse_args()
+    peers = {Path(shlex.split(peer)[0]).name: peer for peer in given.peer}
+    return given.builds, peers
 
 
 if __name__ == "__main__":
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    main([Path(argument).resolve() for argument in sys.argv[1:]])
+    main(*arguments())

@@ -101,14 +101,14 @@ def main(build):
     yes, letters = rehearse(build)
     hub = [sum(values) // len(letters) for values in zip(*letters)]
 
-    with tempfile.TemporaryDirectory() as folder, display(folder) as colour_at:
+    with tempfile.TemporaryDirectory() as folder, display(folder) as screen:
         os.environ["XDG_CONFIG_HOME"] = folder
         data = Path(folder, "data")
         command = install(build, Path(folder, "a prefix"))
         with running([*command, "--data", data, *OPTIONS], cwd="/") as game:
             for pause in rounds(game, "The wheel never came out from under the welcome"):
                 stroke([yes], pause)
-                if min(colour_at(*hub)) > PALE:
+                if min(screen.colour_at(*hub)) > PALE:
                     break
             for pause in rounds(game, "Level 1 was not won"):
                 stroke([yes], pause)  # in case it was the loading screen that was pale
