@@ -50,9 +50,10 @@ def wait_until(condition):
         time.sleep(0.001)
 
 
-def first_pictures_ms(command, screen, environment=None):
+def first_pictures_ms(command, screen, environment=None, inked=True):
     """Answers when anything was drawn anywhere on the screen, and when something other than the
-    game's ink was: the game shows its ink as soon as it can draw at all."""
+    game's ink was: the game shows its ink as soon as it can draw at all. A program that is not
+    `inked` may not cover the point looked at, and only its first picture is timed."""
     def colour():
         return bytes(screen.colour_at(3 * WIDTH // 4, HEIGHT // 2 - 1))
 
@@ -61,7 +62,10 @@ def first_pictures_ms(command, screen, environment=None):
     with running(command, env=environment):
         wait_until(lambda: not screen.is_black())
         drawn = 1000 * (time.monotonic() - start)
-        wait_until(lambda: colour() not in INKS)
+        if not inked:
+            return drawn, drawn
+        # Elsewhere on the screen, the window may be drawn a moment before it is here.
+        wait_until(lambda: any(colour()) and colour() not in INKS)
         return drawn, 1000 * (time.monotonic() - start)
 
 
@@ -175,7 +179,8 @@ def main(builds, peers):
         pictures = {name: [] for name in programs}
         for _ in range(LAUNCHES):
             for name, command in programs.items():
-                drawn, picture = first_pictures_ms(command, screen, environments.get(name))
+                drawn, picture = first_pictures_ms(command, screen, environments.get(name),
+                                                   inked=name not in peers)
                 launches[name].append(drawn)
                 pictures[name].append(picture)
         manager = ["openbox"] if shutil.which("openbox") else ["true"]
