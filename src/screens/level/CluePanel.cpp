@@ -10,6 +10,8 @@ namespace quillet {
 namespace {
 
 constexpr Vec2 kBubbleSize{720, 160};  // at its widest, for two lines
+// Narrower, for three lines: where the wide one would hide cells of another word.
+constexpr Vec2 kNarrowBubbleSize{520, 210};
 constexpr float kOneLineHeight = 120;
 constexpr Insets kTextInsets{130, 14, 36, 14};  // the icon on the left
 constexpr float kTailHeight = 36;
@@ -74,9 +76,16 @@ class BubblePlacement : public Component {
       }
     }
     const Vec2 anchor = (frame.ToWorld().Inverse() * node().ToWorld()).origin;
-    const Vec2 size = FittedSize();
-    panel->topBubbleRT->Sized(size);
-    Place(Best(word, others, Within(frame, *board), size), anchor);
+    const Rect area = Within(frame, *board);
+    const Vec2 fitted = FittedSize();
+    auto [spot, cost] = Best(word, others, area, fitted);
+    if (fitted.x > kNarrowBubbleSize.x) {
+      if (auto narrow = Best(word, others, area, kNarrowBubbleSize); narrow.second < cost) {
+        spot = narrow.first;
+      }
+    }
+    panel->topBubbleRT->Sized(spot.bubble.Size());
+    Place(spot, anchor);
     Ring(Around(word), anchor);
   }
 
@@ -126,8 +135,11 @@ class BubblePlacement : public Component {
   // board, then a cell that a crossing word shares, which would leave the clue's word in doubt,
   // then each other cell hidden. The first cell, from above, with the bubble centred on it, wins a
   // tie.
-  static Spot Best(const std::vector<Rect>& word, const std::vector<Rect>& others, const Rect& area,
-                   Vec2 size) {
+  using Cost = std::tuple<std::ptrdiff_t, bool, bool, std::ptrdiff_t, float>;
+
+  // The best spot for a bubble of `size`, and what it costs.
+  static std::pair<Spot, Cost> Best(const std::vector<Rect>& word, const std::vector<Rect>& others,
+                                    const Rect& area, Vec2 size) {
     const auto covered = [](const Rect& bubble, const std::vector<Rect>& cells) {
       return std::ranges::count_if(
           cells, [&bubble](const Rect& cell) { return !bubble.Intersection(cell).Empty(); });
@@ -135,11 +147,11 @@ class BubblePlacement : public Component {
     const auto cost = [&](const Spot& spot, bool crossed) {
       const float outside =
           std::max(0.f, spot.bubble.Max().y - area.Max().y) + std::max(0.f, area.y - spot.bubble.y);
-      return std::tuple{covered(spot.bubble, word), outside > 0, crossed,
-                        covered(spot.bubble, others), outside};
+      return Cost{covered(spot.bubble, word), outside > 0, crossed, covered(spot.bubble, others),
+                  outside};
     };
     Spot best = At(word.front(), true, 0.5f, area, size);
-    auto least = cost(best, Crossed(word.front(), word, others));
+    Cost least = cost(best, Crossed(word.front(), word, others));
     for (const Rect& cell : word) {
       const bool crossed = Crossed(cell, word, others);
       for (bool above : {true, false}) {
@@ -152,7 +164,7 @@ class BubblePlacement : public Component {
         }
       }
     }
-    return best;
+    return {best, least};
   }
 
   void Place(const Spot& spot, Vec2 anchor) {
