@@ -276,17 +276,25 @@ TEST_F(LoadingNoticeTest, ShowsOnlyWhenTheChangeOfSceneKeepsThePlayerWaiting) {
   }
 }
 
-using PopUpDimmerTest = FlowTest;
+// A level that starts with the daily gift's popup.
+class DailyGiftAtStartTest : public FlowTest {
+ protected:
+  void StartWithTheDailyGiftDue() {
+    StartFrom(5, [](Profile& profile) {
+      profile.SetNextGiftIndex(0);
+      profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+    });
+    ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  }
+};
+
+using PopUpDimmerTest = DailyGiftAtStartTest;
 
 // The daily gift comes out from under a cover of the landscape, which lies in front of every popup.
 // Lifting off a bright landscape, it showed the card over the landscape long before the dimmer
 // around it had darkened.
 TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
-  StartFrom(5, [](Profile& profile) {
-    profile.SetNextGiftIndex(0);
-    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
-  });
-  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
   const Node& popUp = *PopUpNode<DailyGiftPanelUI>();
   const Node& foreground = PopUpForegroundCanvas::i()->node();
   float leastDimmed = 1;
@@ -301,16 +309,12 @@ TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
   EXPECT_GT(leastDimmed, 0.99f);
 }
 
-using ChestLeavingTest = FlowTest;
+using ChestLeavingTest = DailyGiftAtStartTest;
 
 // The daily gift's chest closes before the level has come in: gone at once, it left the bare
 // landscape while the board faded in. It holds its backdrop until the board is up behind it.
 TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
-  StartFrom(5, [](Profile& profile) {
-    profile.SetNextGiftIndex(0);
-    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
-  });
-  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
   ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
   Tap("Claim");
   ASSERT_TRUE(WaitForPopUp(PopUp::CHEST_ADV_POPUP));
