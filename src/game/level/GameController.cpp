@@ -16,12 +16,14 @@
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Canvas.h"
+#include "ui/toolkit/Fade.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
 namespace {
 
 constexpr float kPraiseDelay = 0.5f;
+constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto the next level
 
 }  // namespace
 
@@ -63,6 +65,19 @@ bool GameController::NextSceneIsUp() {
   if (Scenes::Loading()) return false;
   GameController* level = i();
   return !level || level->BoardShown();
+}
+
+bool GameController::BoardComesNext() {
+  if (NextSceneIsUp()) return false;
+  if (Scenes::Loading()) return true;
+  const GameController* level = i();
+  return level && (level->isLevelFinished || !level->entering_);
+}
+
+// Leaving sooner, the popup would show the bare landscape between the two screens.
+Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks) {
+  co_await Until([] { return NextSceneIsUp(); });
+  co_await FadeGroup(looks, 1, 0, kLeaveOntoBoardSeconds);
 }
 
 // Shows the level, or with 0 hides it.

@@ -5,6 +5,7 @@
 
 namespace quillet {
 
+class CanvasGroup;
 class FadeCanvas;
 struct GEvent_Data_OnLetterStatusChanged;
 struct GEvent_Data_WordIsCorrect;
@@ -37,6 +38,11 @@ class GameController : public GameController_Template {
   // A change of scene that began behind a popup has brought the next board up behind it, or the
   // next scene has no board: the popup may leave now.
   static bool NextSceneIsUp();
+  // The board is hidden between two screens and comes up next: the level has yet to come in, or
+  // it has ended and the next one follows. A popup that closes meanwhile holds its looks.
+  static bool BoardComesNext();
+  // Holds a popup's looks until the next board is up behind them, then fades them onto it.
+  static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks);
 
   void OnCreated() override;
   void OnEnabled() override;
@@ -91,6 +97,8 @@ class GameController : public GameController_Template {
   void OpenNotificationDailyGift(std::string type, Action finished);
   void GiveNotificationHints(Action finished);
   void OpenNotificationRoulette(Action finished);
+
+  bool entering_ = false;  // the board has begun to come in
 };
 
 }  // namespace quillet

@@ -24,10 +24,12 @@ namespace {
 
 constexpr float kFreeBeesShownFor = 1;
 
-// The last level's popups stay until the next board is up behind them.
+// The last level's popups, and a chest that closed before the board came in, stay until the board
+// is up behind them.
 bool LastLevelsPopUpUp() {
   return PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP) ||
-         PopUp::IsAdvancedPopUpActive(PopUp::LEVEL_UP_ADV_POPUP);
+         PopUp::IsAdvancedPopUpActive(PopUp::LEVEL_UP_ADV_POPUP) ||
+         PopUp::IsAdvancedPopUpActive(PopUp::CHEST_ADV_POPUP);
 }
 
 bool TooEarlyForBees(int levelID) {
@@ -88,6 +90,7 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
 }
 
 void GameController::EnterAnimation(GCCheckParameters check) {
+  entering_ = true;
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
     StartRoutine(LastLevelsPopUpUp() ? ShowBehindPopUp(check) : FadeIn(check));

@@ -13,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
-#include "ui/toolkit/Fade.h"
 
 namespace quillet {
 namespace {
@@ -21,7 +20,6 @@ namespace {
 // Seconds after the opening.
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
-constexpr float kLeaveSeconds = 0.35f;  // as the win popup leaves onto the next level
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
 
@@ -101,8 +99,7 @@ void PopUpNewLevel::ClosePopUp() {
 // Going on has begun to bring the next level in behind the popup, which stays until the next board
 // stands behind it: gone at once, it would leave the bare landscape to change alone.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
-  co_await Until([] { return GameController::NextSceneIsUp(); });
-  co_await FadeGroup(myCG, 1, 0, kLeaveSeconds);
+  co_await GameController::LeaveOntoTheNextBoard(myCG);
   node().SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/utils/Extensions.h"
 #include "foundation/utils/ImageDictionary.h"
 #include "game/GameFlow/GameFlow.h"
+#include "game/level/GameController.h"
 #include "game/level/hints/UIHint.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/rewards/PopUpReward_Slate.h"
@@ -43,6 +44,7 @@ void ChestPopUp::SetChest_Normal(std::vector<RewardData> data, ChestOptions opti
 
 void ChestPopUp::OnEnabled() {
   _Clickable = false;
+  holdsBackdrop_ = leaving_ = false;
   for (const auto* shine :
        {&TopShineAnim, &ChestShineAnim, &ButtonShineAnim, &FinalChestShineAnim}) {
     if (shine->ShineImage) shine->ShineImage->SetShineLocation(shine->MinShine);
@@ -53,6 +55,7 @@ void ChestPopUp::InitializePopUp() {
   // A request may come while the last one is still showing.
   StopAllRoutines();
   shinePlaying.clear();
+  holdsBackdrop_ = leaving_ = false;
   MainAnimator->speed = request_->fullScreen ? 0 : 1;
   if (request_->fullScreen) FadeScene(1, 0, [this] { MainAnimator->speed = 1; });
   _Clickable = init();
@@ -170,21 +173,35 @@ void ChestPopUp::FadeScene(float from, float to, Action after) {
   StartRoutine(After(Seconds(kFadeSeconds), std::move(after)));
 }
 
+void ChestPopUp::BeginToLeave() { holdsBackdrop_ = myCG && GameController::BoardComesNext(); }
+
 void ChestPopUp::ClosePopUp() {
-  if (!node().ActiveSelf()) return;
+  if (!node().ActiveSelf() || leaving_) return;
   if (request_->fullScreen) return FadeScene(0, 1, [this] { FinishClosing(); });
   FinishClosing();
 }
 
 // The chest is put away before anyone is told, because a listener may ask for the next one.
 void ChestPopUp::FinishClosing() {
-  node().SetActive(false);
+  if (holdsBackdrop_) {
+    leaving_ = true;
+    StopAllRoutines();  // its waits end with it, as if it had gone
+    shinePlaying.clear();
+    StartRoutine(LeaveOntoTheNextBoard());
+  } else {
+    node().SetActive(false);
+  }
   if (std::exchange(mutesBackKey_, false)) GameFlow::i()->NoAndroidBack = false;
   if (std::exchange(bannerWasShown, false)) AdManager_Template::Banner_Show(false);
   GEvent_ChestPopUp_Closed{}.FireEvent("ChestPopUp: Closed");
   OnClose->Fire();
   UIHint::ForceUpdateAllInstance();
   CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds);
+}
+
+Routine ChestPopUp::LeaveOntoTheNextBoard() {
+  co_await GameController::LeaveOntoTheNextBoard(myCG);
+  node().SetActive(false);
 }
 
 }  // namespace quillet

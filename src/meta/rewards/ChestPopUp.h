@@ -12,6 +12,7 @@
 namespace quillet {
 
 class Animator;
+class CanvasGroup;
 class PopUpReward_Slate;
 class TButton;
 class Text;
@@ -49,6 +50,7 @@ class ChestPopUp : public AdvancedPopUp {
   Ref<TButton> _reclaimButton;
   Ref<Text> _title;
   Ref<Animator> MainAnimator;  // driven by its booleans "Claim", "Instant" and "Open"
+  Ref<CanvasGroup> myCG;       // optional: the whole popup, its backdrop too
   ShineAnimation TopShineAnim, ChestShineAnim, ButtonShineAnim, FinalChestShineAnim;
   // A layout for each number of rewards. The "v" one is for coins and one other.
   Slates Q1_Slates, Q2_Slates, Q2v_Slates, Q3_Slates, Q4_Slates, Q5_Slates;
@@ -63,6 +65,10 @@ class ChestPopUp : public AdvancedPopUp {
   void OpenChest();
   bool Clickable() const { return _Clickable; }
   bool ArrivesOnDimmer() const { return request_->onDimmer; }
+  // Leaving between two screens, only the chest's content goes at first: its backdrop stays until
+  // the next board stands behind it. Decided as the chest begins to leave.
+  void BeginToLeave();
+  bool HoldsItsBackdrop() const { return holdsBackdrop_; }
   void OnEnabled() override;
 
   // The animation's events.
@@ -86,6 +92,7 @@ class ChestPopUp : public AdvancedPopUp {
   void PlayShineAnim(const ShineAnimation& anim, Action callback = {});
   Routine SweepOnce(const ShineAnimation* anim, Action callback);
   void FinishClosing();
+  Routine LeaveOntoTheNextBoard();
 
   // The request. A new one replaces it.
   static inline PerRun<std::optional<std::vector<RewardData>>> RewardsData;
@@ -96,6 +103,8 @@ class ChestPopUp : public AdvancedPopUp {
   bool _Clickable = false;
   bool mutesBackKey_ = false;
   bool bannerWasShown = false;
+  bool holdsBackdrop_ = false;
+  bool leaving_ = false;  // closed, with its backdrop still up
 };
 
 }  // namespace quillet

@@ -136,13 +136,15 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     stage.collect.SetActive(true);
   };
   const auto shut = [stage, &popUp] {
+    popUp.BeginToLeave();
     stage.collect.SetActive(false);
     stage.lid.Reset();
     popUp.Animator_ShowFinalChestAnimation();
   };
-  const auto leave = [stage](float t) {
+  // Between two screens the backdrop stays, for the chest to leave onto the next board.
+  const auto leave = [stage, &popUp](float t) {
     stage.slates.SetAlpha(1 - ease::Within(t, 0, 0.5f));
-    stage.whole.SetAlpha(1 - ease::In(t));
+    (popUp.HoldsItsBackdrop() ? stage.content : stage.whole).SetAlpha(1 - ease::In(t));
     stage.Place(1, Vec2{1, 1} * (1 - ease::In(t) / 2));
   };
   animator
@@ -210,6 +212,7 @@ Node& BuildChestPopUp(Node& parent) {
                     collect,
                     slates.Add<CanvasGroup>(),
                     lid};
+  popUp.myCG = stage.whole;
   AddArrival(*popUp.MainAnimator, popUp, stage);
   AddOpening(*popUp.MainAnimator, popUp, stage);
   return root;

@@ -79,6 +79,13 @@ Node* PopUpNode() {
   return popUp ? &popUp->node() : nullptr;
 }
 
+// How much is seen of the board, or of a popup that stands in for it between two screens.
+float BoardOrPopUpSeen(const Node* board) {
+  return std::max({Exposure(board), Opacity(PopUpNode<PopUpWin>()),
+                   Opacity(PopUpNode<PopUpNewLevel>()), Opacity(PopUpNode<RoulettePopUp>()),
+                   Opacity(PopUpNode<ChestPopUp>()), Opacity(PopUpNode<DailyGiftPanelUI>())});
+}
+
 struct Passage {
   const char* name;
   int level;
@@ -123,9 +130,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
                          Fading(Opacity(FindComponent<LoadingScreenManager>()->SceneThings.Get()));
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
-      const float inFront = std::max(
-          {Exposure(board), Opacity(PopUpNode<PopUpWin>()), Opacity(PopUpNode<PopUpNewLevel>())});
-      watched.framesBare += inFront < 0.5f;
+      watched.framesBare += BoardOrPopUpSeen(board) < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
       watched.SeeBanner();
     }
@@ -193,7 +198,9 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   std::vector<std::string> seen;
   int framesWithTwo = 0;
   int framesBareToChest = 0;
+  int framesBareAfterChest = 0;  // as the chest leaves, and the next level and landscape come in
   bool wheelWasIn = false;
+  bool chestWasIn = false;
   for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
     ASSERT_LT(frame, 60 * 40) << "the next level never came";
     Frames();
@@ -216,6 +223,8 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     // From the wheel to the chest, some dimmer stays in front of the bright landscape.
     const bool chestCame = std::ranges::count(seen, "ChestPopUp") > 0;
     framesBareToChest += wheelWasIn && !chestCame && most < 0.5f;
+    chestWasIn |= chestCame;
+    framesBareAfterChest += chestWasIn && BoardOrPopUpSeen(Board()) < 0.5f;
     if (shown.size() > 1) {
       if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
     }
@@ -232,6 +241,7 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   }
   EXPECT_EQ(framesWithTwo, 0);
   EXPECT_EQ(framesBareToChest, 0);
+  EXPECT_EQ(framesBareAfterChest, 0);
   EXPECT_THAT(seen,
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
@@ -266,17 +276,25 @@ TEST_F(LoadingNoticeTest, ShowsOnlyWhenTheChangeOfSceneKeepsThePlayerWaiting) {
   }
 }
 
-using PopUpDimmerTest = FlowTest;
+// A level that starts with the daily gift's popup.
+class DailyGiftAtStartTest : public FlowTest {
+ protected:
+  void StartWithTheDailyGiftDue() {
+    StartFrom(5, [](Profile& profile) {
+      profile.SetNextGiftIndex(0);
+      profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+    });
+    ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  }
+};
+
+using PopUpDimmerTest = DailyGiftAtStartTest;
 
 // The daily gift comes out from under a cover of the landscape, which lies in front of every popup.
 // Lifting off a bright landscape, it showed the card over the landscape long before the dimmer
 // around it had darkened.
 TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
-  StartFrom(5, [](Profile& profile) {
-    profile.SetNextGiftIndex(0);
-    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
-  });
-  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
   const Node& popUp = *PopUpNode<DailyGiftPanelUI>();
   const Node& foreground = PopUpForegroundCanvas::i()->node();
   float leastDimmed = 1;
@@ -289,6 +307,25 @@ TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
     if (card > 0.01f) leastDimmed = std::min(leastDimmed, dimmed);
   }
   EXPECT_GT(leastDimmed, 0.99f);
+}
+
+using ChestLeavingTest = DailyGiftAtStartTest;
+
+// The daily gift's chest closes before the level has come in: gone at once, it left the bare
+// landscape while the board faded in. It holds its backdrop until the board is up behind it.
+TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
+  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  ASSERT_TRUE(WaitForPopUp(PopUp::CHEST_ADV_POPUP));
+  int framesBare = 0;
+  for (int frame = 0; !Driver::Playable(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the level never came";
+    Frames();
+    framesBare += BoardOrPopUpSeen(Board()) < 0.5f;
+  }
+  EXPECT_EQ(framesBare, 0);
+  EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
 using HomeTest = FlowTest;

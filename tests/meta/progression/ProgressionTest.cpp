@@ -1,4 +1,5 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/events/ControllerEvents.h"
 #include "foundation/events/EconomyEvents.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/progression/ProgressionManager.h"
@@ -135,8 +136,11 @@ TEST_F(ProgressionTest, EveryCardAfterANewRankOffersAWayOnSoon) {
   Tap("Claim");
   ASSERT_TRUE(WaitForPopUp(PopUp::CHEST_ADV_POPUP));
   EXPECT_LE(SecondsUntilTappable("Collect", 2), 1.5);
+  const auto closed = std::make_shared<bool>(false);
+  GEvent_ChestPopUp_Closed::RegisterListener([closed] { *closed = true; });
   Tap("Collect");
-  EXPECT_LE(SecondsUntil([] { return !IsOpen(PopUp::CHEST_ADV_POPUP); }, 1), 0.5);
+  // Its backdrop stays until the next level is up behind it, but it closes at once.
+  EXPECT_LE(SecondsUntil([closed] { return *closed; }, 1), 0.5);
   EXPECT_EQ(ReachLevel(), 22);
 }
 
