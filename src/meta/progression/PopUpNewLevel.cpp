@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
+#include "ui/toolkit/Fade.h"
 
 namespace quillet {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 // Seconds after the opening.
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
+constexpr float kCardLeaveSeconds = 0.2f;
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
 
@@ -56,6 +58,7 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
 
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
+  if (contentCG) contentCG->SetAlpha(1);
   SoundSystem::Play("NextLevel");
   _animator->Play("Show");
   waitFor(kCloseAt, [this] { ClosePopUp(); });
@@ -98,7 +101,9 @@ void PopUpNewLevel::ClosePopUp() {
 
 // Going on has begun to bring the next level in behind the popup, which stays until the next board
 // stands behind it: gone at once, it would leave the bare landscape to change alone.
+// The card itself goes at once, so that the tap is answered, and only its dimmer waits.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
+  if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
   co_await GameController::LeaveOntoTheNextBoard(myCG);
   node().SetActive(false);
 }

@@ -44,8 +44,9 @@ class PopUpNewLevel : public AdvancedPopUp {
   // locked and closing the popup leads straight on.
   static std::optional<float> SecondsBeforeRoulette();
 
-  Ref<Animator> _animator;  // with the state "Show"
-  Ref<CanvasGroup> myCG;    // optional: fades as the popup leaves onto the next level
+  Ref<Animator> _animator;     // with the state "Show"
+  Ref<CanvasGroup> myCG;       // optional: fades as the popup leaves onto the next level
+  Ref<CanvasGroup> contentCG;  // optional: the card without its dimmer, gone as the player goes on
   Ref<Node> _endGameParticles;
   Ref<PopUpNewLevel_Inner> NoUnlock;
   Ref<PopUpNewLevel_Inner> WithUnlock;

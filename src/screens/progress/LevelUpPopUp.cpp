@@ -134,8 +134,8 @@ void AddSheen(Node& picture) {
 constexpr float kLandscapeCrestX = 400;
 constexpr float kLandscapeDetailsX = 470;
 
-Node& AddPlace(Node& root, const char* name, Vec2 portrait, Vec2 landscape) {
-  Node& place = root.AddChild(name).At(kCentre, portrait);
+Node& AddPlace(Node& parent, const char* name, Vec2 portrait, Vec2 landscape) {
+  Node& place = parent.AddChild(name).At(kCentre, portrait);
   kit::PlaceInLandscape(place, kCentre, landscape);
   return place;
 }
@@ -148,9 +148,12 @@ Node& BuildLevelUpPopUp(Node& parent) {
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
   popUp.myCG = root.GetOrAdd<CanvasGroup>();
+  // What the card says, apart from its dimmer: it goes as soon as the player goes on.
+  Node& card = root.AddChild("Card").Stretch();
+  popUp.contentCG = card.Add<CanvasGroup>();
 
   Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
-  Node& crest = AddPlace(root, "Crest", {0, 340}, {-kLandscapeCrestX, -60});
+  Node& crest = AddPlace(card, "Crest", {0, 340}, {-kLandscapeCrestX, -60});
   kit::Rays(crest, 1500, Color::Hex(0xc9aaff, 0.35f)).At(kCentre, {0, 130});
   popUp._endGameParticles =
       kit::Confetti(confetti, crest.AddChild("ConfettiFrom").At(kCentre, {0, 130})).Hidden();
@@ -160,9 +163,9 @@ Node& BuildLevelUpPopUp(Node& parent) {
   rank->Set(&TextStyle::wraps, false);
   Node& ribbon = kit::Ribbon(crest, "<NEW_RANK>", palette::kPlum).At(kCentre, {0, -150});
 
-  Node& details = AddPlace(root, "Details", {0, -270}, {kLandscapeDetailsX, 60}).AddChild("Panels");
+  Node& details = AddPlace(card, "Details", {0, -270}, {kLandscapeDetailsX, 60}).AddChild("Panels");
   AddPanels(details, popUp, *rank);
-  Node& button = kit::Button(AddPlace(root, "Way", {0, -710}, {kLandscapeDetailsX, -320}),
+  Node& button = kit::Button(AddPlace(card, "Way", {0, -710}, {kLandscapeDetailsX, -320}),
                              "Continue", "<CONTINUE>")
                      .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
 

@@ -246,6 +246,25 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
+using RankCardTest = FlowTest;
+
+// The rank's card answers the tap at once, though its dimmer waits for the next board: kept whole
+// until then, it read as a tap that had missed.
+TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
+  StartAtLevel(2);
+  Player().SetCurrentExp(20);
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
+  const Node* card = PopUpNode<PopUpNewLevel>()->Find("Card");
+  ASSERT_NE(card, nullptr);
+  Tap("Continue");
+  Wait(0.3);
+  EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "its dimmer still waits for the next board";
+  EXPECT_LT(Opacity(card), 0.05f);
+}
+
 using LoadingNoticeTest = FlowTest;
 
 // The menu is there a moment after Home: a notice over the overlay would only flash, and stay
