@@ -99,9 +99,9 @@ void PopUpNewLevel::ClosePopUp() {
   StartRoutine(LeaveOntoTheNextScene());
 }
 
-// Going on has begun to bring the next level in behind the popup, which stays until the next board
-// stands behind it: gone at once, it would leave the bare landscape to change alone.
-// The card itself goes at once, so that the tap is answered, and only its dimmer waits.
+// Going on has begun to bring the next level in behind the popup. The card goes at once, so that
+// the tap is answered; its dimmer stays until the next board stands behind it, as gone at once it
+// would leave the bare landscape to change alone.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
   if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
   co_await GameController::LeaveOntoTheNextBoard(myCG);
