@@ -16,6 +16,7 @@
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Canvas.h"
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/toolkit/Fade.h"
 #include "ui/toolkit/FadeCanvas.h"
 
@@ -30,7 +31,10 @@ constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto
 void GameController::OnCreated() {
   GameController_Template::OnCreated();
   Initialized = false;
-  if (Fader()) fCanvas->SetAlpha(0);
+  // Under the loading screen the board stands at once, so that the screen lifts onto it. A new
+  // landscape that is still coming in would be drawn over it: the board then fades in after it.
+  const bool covered = LoadingScreenManager::Covering() && !*BackgroundCanvas::InTransition;
+  if (Fader()) fCanvas->SetAlpha(covered ? 1.f : 0.f);
 }
 
 void GameController::OnEnabled() {

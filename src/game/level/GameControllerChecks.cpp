@@ -3,6 +3,7 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "game/level/bees/BeesParticleManager.h"
@@ -85,6 +86,9 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
   const int starterKitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
   if (check.LevelID <= starterKitLevel || !giftReady) return check.Report(false);
   SkipEnterAnim = false;
+  // The gift comes out from under a cover, which hides the board coming in: so the gift stands
+  // over the board, as the level's later popups do, not over the bare landscape.
+  if (Fader() && !*BackgroundCanvas::InTransition) fCanvas->SetAlpha(1);
   PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
   DailyGiftPanelUI::OnClosePopUp->AddWhileEnabled(this, [check] { check.Report(true); });
 }
@@ -93,7 +97,11 @@ void GameController::EnterAnimation(GCCheckParameters check) {
   entering_ = true;
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    StartRoutine(LastLevelsPopUpUp() ? ShowBehindPopUp(check) : FadeIn(check));
+    if (LastLevelsPopUpUp()) {
+      StartRoutine(ShowBehindPopUp(check));
+    } else {
+      StartRoutine(BoardShown() ? AfterTheLoadingScreen(check) : FadeIn(check));
+    }
     return;
   }
   fCanvas->SetAlpha(0);
@@ -119,6 +127,12 @@ Routine GameController::ShowBehindPopUp(GCCheckParameters check) {
   }
   fCanvas->SetAlpha(1);
   co_await Until([] { return !LastLevelsPopUpUp(); });
+  check.Report(true);
+}
+
+// The board came in under the loading screen: what the level shows next waits for it to lift.
+Routine GameController::AfterTheLoadingScreen(GCCheckParameters check) {
+  co_await Until([] { return !LoadingScreenManager::isActive(); });
   check.Report(true);
 }
 
