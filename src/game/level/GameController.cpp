@@ -16,7 +16,6 @@
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Canvas.h"
-#include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/toolkit/Fade.h"
 #include "ui/toolkit/FadeCanvas.h"
 
@@ -31,10 +30,9 @@ constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto
 void GameController::OnCreated() {
   GameController_Template::OnCreated();
   Initialized = false;
-  // Under the loading screen the board stands at once, so that the screen lifts onto it. A new
-  // landscape that is still coming in would be drawn over it: the board then fades in after it.
-  const bool covered = LoadingScreenManager::Covering() && !*BackgroundCanvas::InTransition;
-  if (Fader()) fCanvas->SetAlpha(covered ? 1.f : 0.f);
+  // Under the loading screen the board stands at once, whole, so that the screen lifts onto it;
+  // a new landscape that is still coming in does so behind it.
+  if (Fader()) fCanvas->SetAlpha(LoadingScreenManager::Covering() ? 1.f : 0.f);
 }
 
 void GameController::OnEnabled() {

@@ -88,7 +88,7 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
   SkipEnterAnim = false;
   // The gift comes out from under a cover, which hides the board coming in: so the gift stands
   // over the board, as the level's later popups do, not over the bare landscape.
-  if (Fader() && !*BackgroundCanvas::InTransition) fCanvas->SetAlpha(1);
+  if (Fader()) fCanvas->SetAlpha(1);
   PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
   DailyGiftPanelUI::OnClosePopUp->AddWhileEnabled(this, [check] { check.Report(true); });
 }
@@ -111,7 +111,8 @@ void GameController::EnterAnimation(GCCheckParameters check) {
   }));
 }
 
-// A new landscape changes behind the board, never over it: the board waits for the change to end.
+// A new landscape changes behind the board, never through it: a board that fades in waits for the
+// change to end, so that the two fades are not seen at once.
 Routine GameController::FadeIn(GCCheckParameters check) {
   co_await Seconds(entryWaitSeconds);
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
@@ -119,12 +120,9 @@ Routine GameController::FadeIn(GCCheckParameters check) {
 }
 
 // A popup of the last level still covers the screen: the board stands behind it at once, so that
-// the popup leaves onto it, and the level goes on once it has gone.
+// the popup leaves onto it, and the level goes on once it has gone. A new landscape goes on coming
+// in behind the whole board; waiting for it would leave the popup over the bare landscape.
 Routine GameController::ShowBehindPopUp(GCCheckParameters check) {
-  // Any wait takes a frame, which would be drawn without the old board or the new.
-  if (*BackgroundCanvas::InTransition) {
-    co_await Until([] { return !*BackgroundCanvas::InTransition; });
-  }
   fCanvas->SetAlpha(1);
   co_await Until([] { return !LastLevelsPopUpUp(); });
   check.Report(true);

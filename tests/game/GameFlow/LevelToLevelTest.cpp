@@ -101,7 +101,8 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     int frames = 0;
     float oldBoardSeen = 0;
     int framesFadingTwo = 0;
-    int framesLandscapeOverBoard = 0;
+    int framesLandscapeThroughBoard = 0;  // a new landscape coming in while the board fades
+    bool boardBeforeLandscape = false;    // the new board was whole while a landscape came in
     int framesBare = 0;  // with neither a board nor a popup half seen: the landscape alone
     bool loadingShown = false;
     float bannerLeap = 0;  // the most that the banner became more opaque in one frame
@@ -130,7 +131,9 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
                          Fading(Opacity(PopUpNode<PopUpNewLevel>())) +
                          Fading(Opacity(FindComponent<LoadingScreenManager>()->SceneThings.Get()));
       watched.framesFadingTwo += fading > 1;
-      watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
+      watched.framesLandscapeThroughBoard +=
+          *BackgroundCanvas::InTransition && Fading(Opacity(board));
+      watched.boardBeforeLandscape |= *BackgroundCanvas::InTransition && Opacity(board) >= 1;
       watched.framesBare += BoardOrPopUpSeen(board) < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
       watched.SeeBanner();
@@ -171,7 +174,7 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(Session().Parameters().ID, passage.level + 1);
   EXPECT_EQ(watched.oldBoardSeen, 0);
   EXPECT_EQ(watched.framesFadingTwo, 0);
-  EXPECT_EQ(watched.framesLandscapeOverBoard, 0);
+  EXPECT_EQ(watched.framesLandscapeThroughBoard, 0);
   EXPECT_FALSE(watched.loadingShown);
   if (AdManager::i()->ShouldBeBanner(false)) {
     EXPECT_GT(Opacity(Banner()), 0.999f) << "the banner is back";
@@ -182,6 +185,10 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(watched.framesBare, 0);
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
+  } else {
+    // The new board stands whole under the popups while the new landscape comes in behind it, so
+    // that a popup that goes never waits for the landscape over nothing but its dimmer.
+    EXPECT_TRUE(watched.boardBeforeLandscape);
   }
 }
 
