@@ -35,16 +35,24 @@ class ClearOfButton : public Component {
   Ref<Node> button;
 
   void LateUpdate() override {
-    // Along the unscaled rectangles, so that a button's press does not move the name.
+    if (const float width = Width(); std::abs(width - node().Size().x) > kTolerance) {
+      node().SetSize(kHorizontal, width);
+    }
+  }
+  double IdleSeconds() const override {
+    return std::abs(Width() - node().Size().x) > kTolerance ? 0 : Time::kForever;
+  }
+
+ private:
+  // Along the unscaled rectangles, so that a button's press does not move the name.
+  float Width() const {
     const Node& entry = *node().Parent();
     const auto leftEdge = [&entry](const Node& node) {
       return (entry.ToWorld().Inverse() * node.ToWorld()).origin.x + node.LocalRect().x;
     };
-    const float width = leftEdge(*button) - kNameGap - leftEdge(node());
-    if (std::abs(width - node().Size().x) > kTolerance) node().SetSize(kHorizontal, width);
+    return leftEdge(*button) - kNameGap - leftEdge(node());
   }
 
- private:
   static constexpr float kNameGap = 32;
   static constexpr float kTolerance = 0.5f;
 };
