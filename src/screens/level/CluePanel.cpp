@@ -226,7 +226,7 @@ class BubblePlacement : public Component {
     for (const Rect& cell : word) {
       const bool crossed = Crossed(cell, word, others);
       for (Side side : {Side::kAbove, Side::kBelow, Side::kLeft, Side::kRight}) {
-        for (float slide : {0.5f, 0.f, 1.f}) {
+        for (float slide : {0.5f, 0.f, 1.f, 0.25f, 0.75f}) {
           const Spot spot = At(cell, side, slide, area, layout, scale);
           if (const auto spent = cost(spot, crossed); spent < least) {
             best = spot;
