@@ -137,6 +137,23 @@ TEST_F(AssetsTest, FrenchMarksKeepToTheirWords) {
   }
 }
 
+// The ladder says <STREAK_TIP> while more than one level is left and <STREAK_TIP_PLURAL> for the
+// last one, whatever their names suggest. German says "Level" for both.
+TEST_F(AssetsTest, TheStreakTipCountsItsLevelsRightly) {
+  const auto rows = TranslationRows();
+  const auto row = [&](std::string_view key) {
+    return *std::ranges::find(rows, key, [](const auto& cells) { return cells.front(); });
+  };
+  const auto many = row("<STREAK_TIP>"), one = row("<STREAK_TIP_PLURAL>");
+  const std::pair<const char*, const char*> words[] = {
+      {" levels ", " level "}, {" niveles ", " nivel "}, {" niveaux ", " niveau "}};
+  for (size_t language = 0; language < std::size(words); ++language) {
+    const auto [plural, singular] = words[language];
+    EXPECT_TRUE(Strings::Contains(many[language + 1], plural)) << many[language + 1];
+    EXPECT_TRUE(Strings::Contains(one[language + 1], singular)) << one[language + 1];
+  }
+}
+
 TEST_F(AssetsTest, EveryTranslationKeyIsInTheTable) {
   Names keys;
   for (const auto& cells : TranslationRows()) keys.insert(cells.front());

@@ -63,7 +63,6 @@ class LevelBuilder:
     def __init__(self, language: Language):
         self._language = language
         self._clues = language.read_clues()
-        self._common = rules.commonest(self._clues)
         words = list(self._clues)
         index = WheelIndex(words)
         self._rarity = {word: rank / len(words) for rank, word in enumerate(words)}
@@ -137,11 +136,11 @@ class LevelBuilder:
 
     def _go_together(self, word: str, other: str) -> bool:
         """Whether two words may share a level: unlike enough, and neither clue naming the other."""
-        language, clues, common = self._language, self._clues, self._common
+        language, clues = self._language, self._clues
         return not (
             rules.clash(language, word, other)
-            or rules.gives_away(language, clues[word], other, common)
-            or rules.gives_away(language, clues[other], word, common)
+            or rules.gives_away(language, clues[word], other)
+            or rules.gives_away(language, clues[other], word)
         )
 
     def _pick_words(self, free: list[str], goal: Goal) -> Level | None:

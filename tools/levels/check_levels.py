@@ -63,9 +63,7 @@ def clue_faults(language: Language) -> Iterator[str]:
             yield f"{word}: same clue as {owners[parts]}"
 
 
-def level_faults(
-    language: Language, clues: dict[str, str], common: set[str], number: int, level: Level
-) -> Iterator[str]:
+def level_faults(language: Language, clues: dict[str, str], number: int, level: Level) -> Iterator[str]:
     if not rules.fewest_words(number) <= len(level) <= rules.most_words(number):
         yield f"{len(level)} words"
     if len(level[0]) > rules.most_letters(number):
@@ -81,7 +79,7 @@ def level_faults(
         if rules.clash(language, word, other):
             yield f"{word} and {other} are too alike"
     for word, other in permutations(level, 2):
-        if word in clues and rules.gives_away(language, clues[word], other, common):
+        if word in clues and rules.gives_away(language, clues[word], other):
             yield f"the clue of {word} gives {other} away: {clues[word]}"
     if not lays_out_easily(level):
         yield "hard to lay out"
@@ -108,10 +106,9 @@ def order_faults(levels: list[Level]) -> Iterator[str]:
 def main() -> int:
     language = Language.from_command_line(__doc__)
     clues, levels = language.read_clues(), language.read_levels()
-    common = rules.commonest(clues)
     faults = [*word_faults(language), *twin_faults(language), *clue_faults(language), *order_faults(levels)]
     for number, level in enumerate(levels, 1):
-        faults += (f"level {number}: {fault}" for fault in level_faults(language, clues, common, number, level))
+        faults += (f"level {number}: {fault}" for fault in level_faults(language, clues, number, level))
     print(*faults, f"{language.code}: {len(levels)} levels, {len(clues)} clues, {len(faults)} faults", sep="\n")
     return 1 if faults else 0
 

@@ -1,7 +1,6 @@
 """What makes a run of levels fair. The builder aims at these figures and the checker holds it to them."""
 
 import re
-from itertools import islice
 
 from language import Language
 from sources import upper
@@ -16,11 +15,8 @@ LATE_AVERAGE_WORDS = 7
 REST_LEVELS = 3  # A word sits out this many levels before it returns.
 MOST_USES = 40
 LONGEST_CLUE = 60
-# A clue may not hold another word of its level this long, in any form...
+# A clue may not hold another word of its level: one this long in any form, a shorter one as it stands.
 SHORTEST_TELLING_WORD = 4
-# ...nor a shorter one that it quotes or that is not among the commonest words, the glue of any clue.
-COMMONEST_WORDS = 150
-QUOTES = "\"'«»“”„‘’"
 
 
 def fewest_words(number: int) -> int:
@@ -42,20 +38,10 @@ def clash(language: Language, word: str, other: str) -> bool:
     return fold(word) == fold(other) or language.is_plural_of(word, other) or language.is_plural_of(other, word)
 
 
-def commonest(clues: dict[str, str]) -> set[str]:
-    """The words too common to give anything away; the clued words come commonest first."""
-    return set(islice(clues, COMMONEST_WORDS))
-
-
-def gives_away(language: Language, clue: str, other: str, common: set[str]) -> bool:
+def gives_away(language: Language, clue: str, other: str) -> bool:
     """Whether a clue hands the player another word of its level."""
     parts, folded = [fold(part) for part in re.findall(r"\w+", upper(clue))], fold(other)
-    if len(other) >= SHORTEST_TELLING_WORD:
-        return any(
-            part == folded
-            or len(part) >= SHORTEST_TELLING_WORD
-            and (language.is_plural_of(part, folded) or language.is_plural_of(folded, part))
-            for part in parts
-        )
-    quoted = re.findall(rf"[{QUOTES}]\s*(\w+)\s*[{QUOTES}]", upper(clue))
-    return folded in parts and (other not in common or folded in map(fold, quoted))
+    return folded in parts or len(folded) >= SHORTEST_TELLING_WORD and any(
+        len(part) >= SHORTEST_TELLING_WORD and (language.is_plural_of(part, folded) or language.is_plural_of(folded, part))
+        for part in parts
+    )

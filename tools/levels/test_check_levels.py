@@ -8,8 +8,6 @@ from language import Language
 
 
 class GivesAwayTest(unittest.TestCase):
-    COMMON = {"FOR", "NOT", "DER"}
-
     def test_clues_that_hand_over_another_word(self):
         cases = [
             # language, clue, other word of the level, whether it gives that word away
@@ -19,9 +17,10 @@ class GivesAwayTest(unittest.TestCase):
             ("de", "Gelenk in der Mitte des Beins", "BEIN", True),
             ("fr", "Accord signé entre États", "ETAT", True),  # accents aside
             ("fr", "Contraire de « sur »", "SUR", True),  # a short word, quoted
-            ("es", "Del color del oro", "ORO", True),  # a short word of some weight
-            ("en", "Charge for a service", "FOR", False),  # the glue of any clue
-            ("de", "Stachel der Rose", "DER", False),
+            ("es", "Del color del oro", "ORO", True),  # a short word, even the commonest
+            ("en", "Charge for a service", "FOR", True),
+            ("de", "Nicht ein einziges Mal", "EIN", True),
+            ("fr", "À deux pas", "PAS", True),
             ("en", "Not thick", "NOTE", False),
             ("en", "Landscape at dawn", "LAND", False),  # only whole words count
             ("de", "Kleine Axt", "KLEID", False),
@@ -29,11 +28,11 @@ class GivesAwayTest(unittest.TestCase):
         ]
         for code, clue, other, expected in cases:
             with self.subTest(clue=clue, other=other):
-                self.assertEqual(rules.gives_away(Language(code), clue, other, self.COMMON), expected)
+                self.assertEqual(rules.gives_away(Language(code), clue, other), expected)
 
     def test_a_level_fault_names_both_words(self):
         clues = {"ANGER": "Rage", "RAGE": "Fury", "GEAR": "Toothed wheel", "AGE": "Years lived"}
-        faults = list(check_levels.level_faults(Language("en"), clues, set(), 50, ["ANGER", "RAGE", "GEAR", "AGE"]))
+        faults = list(check_levels.level_faults(Language("en"), clues, 50, ["ANGER", "RAGE", "GEAR", "AGE"]))
         self.assertIn("the clue of ANGER gives RAGE away: Rage", faults)
         self.assertFalse(any("RAGE gives" in fault for fault in faults))
 

@@ -14,7 +14,7 @@ Node& AddClaimFace(Node& body, float size, Insets room, Ref<Text>& amount, Ref<I
     label->Set(&TextStyle::wraps, false);
     return label;
   };
-  word("<CLAIM>");
+  word("<CLAIM_AMOUNT>");  // its own key, as the words must stand before the amount
   amount = word("");
   picture = kit::Icon(row, "icon/coin", size * 1.3f);
   picture->node()
