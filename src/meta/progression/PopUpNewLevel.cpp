@@ -90,20 +90,32 @@ void PopUpNewLevel::ClosePopUp() {
   if (leaving_) return;
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
   _endGameParticles->SetActive(false);
-  if (!myCG || !Scenes::Loading()) {
+  const bool wheelComes = SecondsBeforeRoulette().has_value();
+  if (!myCG || !(Scenes::Loading() || wheelComes)) {
     node().SetActive(false);
     return;
   }
   leaving_ = true;
   StopAllRoutines();  // its waits end with it, as if it had gone
+  if (!Scenes::Loading()) return HideTheCard();
   StartRoutine(LeaveOntoTheNextScene());
+}
+
+bool PopUpNewLevel::HandOverTheDimmer() {
+  if (!leaving_ || !node().ActiveInHierarchy()) return false;
+  node().SetActive(false);
+  return true;
+}
+
+void PopUpNewLevel::HideTheCard() {
+  if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
 }
 
 // Going on has begun to bring the next level in behind the popup. The card goes at once, so that
 // the tap is answered; its dimmer stays until the next board stands behind it, as gone at once it
 // would leave the bare landscape to change alone.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
-  if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
+  HideTheCard();
   co_await GameController::LeaveOntoTheNextBoard(myCG);
   node().SetActive(false);
 }

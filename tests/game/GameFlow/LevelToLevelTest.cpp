@@ -184,12 +184,19 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   }
 }
 
-using PopUpChainTest = FlowTest;
+class PopUpChainTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
-// A player who waits on each popup of a rank-up: the prize wheel's timer comes before the rank's
-// popup closes itself, and the chest comes while the wheel leaves. Each one goes before the next
-// shows, so no frame holds two popups, or the button of one under the other.
-TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
+INSTANTIATE_TEST_SUITE_P(RankCard, PopUpChainTest, testing::Values(false, true),
+                         [](const auto& tapped) {
+                           return tapped.param ? "Tapped" : "LeftToItsTimer";
+                         });
+
+// A player who waits on each popup of a rank-up, or taps the rank's card as soon as it can be: the
+// prize wheel's timer comes before the rank's popup closes itself, and the chest comes while the
+// wheel leaves. Each one goes before the next shows, so no frame holds two popups, or the button of
+// one under the other, and some dimmer stays in front of the bright landscape from one to the next.
+TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
+  const bool tapTheRanksCard = GetParam();
   StartAtLevel(2);
   Player().Progression().Unlock_Roulette = true;
   Player().SetCurrentExp(20);
@@ -197,9 +204,9 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
 
   std::vector<std::string> seen;
   int framesWithTwo = 0;
-  int framesBareToChest = 0;
+  int framesBareToChest = 0;     // from the rank's card, through the wheel, to the chest
   int framesBareAfterChest = 0;  // as the chest leaves, and the next level and landscape come in
-  bool wheelWasIn = false;
+  bool rankWasIn = false;
   bool chestWasIn = false;
   for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
     ASSERT_LT(frame, 60 * 40) << "the next level never came";
@@ -218,11 +225,10 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
       }
       if (seen > 0.01f) shown.emplace_back(popUps[i].first);
       most = std::max(most, seen);
-      if (popUps[i].first == std::string_view("RoulettePopUp")) wheelWasIn |= seen > 0.99f;
+      if (popUps[i].first == std::string_view("PopUpNewLevel")) rankWasIn |= seen > 0.99f;
     }
-    // From the wheel to the chest, some dimmer stays in front of the bright landscape.
     const bool chestCame = std::ranges::count(seen, "ChestPopUp") > 0;
-    framesBareToChest += wheelWasIn && !chestCame && most < 0.5f;
+    framesBareToChest += rankWasIn && !chestCame && most < 0.5f;
     chestWasIn |= chestCame;
     framesBareAfterChest += chestWasIn && BoardOrPopUpSeen(Board()) < 0.5f;
     if (shown.size() > 1) {
@@ -230,8 +236,11 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     }
     if (!shown.empty() && (seen.empty() || seen.back() != shown.back()))
       seen.push_back(shown.back());
-    // Only the win popup's way on is tapped: the rank's popup is left to its timer.
-    if (frame % 15 != 0 || IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) continue;
+    if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) {
+      if (tapTheRanksCard && CanTap("Continue")) Tap("Continue");
+      continue;
+    }
+    if (frame % 15 != 0) continue;
     for (const char* way : {"Continue", "Spin", "Claim"}) {
       if (CanTap(way)) {
         Tap(way);
