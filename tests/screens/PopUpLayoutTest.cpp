@@ -8,6 +8,7 @@
 #include "meta/DailyGift/DailyGiftSlate.h"
 #include "meta/progression/ProgressionManager.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
@@ -308,6 +309,52 @@ TEST_P(PopUpLayoutTest, TheBackKeysToastHidesNothingOfTheLevelAndTakesOneLine) {
   for (const UiItem& item : items) {
     EXPECT_FALSE(Within(item.path, "Level") && Overlap(item.rect, shown->rect)) << Describe(item);
   }
+}
+
+const Node* HostChild(std::string_view name) {
+  for (const Ref<Node>& child : Scenes::Host().Children()) {
+    if (child->Name() == name && child->ActiveInHierarchy()) return child.Get();
+  }
+  return nullptr;
+}
+
+// The largest picture drawn under a node, as it stands on the screen now.
+Rect LargestPicture(const Node& root) {
+  Rect largest;
+  for (const Ref<Image>& image : FindComponents<Image>()) {
+    const Node* above = &image->node();
+    while (above && above != &root) above = above->Parent();
+    if (!above) continue;
+    const Rect rect = Stage::ScreenRect(image->node());
+    if (rect.width * rect.height > largest.width * largest.height) largest = rect;
+  }
+  return largest;
+}
+
+// The toast takes the banner's strip whole from its first frame to its last: narrower, or popping
+// up from nothing, it let the banner's words and edges show beside and through it.
+TEST_P(PopUpLayoutTest, TheBackKeysToastCoversTheBannerWholeWhileItStands) {
+  PlayAt(40);
+  const Node* banner = HostChild("BannerAd");
+  ASSERT_NE(banner, nullptr) << "a level shows the banner";
+  const Rect strip = Stage::ScreenRect(*banner->Find("Strip"));
+  driver->Back();
+  int framesShown = 0;
+  std::vector<int> framesUncovered;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    Frames();
+    const Node* toast = HostChild("Toast");
+    if (!toast) {
+      if (framesShown > 0) break;
+      continue;
+    }
+    ++framesShown;
+    const Rect covered = LargestPicture(*toast).Intersection(strip);
+    if (covered.width < strip.width - 1 || covered.height < strip.height - 1)
+      framesUncovered.push_back(frame);
+  }
+  EXPECT_GT(framesShown, 30);
+  EXPECT_THAT(framesUncovered, IsEmpty());
 }
 
 // What a new player reads first: the privacy question, the welcome and the first tutorial.
