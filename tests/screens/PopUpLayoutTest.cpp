@@ -7,7 +7,9 @@
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftSlate.h"
 #include "meta/progression/ProgressionManager.h"
+#include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
+#include "meta/rewards/PopUpReward_Slate.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
@@ -355,6 +357,31 @@ TEST_P(PopUpLayoutTest, TheBackKeysToastCoversTheBannerWholeWhileItStands) {
   }
   EXPECT_GT(framesShown, 30);
   EXPECT_THAT(framesUncovered, IsEmpty());
+}
+
+// The open chest's way on stands under it, clear of the chest and its sparkle, as on a phone:
+// beside it on a wide screen, it lay over the sparkle. And coins come on the same card as the other
+// rewards, where they stood bare.
+TEST_P(PopUpLayoutTest, TheOpenChestHasItsWayOnUnderItAndEveryRewardOnOneCard) {
+  PlayAt(40);
+  ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(50), RewardData::GetWandRewards(2)},
+                              {.instant = true});
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Collect"); }));
+  Wait(0.6);  // the sparkle has spread, and the way on has popped in
+  const Node& chestPopUp = FindComponent<ChestPopUp>()->node();
+  const Rect chest = Stage::ScreenRect(*chestPopUp.Find("Content/Chest"));
+  const Rect collect = Stage::ScreenRect(*chestPopUp.Find("Content/Collect"));
+  // Screen rectangles run upwards. The chest's picture holds its sparkle.
+  EXPECT_LE(collect.Max().y, chest.Min().y - 20) << "under the chest, clear of it";
+  EXPECT_GE(collect.Min().y, 0) << "on the screen";
+  EXPECT_NEAR(collect.Centre().x, chest.Centre().x, 1);
+
+  std::vector<Vec2> cards;
+  for (const Ref<PopUpReward_Slate>& slate : FindComponents<PopUpReward_Slate>()) {
+    cards.push_back(LargestPicture(slate->node()).Size());
+  }
+  ASSERT_EQ(cards.size(), 2);
+  EXPECT_EQ(cards[0], cards[1]);
 }
 
 // What a new player reads first: the privacy question, the welcome and the first tutorial.
