@@ -6,6 +6,7 @@
 #include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftSlate.h"
+#include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/ProgressionManager.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
@@ -227,26 +228,37 @@ TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverla
   }
 }
 
-TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDays) {
-  PlayAt(40);
-  PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+// The list opens on whole days, and where more lie beyond it, a hint says so. Opened with its first
+// day ready, it counted its days before they had their places, and showed a sliver of one more.
+TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDaysAndShowsThatItScrolls) {
+  options.size = GetParam().size;
+  StartFrom(40, [](Profile& profile) {
+    profile.Settings.ChosenLanguage = GetParam().language;
+    profile.SetNextGiftIndex(0);
+    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+  });
   ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
   Wait(1.5);
   const auto panels = FindComponents<DailyGiftPanelUI>();
   ASSERT_EQ(panels.size(), 1);
   const Rect view = Stage::ScreenRect(panels.front()->scrollRect->node());
   int shown = 0;
+  bool moreBeyond = false;
   for (const Ref<DailyGiftSlate>& day : FindComponents<DailyGiftSlate>()) {
     if (!day->node().ActiveInHierarchy()) continue;
     const Rect rect = Stage::ScreenRect(day->node());
-    if (!Overlap(rect, view)) continue;
     const Rect common = rect.Intersection(view);
+    if (common.Empty() || common.height < 0.5f) {
+      moreBeyond = true;
+      continue;
+    }
     ++shown;
-    // A day's face stands a little inside its row, so a sliver of margin may go.
-    EXPECT_GT(common.height, 0.9f * rect.height)
+    EXPECT_GT(common.height, rect.height - 1)
         << "a day sliced: " << common.height << " of " << rect.height;
   }
   EXPECT_GE(shown, 2);
+  ASSERT_TRUE(moreBeyond) << "a week is longer than the list";
+  EXPECT_TRUE(CanTap("LaterDays")) << "the list shows that it scrolls";
 }
 
 TEST_P(PopUpLayoutTest, TheLanguageRowShowsEveryLanguageWholeAndNoArrow) {
