@@ -42,12 +42,10 @@ PopUpReward_Slate& AddSlate(Node& parent, Vec2 position, float scale, float dela
   slate.NormalReward = root.AddChild("Normal").Stretch();
   FillSlate(slate, *slate.NormalReward);
 
-  // Coins come on the same card as every other reward, with a picture of their own.
-  Node& money = root.AddChild("Money").Stretch();
-  slate.MoneyReward = money;
-  slate.myMoneyAmountText = FillCoinSlate(money);
+  // Coins come on the same card as every other reward.
+  slate.MoneyReward = slate.NormalReward;
+  slate.myMoneyAmountText = slate.myAmountText;
   kit::PopIn(*slate.NormalReward, delay);
-  kit::PopIn(money, delay);
   return slate;
 }
 

@@ -43,37 +43,22 @@ void AddVideoButton(RewardPanel& panel) {
   spin.AnimDuration = 1;
 }
 
-constexpr float kSlatePicture = 164;
-
-void AddCard(Node& tile) {
-  kit::Shadow(tile);
-  kit::Shape(tile, "shape/card", palette::kCream)->SetBorderScale(0.75f);
-}
-
-Ref<Text> AddAmount(Node& tile, Ref<Image>& pill) {
-  pill = kit::Shape(tile, "shape/pill", palette::kInk).At(kBottom, {0, 62}).Sized({222, 80});
-  const auto amount = kit::Label(pill->node(), "", 60).Stretch({12, 0, 12, 0});
-  amount->Set(&TextStyle::wraps, false);
-  return amount;
-}
-
 }  // namespace
 
 void FillSlate(RewardSlateView& slate, Node& tile) {
-  AddCard(tile);
-  const auto picture = [&tile] { return kit::Icon(tile, "", kSlatePicture).At(kCentre, {0, 44}); };
+  kit::Shadow(tile);
+  kit::Shape(tile, "shape/card", palette::kCream)->SetBorderScale(0.75f);
+  const auto picture = [&tile] { return kit::Icon(tile, "", 164).At(kCentre, {0, 44}); };
   slate.myRewardImage = picture();
   slate.myRewardImage_Shine = picture();
   slate.ShineAnim = ShineOver(*slate.myRewardImage_Shine);
-  slate.myAmountText = AddAmount(tile, slate.amountBackImage);
-  slate.myCG = slate.node().GetOrAdd<CanvasGroup>();
-}
 
-Ref<Text> FillCoinSlate(Node& tile) {
-  AddCard(tile);
-  kit::Icon(tile, "icon/coins_medium", kSlatePicture).At(kCentre, {0, 44});
-  Ref<Image> pill;
-  return AddAmount(tile, pill);
+  const auto pill =
+      kit::Shape(tile, "shape/pill", palette::kInk).At(kBottom, {0, 62}).Sized({222, 80});
+  slate.amountBackImage = pill;
+  slate.myAmountText = kit::Label(pill, "", 60).Stretch({12, 0, 12, 0});
+  slate.myAmountText->Set(&TextStyle::wraps, false);
+  slate.myCG = slate.node().GetOrAdd<CanvasGroup>();
 }
 
 ShineAnimation ShineOver(Image& image, float seconds, float width) {

@@ -11,8 +11,6 @@ inline constexpr Vec2 kSlateSize{250, 290};
 
 // Makes `tile` a cream card with a place for a picture over an ink pill for the amount.
 void FillSlate(RewardSlateView& slate, Node& tile);
-// Makes `tile` the same card with the coins' picture on it, and hands back its amount.
-Ref<Text> FillCoinSlate(Node& tile);
 // A sweep of light across the image, for its owner to play. `width` is the band's share of the
 // image; a narrow one glints across a title without washing out its letters.
 ShineAnimation ShineOver(Image& image, float seconds = 0.7f, float width = 0.3f);
