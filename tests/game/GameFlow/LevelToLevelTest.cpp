@@ -378,8 +378,10 @@ TEST_F(HomeTest, TheLevelOrTheMenuIsAlwaysHalfSeen) {
 using FlyingLettersTest = FlowTest;
 
 // The tiles are wider than the preview's letters: side by side, the first one started beside the
-// word, which then read with its first letter twice.
-TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreview) {
+// word, which then read with its first letter twice. And each one waits on its letter for its
+// turn: fading in only when its turn came, the last ones came out of the sky where the preview had
+// gone.
+TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForItsTurn) {
   StartAtLevel(5);
   std::string word;
   for (const WordData& each : Session().Words()) {
@@ -395,6 +397,7 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreview) {
   const TextLayout& layout = preview->GetLayout();
   const Affine& toWorld = preview->node().ToWorld();
   std::vector<float> misses;
+  std::vector<Vec2> starts;
   for (size_t i = 0; i < tiles.size(); ++i) {
     const TextLayout::Character& letter = layout.characters[i];
     const float left = toWorld(letter.position).x;
@@ -402,8 +405,29 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreview) {
     const float x = tiles[i]->node().WorldPosition().x;
     EXPECT_EQ(tiles[i]->myText->GetText(), Unicode::Characters(word)[i]);
     misses.push_back(std::max({left - x, x - right, 0.f}));
+    starts.push_back(tiles[i]->node().WorldPosition());
   }
   EXPECT_THAT(misses, Each(Le(0)));
+
+  // Frame by frame until the last has left its letter: the preview or the tile is seen there.
+  std::vector<int> leftAt(tiles.size(), -1);
+  std::vector<int> framesUnseen(tiles.size(), 0);
+  for (int frame = 0; std::ranges::count(leftAt, -1) > 0; ++frame) {
+    ASSERT_LT(frame, 5 * 60) << "a tile never left";
+    Frames();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      if (leftAt[i] >= 0) continue;
+      if (tiles[i]->node().WorldPosition() != starts[i]) {
+        leftAt[i] = frame;
+        continue;
+      }
+      const float seen = std::max(Opacity(&tiles[i]->node()), Opacity(&preview->node()));
+      framesUnseen[i] += seen < 0.5f;
+    }
+  }
+  EXPECT_THAT(framesUnseen, Each(0));
+  std::ranges::sort(leftAt);
+  EXPECT_EQ(std::ranges::adjacent_find(leftAt), leftAt.end()) << "they fly in turn";
 }
 
 }  // namespace

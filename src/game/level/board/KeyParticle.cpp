@@ -19,8 +19,10 @@ Routine KeyParticle::Fly(Flight flight) {
   myCG->SetAlpha(0);
   node().SetWorldPosition(flight.start);
 
-  co_await Seconds(flight.delay);
+  // Every tile takes its letter's place as the preview fades, and waits there for its turn: fading
+  // in only when its turn came, the last ones came out of the empty sky where the preview had been.
   co_await Tween(kFadeInSeconds, [this](float t) { myCG->SetAlpha(t); });
+  co_await Seconds(flight.delay);
   co_await Tween(flight.time, [&](float t) { Approach(flight, t); });
 
   node().SetScale(1);

@@ -18,7 +18,7 @@ class KeyParticle : public Component {
     std::string character;
     Vec2 start;  // in the world
     Ref<Node> to;
-    float delay = 0;
+    float delay = 0;  // on its letter, before it flies
     float time = 0;
     Curve curveX;
     Curve curveY;
