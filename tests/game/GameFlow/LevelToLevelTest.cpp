@@ -378,9 +378,9 @@ TEST_F(HomeTest, TheLevelOrTheMenuIsAlwaysHalfSeen) {
 using FlyingLettersTest = FlowTest;
 
 // The tiles are wider than the preview's letters: side by side, the first one started beside the
-// word, which then read with its first letter twice. And each one waits on its letter for its
-// turn: fading in only when its turn came, the last ones came out of the sky where the preview had
-// gone.
+// word, which then read with its first letter twice, and side by side they hid one another's
+// letters. And each one waits on its letter for its turn: fading in only when its turn came, the
+// last ones came out of the sky where the preview had gone.
 TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForItsTurn) {
   StartAtLevel(5);
   std::string word;
@@ -408,6 +408,14 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
     starts.push_back(tiles[i]->node().WorldPosition());
   }
   EXPECT_THAT(misses, Each(Le(0)));
+  // Until they fly, side by side they would hide one another's letters.
+  Frames();
+  std::vector<float> overlaps;
+  for (size_t i = 1; i < tiles.size(); ++i) {
+    overlaps.push_back(tiles[i - 1]->node().WorldBounds().Max().x -
+                       tiles[i]->node().WorldBounds().Min().x);
+  }
+  EXPECT_THAT(overlaps, Each(Le(0)));
 
   // Frame by frame until the last has left its letter: the preview or the tile is seen there.
   std::vector<int> leftAt(tiles.size(), -1);

@@ -18,6 +18,7 @@ Routine KeyParticle::Fly(Flight flight) {
   myImage->SetColor(theme.tile);
   myCG->SetAlpha(0);
   node().SetWorldPosition(flight.start);
+  node().SetScale(flight.startScale);
 
   // Every tile takes its letter's place as the preview fades, and waits there for its turn: fading
   // in only when its turn came, the last ones came out of the empty sky where the preview had been.
@@ -35,7 +36,7 @@ void KeyParticle::Approach(const Flight& flight, float progress) {
   const Vec2 share{Clamp01(flight.curveX(progress)), Clamp01(flight.curveY(progress))};
   node().SetWorldPosition(flight.start + (flight.to->WorldPosition() - flight.start) * share);
   node().SetSize(Lerp(node().Size(), flight.to->Size(), share.x));
-  node().SetScale(Lerp(1.f, flight.scale, progress));
+  node().SetScale(Lerp(flight.startScale, flight.scale, progress));
 }
 
 }  // namespace quillet

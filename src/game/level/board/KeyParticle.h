@@ -22,7 +22,8 @@ class KeyParticle : public Component {
     float time = 0;
     Curve curveX;
     Curve curveY;
-    float scale = 1;  // on arrival
+    float startScale = 1;  // on its letter, so that it covers no other
+    float scale = 1;       // on arrival
     Action onArrival;
   };
 
