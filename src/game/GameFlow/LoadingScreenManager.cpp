@@ -5,6 +5,7 @@
 #include "DovrinLocalization/LocalizationText.h"
 #include "game/level/GameController.h"
 #include "platform/engine/Unicode.h"
+#include "platform/ui/Canvas.h"
 #include "ui/toolkit/FadePopUp.h"
 
 namespace quillet {
@@ -17,6 +18,12 @@ constexpr float kLongestAdWait = 4;
 constexpr float kLongestStartersWait = 5;
 
 }  // namespace
+
+bool LoadingScreenManager::Covering() {
+  if (!isActive()) return false;
+  const Ref<LoadingScreenManager> self = FindComponent<LoadingScreenManager>();
+  return self && self->myCG->myCG->Alpha() >= 1;
+}
 
 void LoadingScreenManager::SetWaitInterstitial(bool wait) {
   _waitInt = wait;

@@ -22,6 +22,8 @@ class LoadingScreenManager : public LoadingScreenManager_Template {
   Ref<Node> iconLoading;
   Ref<LocalizationText> loadingText;
 
+  // The overlay is up, and has not begun to lift: what lies under it is not seen.
+  static bool Covering();
   static bool WaitInterstitial() { return _waitInt; }
   static void SetWaitInterstitial(bool wait);
 

@@ -30,7 +30,9 @@ constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto
 void GameController::OnCreated() {
   GameController_Template::OnCreated();
   Initialized = false;
-  if (Fader()) fCanvas->SetAlpha(0);
+  // Under the loading screen the board stands at once, whole, so that the screen lifts onto it;
+  // a new landscape that is still coming in does so behind it.
+  if (Fader()) fCanvas->SetAlpha(LoadingScreenManager::Covering() ? 1.f : 0.f);
 }
 
 void GameController::OnEnabled() {

@@ -78,6 +78,7 @@ class GameController : public GameController_Template {
   void EnterAnimation(GCCheckParameters check);
   Routine FadeIn(GCCheckParameters check);
   Routine ShowBehindPopUp(GCCheckParameters check);
+  Routine AfterTheLoadingScreen(GCCheckParameters check);
   void Level1Choice(GCCheckParameters check);
   void CheckSpecialOfferPopup(GCCheckParameters check);
   void Check_StreakPopUp(GCCheckParameters check);

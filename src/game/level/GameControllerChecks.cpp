@@ -3,6 +3,7 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "game/level/bees/BeesParticleManager.h"
@@ -85,6 +86,9 @@ void GameController::CheckDailyGift(GCCheckParameters check) {
   const int starterKitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
   if (check.LevelID <= starterKitLevel || !giftReady) return check.Report(false);
   SkipEnterAnim = false;
+  // The gift comes out from under a cover, which hides the board coming in: so the gift stands
+  // over the board, as the level's later popups do, not over the bare landscape.
+  if (Fader()) fCanvas->SetAlpha(1);
   PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
   DailyGiftPanelUI::OnClosePopUp->AddWhileEnabled(this, [check] { check.Report(true); });
 }
@@ -93,7 +97,11 @@ void GameController::EnterAnimation(GCCheckParameters check) {
   entering_ = true;
   if (!Fader()) return check.Report(true);
   if (!std::exchange(*SkipEnterAnim, false)) {
-    StartRoutine(LastLevelsPopUpUp() ? ShowBehindPopUp(check) : FadeIn(check));
+    if (LastLevelsPopUpUp()) {
+      StartRoutine(ShowBehindPopUp(check));
+    } else {
+      StartRoutine(BoardShown() ? AfterTheLoadingScreen(check) : FadeIn(check));
+    }
     return;
   }
   fCanvas->SetAlpha(0);
@@ -103,7 +111,8 @@ void GameController::EnterAnimation(GCCheckParameters check) {
   }));
 }
 
-// A new landscape changes behind the board, never over it: the board waits for the change to end.
+// A new landscape changes behind the board, never through it: a board that fades in waits for the
+// change to end, so that the two fades are not seen at once.
 Routine GameController::FadeIn(GCCheckParameters check) {
   co_await Seconds(entryWaitSeconds);
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
@@ -111,14 +120,17 @@ Routine GameController::FadeIn(GCCheckParameters check) {
 }
 
 // A popup of the last level still covers the screen: the board stands behind it at once, so that
-// the popup leaves onto it, and the level goes on once it has gone.
+// the popup leaves onto it, and the level goes on once it has gone. A new landscape goes on coming
+// in behind the whole board; waiting for it would leave the popup over the bare landscape.
 Routine GameController::ShowBehindPopUp(GCCheckParameters check) {
-  // Any wait takes a frame, which would be drawn without the old board or the new.
-  if (*BackgroundCanvas::InTransition) {
-    co_await Until([] { return !*BackgroundCanvas::InTransition; });
-  }
   fCanvas->SetAlpha(1);
   co_await Until([] { return !LastLevelsPopUpUp(); });
+  check.Report(true);
+}
+
+// The board came in under the loading screen: what the level shows next waits for it to lift.
+Routine GameController::AfterTheLoadingScreen(GCCheckParameters check) {
+  co_await Until([] { return !LoadingScreenManager::isActive(); });
   check.Report(true);
 }
 

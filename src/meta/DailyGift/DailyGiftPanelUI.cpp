@@ -137,12 +137,16 @@ void DailyGiftPanelUI::FadeAway() {
 
 void DailyGiftPanelUI::FinishClosing() {
   if (std::exchange(step_, Step::kClosing) == Step::kClosing) return;
-  Uncover(kClosingFade, [this, opening = EnabledLifetime()] {
+  const auto closed = [this, opening = EnabledLifetime()] {
     if (!opening.Alive()) return;
     myCG->SetAlpha(0);
     std::exchange(*OnClosePopUp, {}).Fire();
     node().SetActive(false);
-  });
+  };
+  // The chest has taken the card's place and left onto the screen behind: a cover now would
+  // only flash over it.
+  if (myCG->Alpha() <= 0) return closed();
+  Uncover(kClosingFade, closed);
 }
 
 }  // namespace quillet

@@ -1,3 +1,4 @@
+#include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "platform/engine/Time.h"
 #include "screens/common/Background.h"
@@ -9,11 +10,10 @@ namespace {
 
 // A player who waits this long, in real time, is told why.
 constexpr float kNoticeAfterSeconds = 1;
-// A quick change of scene happens behind a veil of the landscape, through which the screens on
-// either side stay half seen: a whole cover would leave the landscape bare between them. A player
-// who waits gets the whole cover, and the notice on it.
-constexpr float kQuickVeil = 0.5f;
-constexpr float kVeilSeconds = 0.15f;
+// The overlay is a veil of the landscape, which thickens while the old scene goes, so that it has
+// faded away by the time a quick change brings the new one, and thins as the new one comes: one
+// fade through the landscape, with no cut between two half-seen screens and no bare pause.
+constexpr float kVeilSeconds = 0.16f;
 
 // Holds the notice back while the overlay is up: most changes of scene are over before a player
 // could read it, and then it would only flash over the scene that comes in. A notice that has
@@ -27,12 +27,13 @@ class PatientNotice : public Component {
   void OnEnabled() override {
     waited_ = 0;
     notice->SetActive(false);
-    veil->SetAlpha(0);
+    // The splash has faded to the landscape already: nothing is left to fade out of it.
+    const GameFlow* flow = GameFlow::i();
+    veil->SetAlpha(flow && flow->IsSplashScene() ? 1 : 0);
   }
   void Update() override {
     waited_ += Time::RealDelta();
-    const float target = notice->ActiveSelf() ? 1 : kQuickVeil;
-    veil->SetAlpha(std::min(target, veil->Alpha() + Time::RealDelta() / kVeilSeconds));
+    veil->SetAlpha(std::min(1.f, veil->Alpha() + Time::RealDelta() / kVeilSeconds));
     if (notice->ActiveSelf()) return;
     if (waited_ >= kNoticeAfterSeconds && overlay->Alpha() >= 1) notice->SetActive(true);
   }

@@ -12,6 +12,7 @@
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "services/splash/OstrelSplashVideoPlay.h"
 #include "support/FlowTest.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
@@ -100,7 +101,8 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     int frames = 0;
     float oldBoardSeen = 0;
     int framesFadingTwo = 0;
-    int framesLandscapeOverBoard = 0;
+    int framesLandscapeThroughBoard = 0;  // a new landscape coming in while the board fades
+    bool boardBeforeLandscape = false;    // the new board was whole while a landscape came in
     int framesBare = 0;  // with neither a board nor a popup half seen: the landscape alone
     bool loadingShown = false;
     float bannerLeap = 0;  // the most that the banner became more opaque in one frame
@@ -129,7 +131,9 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
                          Fading(Opacity(PopUpNode<PopUpNewLevel>())) +
                          Fading(Opacity(FindComponent<LoadingScreenManager>()->SceneThings.Get()));
       watched.framesFadingTwo += fading > 1;
-      watched.framesLandscapeOverBoard += *BackgroundCanvas::InTransition && Opacity(board) > 0;
+      watched.framesLandscapeThroughBoard +=
+          *BackgroundCanvas::InTransition && Fading(Opacity(board));
+      watched.boardBeforeLandscape |= *BackgroundCanvas::InTransition && Opacity(board) >= 1;
       watched.framesBare += BoardOrPopUpSeen(board) < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
       watched.SeeBanner();
@@ -170,7 +174,7 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(Session().Parameters().ID, passage.level + 1);
   EXPECT_EQ(watched.oldBoardSeen, 0);
   EXPECT_EQ(watched.framesFadingTwo, 0);
-  EXPECT_EQ(watched.framesLandscapeOverBoard, 0);
+  EXPECT_EQ(watched.framesLandscapeThroughBoard, 0);
   EXPECT_FALSE(watched.loadingShown);
   if (AdManager::i()->ShouldBeBanner(false)) {
     EXPECT_GT(Opacity(Banner()), 0.999f) << "the banner is back";
@@ -181,6 +185,10 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(watched.framesBare, 0);
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
+  } else {
+    // The new board stands whole under the popups while the new landscape comes in behind it, so
+    // that a popup that goes never waits for the landscape over nothing but its dimmer.
+    EXPECT_TRUE(watched.boardBeforeLandscape);
   }
 }
 
@@ -337,6 +345,16 @@ TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
   EXPECT_GT(leastDimmed, 0.99f);
 }
 
+// The gift comes over the board, dimmed as under the first level's welcome, not over the bare
+// landscape: the board waited behind it for its turn to fade in.
+TEST_F(PopUpDimmerTest, TheDailyGiftStandsOverTheBoard) {
+  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
+  const Node* card = PopUpNode<DailyGiftPanelUI>()->Find("Content/Card");
+  const Node* cover = PopUpForegroundCanvas::i()->node().Find("BackgroundMirror");
+  ASSERT_TRUE(WaitUntil([&] { return (1 - Opacity(cover)) * Opacity(card) > 0.999f; }));
+  EXPECT_GT(Exposure(Board()), 0.999f);
+}
+
 using ChestLeavingTest = DailyGiftAtStartTest;
 
 // The daily gift's chest closes before the level has come in: gone at once, it left the bare
@@ -358,21 +376,57 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
 
 using HomeTest = FlowTest;
 
-// The level goes and the menu comes behind the loading screen, which only veils them while the
-// change is quick: a whole cover would leave the landscape bare between the two.
-TEST_F(HomeTest, TheLevelOrTheMenuIsAlwaysHalfSeen) {
+// Home and Play change the scene behind the loading screen in one fade through the landscape: the
+// screen that goes is gone by the time the other takes its place, and the one that comes fades in
+// from there. Cut from one half-seen screen to the other, or lifting onto a board still hidden,
+// it jumped, or paused on the bare landscape.
+TEST_F(HomeTest, TheMenuAndTheLevelFadeThroughTheLandscapeWithNoCutAndNoPause) {
   StartAtLevel(5);
-  Tap("Home");
-  int framesBare = 0;
-  for (int frame = 0;
-       GameFlow::CurrentScene() != GameFlow::kMenuScene || LoadingScreenManager::isActive();
-       ++frame) {
-    ASSERT_LT(frame, 60 * 10);
-    Frames();
-    const FadeCanvas* scene = FadeCanvas::i();
-    framesBare += !scene || Exposure(&scene->myCG->node()) < 0.5f;
+  for (const char* way : {"Home", "Play"}) {
+    SCOPED_TRACE(way);
+    Tap(way);
+    const std::string from = GameFlow::CurrentScene();
+    Ref<FadeCanvas> shown = FadeCanvas::i();
+    float seenBefore = Exposure(&shown->myCG->node());
+    float mostChange = 0;  // of what is seen of either screen, in one frame
+    int framesBare = 0;
+    for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
+         ++frame) {
+      ASSERT_LT(frame, 60 * 10);
+      Frames();
+      const Ref<FadeCanvas> scene = FadeCanvas::i();
+      const float seen = scene ? Exposure(&scene->myCG->node()) : 0;
+      const bool replaced = scene.Get() != shown.Get();
+      mostChange = std::max(mostChange, replaced ? seenBefore + seen : std::abs(seen - seenBefore));
+      framesBare += seen < 0.05f;
+      shown = scene;
+      seenBefore = seen;
+    }
+    EXPECT_LT(mostChange, 0.2f);
+    EXPECT_LE(framesBare, 6);
+    EXPECT_GT(seenBefore, 0.999f);
   }
-  EXPECT_EQ(framesBare, 0);
+}
+
+using NewPlayerTest = FlowTest;
+
+// A new player's first level comes in as the splash ends. It waited for the loading screen to
+// lift, and only then began its own fade, over a second of bare landscape.
+TEST_F(NewPlayerTest, TheFirstLevelFollowsTheSplashClosely) {
+  Start();
+  const auto splashSeen = [] {
+    const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
+    return video ? Opacity(&video->rawImage->node()) : 0;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return splashSeen() > 0.5f; }));
+  int framesBare = 0;
+  for (int frame = 0; !(Board() && Exposure(Board()) > 0.999f); ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the first level never came";
+    Frames();
+    framesBare += splashSeen() < 0.5f && Exposure(Board()) < 0.5f;
+  }
+  EXPECT_LE(framesBare, 45);
+  EXPECT_TRUE(WaitForPopUp("Level1Choice"));
 }
 
 using FlyingLettersTest = FlowTest;
