@@ -58,7 +58,10 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
 
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
-  if (contentCG) contentCG->SetAlpha(1);
+  if (contentCG) {
+    contentCG->SetAlpha(1);
+    contentCG->node().SetActive(true);
+  }
   SoundSystem::Play("NextLevel");
   _animator->Play("Show");
   waitFor(kCloseAt, [this] { ClosePopUp(); });
@@ -97,7 +100,12 @@ void PopUpNewLevel::ClosePopUp() {
   }
   leaving_ = true;
   StopAllRoutines();  // its waits end with it, as if it had gone
-  if (!Scenes::Loading()) return HideTheCard();
+  // Before the prize wheel the card goes at once, as the whole popup used to, and only its dimmer
+  // waits for the wheel to take it over.
+  if (!Scenes::Loading()) {
+    if (contentCG) contentCG->node().SetActive(false);
+    return;
+  }
   StartRoutine(LeaveOntoTheNextScene());
 }
 
@@ -107,15 +115,11 @@ bool PopUpNewLevel::HandOverTheDimmer() {
   return true;
 }
 
-void PopUpNewLevel::HideTheCard() {
-  if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
-}
-
 // Going on has begun to bring the next level in behind the popup. The card goes at once, so that
 // the tap is answered; its dimmer stays until the next board stands behind it, as gone at once it
 // would leave the bare landscape to change alone.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
-  HideTheCard();
+  if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
   co_await GameController::LeaveOntoTheNextBoard(myCG);
   node().SetActive(false);
 }

@@ -64,7 +64,6 @@ class PopUpNewLevel : public AdvancedPopUp {
   void waitFor(float seconds, Action action);
   void ShowTheRanksCoins();
   Routine LeaveOntoTheNextScene();
-  void HideTheCard();
 
   bool leaving_ = false;
 };
