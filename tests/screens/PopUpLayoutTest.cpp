@@ -2,6 +2,8 @@
 
 #include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
+#include "foundation/RemoteConfig/GamePlay_RCSettings.h"
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "menus/settings/LangSlate.h"
 #include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
@@ -226,6 +228,44 @@ TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverla
     ExpectLaidOut(opening.popUp, opening.folder.empty() ? opening.popUp + "/" : opening.folder);
     Close();
   }
+}
+
+// A shop entry's name and its button: the name's last letter keeps a clear gap from the button,
+// however wide the button grows with its word.
+TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
+  constexpr int kShopsVideoEntry = 3;  // where the shop offers coins for a video
+  constexpr float kLeastGap = 32;      // in the entry's units, three quarters of its type size
+  PlayAt(40);
+  RemoteConfigManager::GamePlaySettings().NO_COINS_BEHAVIOUR_2 = kShopsVideoEntry;
+  Tap("Coins");
+  ASSERT_TRUE(WaitForPopUp(PopUp::MARKET_ADV_POPUP));
+  Wait(1.5);
+  int entries = 0;
+  bool video = false;
+  for (const Ref<Text>& name : FindComponents<Text>()) {
+    const Node& node = name->node();
+    const Node* entry = node.Parent();
+    if (!node.ActiveInHierarchy() || !entry ||
+        (entry->Name() != "Entry" && entry->Name() != "VideoEntry")) {
+      continue;
+    }
+    const Node* button = entry->Find("Buy");
+    if (!button || !button->ActiveInHierarchy()) button = entry->Find("WatchForCoins");
+    ASSERT_NE(button, nullptr) << entry->Path();
+    float inked = node.LocalRect().x;
+    for (const TextLayout::Character& character : name->GetLayout().characters) {
+      if (character.font && character.style.codePoint != U' ')
+        inked = std::max(inked, character.position.x + character.width);
+    }
+    const float unit = Stage::ScreenRect(*entry).width / entry->Size().x;
+    const float right = Stage::ScreenRect(node).x + (inked - node.LocalRect().x) * unit;
+    EXPECT_GE(Stage::ScreenRect(*button).x - right, kLeastGap * unit)
+        << "\"" << name->VisibleText() << "\" against " << button->Path();
+    ++entries;
+    video |= entry->Name() == "VideoEntry";
+  }
+  EXPECT_GE(entries, 3);
+  EXPECT_TRUE(video);
 }
 
 // The list opens on whole days, and where more lie beyond it, a hint says so. Opened with its first

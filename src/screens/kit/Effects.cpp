@@ -9,6 +9,8 @@ namespace quillet::kit {
 namespace {
 
 constexpr float kPopSeconds = 0.35f;
+// Of the confetti area's top, over which confetti fades away.
+constexpr float kConfettiFadeBand = 180;
 
 // Moves its node to where another one stands each time that it is activated, so that a burst is
 // born there.
@@ -17,6 +19,21 @@ class BurstFrom : public Component {
   Ref<Node> origin;
 
   void OnEnabled() override { node().SetWorldPosition(origin->WorldPosition()); }
+};
+
+// Fades the confetti out as it nears the top of its area, and in again as it falls back, so that it
+// seems to come from under the edge above it rather than to be cut along a line.
+class FadeNearTop : public MeshModifier {
+ public:
+  Ref<Node> area;
+
+  void ModifyMesh(Mesh& mesh) override {
+    const Affine toArea = area->ToWorld().Inverse() * node().ToWorld();
+    const float top = area->LocalRect().Max().y;
+    for (Vertex& vertex : mesh.vertices) {
+      vertex.color.a *= Clamp01((top - toArea(vertex.position).y) / kConfettiFadeBand);
+    }
+  }
 };
 
 Widget<ParticleSystem> Burst(Node& node, ParticleSystem::Settings settings) {
@@ -65,15 +82,14 @@ Widget<Image> Rays(Node& parent, float size, Color color) {
 }
 
 Node& ConfettiArea(Node& screen, float top) {
-  Node& area = screen.AddChild("ConfettiArea").Stretch({.top = top});
-  area.Add<ClipMask>();
-  return area;
+  return screen.AddChild("ConfettiArea").Stretch({.top = top});
 }
 
 Widget<ParticleSystem> Confetti(Node& area, Node& origin) {
   using namespace palette;
   Node& node = area.AddChild("Confetti");
   node.Add<BurstFrom>().origin = origin;
+  node.Add<FadeNearTop>().area = area;
   return Burst(node, {.sprite = Sprites::Find("shape/confetti"),
                       .colors = {kHoney, kCoral, kMint, kSky, kPlum, kWhite},
                       .burst = 90,

@@ -17,7 +17,7 @@ void Shine(Image& image, float pause = 1.6f);
 // Turning rays of light, to put behind a prize.
 Widget<Image> Rays(Node& parent, float size, Color color = palette::kHoney.WithAlpha(0.4f));
 // The part of a screen that confetti falls within: all of it below `top`, so that it stays clear of
-// the level's header.
+// the level's header. Confetti fades out towards that top rather than being cut there.
 Node& ConfettiArea(Node& screen, float top);
 // Bursts each time that it is activated: the confetti from where `origin` stands then, within its
 // area; the sparkles from their own node.

@@ -60,11 +60,13 @@ class TextWidthFit : public Component {
       least_ = node().Size().x;
       room_ = least_ - labelWidth;
     }
-    std::string shown = label->VisibleText();
-    if (shown == shown_) return;
-    shown_ = std::move(shown);
+    if (label->GetText() == shown_) return;
+    shown_ = label->GetText();
     const float wanted = label->Measure(kHorizontal).preferred + room_;
     node().SetSize(kHorizontal, std::clamp(wanted, least_, std::max(least_, most)));
+  }
+  double IdleSeconds() const override {
+    return least_ > 0 && label->GetText() == shown_ ? Time::kForever : 0;
   }
 
  private:

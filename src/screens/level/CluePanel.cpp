@@ -1,19 +1,30 @@
 #include "screens/level/CluePanel.h"
 
+#include <array>
+#include <optional>
+
 #include "game/level/board/UIDescriptionPanel.h"
 #include "game/level/board/UIGridPanelController.h"
 #include "game/level/board/UILetter.h"
+#include "platform/ui/Text.h"
 #include "screens/kit/Kit.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 namespace {
 
-constexpr Vec2 kBubbleSize{720, 160};  // at its widest, for two lines
-// Narrower, for three lines: where the wide one would hide cells of another word.
-constexpr Vec2 kNarrowBubbleSize{520, 210};
-constexpr float kOneLineHeight = 120;
+constexpr float kWidestBubble = 720;
+constexpr float kOneLineHeight = 120;  // the height of the icon, with a margin
+// The clue may take up to this many lines, in a narrower bubble each, where a wider one would hide
+// cells of another word.
+constexpr int kMostLines = 4;
+constexpr float kRoomStep = 1.06f;  // in looking for the narrowest room for a count of lines
+constexpr float kTextSlack = 2;     // so that the text keeps to the lines it was measured in
+constexpr float kUnbounded = 1e6f;
 constexpr Insets kTextInsets{130, 14, 36, 14};  // the icon on the left
+// Where no bubble of full size keeps clear of the cells, a smaller one may: the whole bubble
+// shrinks, its type with it, down to a size that still reads at a glance.
+constexpr std::array kBubbleScales{1.f, 0.9f, 0.8f, 0.7f};
 constexpr float kTailHeight = 36;
 constexpr float kTailGap = 4;         // between the tail's tip and the cell
 constexpr float kTailClearance = 32;  // from the tail to a side of the bubble, round its corner
@@ -36,12 +47,13 @@ Rect Around(const std::vector<Rect>& rects) {
   return Rect::Between(least, most);
 }
 
-// Hangs the bubble over or under a cell of the word, wherever it covers none of the word's cells,
-// stays on the board and hides the fewest other cells, and slides it sideways to keep it on the
-// board. So it hides neither its word nor the header, the wheel or the buttons around the board.
-// An outline in the bubble's colour rings the word's cells, as one cell may lie in two words.
-// It leaves as soon as a popup opens, which would otherwise show beside it. Positions are in the
-// panel's units, which are the tooltip's own once it has grown to its full size.
+// Hangs the bubble over, under or beside a cell of the word, wherever it covers none of the word's
+// cells, stays on the board and hides the fewest other cells, and slides it along that side to keep
+// it on the board. So it hides neither its word nor the header, the wheel or the buttons around the
+// board. Where every spot at full size would hide a cell, it tries narrower and then smaller
+// bubbles. An outline in the bubble's colour rings the word's cells, as one cell may lie in two
+// words. It leaves as soon as a popup opens, which would otherwise show beside it. Positions are in
+// the panel's units, which are the tooltip's own once it has grown to its full size.
 class BubblePlacement : public Component {
  public:
   Ref<UIDescriptionPanel> panel;
@@ -77,43 +89,87 @@ class BubblePlacement : public Component {
     }
     const Vec2 anchor = (frame.ToWorld().Inverse() * node().ToWorld()).origin;
     const Rect area = Within(frame, *board);
-    const Vec2 fitted = FittedSize();
-    auto [spot, cost] = Best(word, others, area, fitted);
-    if (fitted.x > kNarrowBubbleSize.x) {
-      if (auto narrow = Best(word, others, area, kNarrowBubbleSize); narrow.second < cost) {
-        spot = narrow.first;
+    std::optional<std::pair<Spot, Cost>> best;
+    if (panel->tooltipText->GetText() != measured_) {
+      measured_ = panel->tooltipText->GetText();
+      layouts_ = Layouts();
+    }
+    for (const float scale : kBubbleScales) {
+      for (const Vec2 layout : layouts_) {
+        auto found = Best(word, others, area, layout, scale);
+        if (!best || found.second < best->second) best = std::move(found);
       }
     }
-    panel->topBubbleRT->Sized(spot.bubble.Size());
-    Place(spot, anchor);
+    panel->topBubbleRT->Sized(best->first.layout);
+    Place(best->first, anchor);
     Ring(Around(word), anchor);
   }
 
  private:
+  enum class Side { kAbove, kBelow, kLeft, kRight };
   struct Spot {
-    bool above = true;
+    Side side = Side::kAbove;
     Vec2 tip;  // of the tail
     Rect bubble;
+    Vec2 layout;  // the bubble's own size, before its scale
+    float scale = 1;
   };
 
-  // Over or under `cell`, with the tail at `slide` of the way along the bubble (0.5 centres it).
-  static Spot At(const Rect& cell, bool above, float slide, const Rect& area, Vec2 size) {
-    const float tipY = above ? cell.Max().y + kTailGap : cell.y - kTailGap;
-    const float x = cell.Centre().x;
-    float left = std::clamp(x - size.x * slide, x + kTailClearance - size.x, x - kTailClearance);
-    if (area.width >= size.x + 2 * kBoardMargin) {
-      left = std::clamp(left, area.x + kBoardMargin, area.Max().x - kBoardMargin - size.x);
+  // Beside `cell` on that side, with the tail at `slide` of the way along the bubble's edge (0.5
+  // centres it), and slid along that edge to keep on the board where it can.
+  static Spot At(const Rect& cell, Side side, float slide, const Rect& area, Vec2 layout,
+                 float scale) {
+    const Vec2 size = layout * scale;
+    const float tail = kTailHeight * scale, clearance = kTailClearance * scale;
+    const auto along = [&](float at, float length, float least, float most) {
+      float start = std::clamp(at - length * slide, at + clearance - length, at - clearance);
+      if (most - least >= length + 2 * kBoardMargin) {
+        start = std::clamp(start, least + kBoardMargin, most - kBoardMargin - length);
+      }
+      return start;
+    };
+    switch (side) {
+      case Side::kAbove:
+      case Side::kBelow: {
+        const bool above = side == Side::kAbove;
+        const Vec2 tip{cell.Centre().x, above ? cell.Max().y + kTailGap : cell.y - kTailGap};
+        const float left = along(tip.x, size.x, area.x, area.Max().x);
+        const float bottom = above ? tip.y + tail : tip.y - tail - size.y;
+        return {side, tip, {left, bottom, size.x, size.y}, layout, scale};
+      }
+      case Side::kLeft:
+      case Side::kRight: {
+        const bool left = side == Side::kLeft;
+        const Vec2 tip{left ? cell.x - kTailGap : cell.Max().x + kTailGap, cell.Centre().y};
+        const float bottom = along(tip.y, size.y, area.y, area.Max().y);
+        const float x = left ? tip.x - tail - size.x : tip.x + tail;
+        return {side, tip, {x, bottom, size.x, size.y}, layout, scale};
+      }
     }
-    const float bottom = above ? tipY + kTailHeight : tipY - kTailHeight - size.y;
-    return {above, {x, tipY}, {left, bottom, size.x, size.y}};
+    return {};
   }
 
-  // As wide as the clue on one line, up to two lines at the widest.
-  Vec2 FittedSize() const {
-    const float width =
-        panel->tooltipText->Measure(kHorizontal).preferred + kTextInsets.left + kTextInsets.right;
-    if (width <= kBubbleSize.x) return {width, kOneLineHeight};
-    return kBubbleSize;
+  // The bubble's sizes for the clue on one line, and on each further count of lines: each as
+  // narrow as that count allows, and none wider than the widest bubble.
+  std::vector<Vec2> Layouts() const {
+    const Text& text = *panel->tooltipText;
+    const float insets = kTextInsets.left + kTextInsets.right;
+    TextLayout layout;
+    ShapeText(text.GetText(), text.Style(), layout);
+    const float oneLine = MeasureText(kUnbounded, text.Style(), layout).x;
+    std::vector<Vec2> sizes;
+    for (int lines = 1; lines <= kMostLines; ++lines) {
+      float room = std::min(oneLine / lines, kWidestBubble - insets);
+      Vec2 extent = MeasureText(room, text.Style(), layout);
+      while (std::ssize(layout.lines) > lines && room < kWidestBubble - insets) {
+        room = std::min(room * kRoomStep, kWidestBubble - insets);
+        extent = MeasureText(room, text.Style(), layout);
+      }
+      const Vec2 size{extent.x + insets + kTextSlack,
+                      std::max(kOneLineHeight, extent.y + kTextInsets.top + kTextInsets.bottom)};
+      if (sizes.empty() || size.x < sizes.back().x - 1) sizes.push_back(size);
+    }
+    return sizes;
   }
 
   // Whether `cell` of the word is also a cell of a crossing word: another word's cell lies next to
@@ -131,32 +187,47 @@ class BubblePlacement : public Component {
     });
   }
 
-  // Over or under one of the word's cells: what hides the word is worst, then what leaves the
-  // board, then a cell that a crossing word shares, which would leave the clue's word in doubt,
-  // then each other cell hidden. The first cell, from above, with the bubble centred on it, wins a
-  // tie.
-  using Cost = std::tuple<std::ptrdiff_t, bool, bool, std::ptrdiff_t, float>;
+  // What hides the word is worst, then what leaves the board, then each other cell hidden, then how
+  // much of them, then a tail on a cell that a crossing word shares (the outline still tells the
+  // words apart), then a smaller bubble. The first cell, from above, with the bubble centred on it,
+  // wins a tie.
+  using Cost = std::tuple<std::ptrdiff_t, bool, std::ptrdiff_t, float, bool, float, float>;
 
-  // The best spot for a bubble of `size`, and what it costs.
+  // The best spot for a bubble of `layout` at `scale`, and what it costs.
   static std::pair<Spot, Cost> Best(const std::vector<Rect>& word, const std::vector<Rect>& others,
-                                    const Rect& area, Vec2 size) {
+                                    const Rect& area, Vec2 layout, float scale) {
     const auto covered = [](const Rect& bubble, const std::vector<Rect>& cells) {
       return std::ranges::count_if(
           cells, [&bubble](const Rect& cell) { return !bubble.Intersection(cell).Empty(); });
     };
+    const auto hiddenArea = [](const Rect& bubble, const std::vector<Rect>& cells) {
+      float hidden = 0;
+      for (const Rect& cell : cells) {
+        const Rect common = bubble.Intersection(cell);
+        if (!common.Empty()) hidden += common.width * common.height / (cell.width * cell.height);
+      }
+      return hidden;
+    };
     const auto cost = [&](const Spot& spot, bool crossed) {
+      const Rect& bubble = spot.bubble;
       const float outside =
-          std::max(0.f, spot.bubble.Max().y - area.Max().y) + std::max(0.f, area.y - spot.bubble.y);
-      return Cost{covered(spot.bubble, word), outside > 0, crossed, covered(spot.bubble, others),
+          std::max(0.f, bubble.Max().y - area.Max().y) + std::max(0.f, area.y - bubble.y) +
+          std::max(0.f, bubble.Max().x - area.Max().x) + std::max(0.f, area.x - bubble.x);
+      return Cost{covered(bubble, word),
+                  outside > 0,
+                  covered(bubble, others),
+                  hiddenArea(bubble, others),
+                  crossed,
+                  -scale,
                   outside};
     };
-    Spot best = At(word.front(), true, 0.5f, area, size);
+    Spot best = At(word.front(), Side::kAbove, 0.5f, area, layout, scale);
     Cost least = cost(best, Crossed(word.front(), word, others));
     for (const Rect& cell : word) {
       const bool crossed = Crossed(cell, word, others);
-      for (bool above : {true, false}) {
-        for (float slide : {0.5f, 0.f, 1.f}) {
-          const Spot spot = At(cell, above, slide, area, size);
+      for (Side side : {Side::kAbove, Side::kBelow, Side::kLeft, Side::kRight}) {
+        for (float slide : {0.5f, 0.f, 1.f, 0.25f, 0.75f}) {
+          const Spot spot = At(cell, side, slide, area, layout, scale);
           if (const auto spent = cost(spot, crossed); spent < least) {
             best = spot;
             least = spent;
@@ -169,11 +240,13 @@ class BubblePlacement : public Component {
 
   void Place(const Spot& spot, Vec2 anchor) {
     aim->SetAnchoredPosition(spot.tip - anchor);
-    tail->SetScale({1, spot.above ? 1.f : -1.f});
+    static constexpr std::array kTurns{0.f, 180.f, 90.f, -90.f};  // from pointing down
+    tail->SetRotation(kTurns[static_cast<size_t>(spot.side)]);
+    tail->SetScale(spot.scale);
+    lift->SetScale(spot.scale);
     // The panel's own fitting has put the bubble's left edge this far from the anchor.
-    const float fitted = panel->topBubbleRT->AnchoredPosition().x;
-    const float y = spot.above ? kTailHeight : -kTailHeight - spot.bubble.height;
-    lift->SetAnchoredPosition({spot.bubble.x - spot.tip.x - fitted, y});
+    const float fitted = panel->topBubbleRT->AnchoredPosition().x * spot.scale;
+    lift->SetAnchoredPosition({spot.bubble.x - spot.tip.x - fitted, spot.bubble.y - spot.tip.y});
   }
 
   // It comes and goes with the bubble.
@@ -183,6 +256,8 @@ class BubblePlacement : public Component {
     outlineFade->SetAlpha(std::clamp(aim->Scale().x, 0.f, 1.f));
   }
 
+  std::string measured_;  // the clue that the layouts are for
+  std::vector<Vec2> layouts_;
   bool leaving_ = false;
 };
 
@@ -223,7 +298,7 @@ void AddTooltip(UIDescriptionPanel& panel, Node& board) {
   Node& tail = kit::Picture(aim, "shape/bubble_tail", palette::kInk).Pivoted(kBottom).At(kCentre);
   Node& lift = aim.AddChild("Lift").At(kCentre);
   Node& bubble = lift.AddChild("Bubble");
-  bubble.Pivoted(kBottomLeft).Sized(kBubbleSize);
+  bubble.Pivoted(kBottomLeft).Sized({kWidestBubble, kOneLineHeight});
   kit::Shape(bubble, "shape/rounded", palette::kInk)->SetBorderScale(0.6f);
   kit::Icon(bubble, "icon/wand", 96).At(kLeft, {70, 0});
 

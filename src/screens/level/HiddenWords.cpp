@@ -23,6 +23,9 @@ constexpr float kWordsTop = 324, kWordsBottom = 50;
 // Below the header, and at least this far from the foot of the screen.
 constexpr float kCardTop = 300, kCardFoot = 40;
 
+// The paid tag's widest, before its own scale: the longest translation on one line.
+constexpr float kPaidTagWidest = 380;
+
 // In portrait the card hangs from below the header, so that its foot stays clear of the wheel while
 // it is short; a longer one comes down as far as the foot of its space. A wide screen centres it.
 class HangingCard : public Component {
@@ -96,17 +99,19 @@ void AddCoinCounter(HiddenWordsPopUp& popUp) {
 }
 
 // A coin and what it earned, in the colour of a reward, rising from the button once the word's
-// letters have landed in it.
+// letters have landed in it. It says when the coins come, so it grows from the button's outer edge
+// towards the middle of the screen, which keeps it on the screen beside the wheel.
 void AddPaidTag(Node& place) {
   const kit::LabelWidget tag = kit::PriceTag(place);
   tag->SetColor(palette::kHoney);
-  Node& rising = tag.node();
+  Node& rising = tag.node().Pivoted({0, 0.5f});
+  kit::GrowWithText(rising, *tag, kPaidTagWidest);
   auto& group = rising.Add<CanvasGroup>();
   constexpr float kSeconds = 2.2f, kLanded = 0.36f, kTagScale = 1.25f;
   const auto pose = [&rising, &group](float t) {
     const float shown = ease::Within(t, kLanded, 1);
     rising.SetScale(kTagScale * ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
-    rising.At(kTop, {0, 36 + 44 * ease::Out(shown)});
+    rising.At(kTopLeft, {0, 36 + 44 * ease::Out(shown)});
     group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.85f, 1));
   };
   auto& paid = place.Add<HiddenPaid_listener>();

@@ -15,8 +15,10 @@ constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
 constexpr float kWatchTextSize = 48;
-constexpr float kWatchWidest = 334;  // clear of the entry's name
+constexpr float kWatchWidest = 334;  // the name beside it shrinks to keep clear
 constexpr Vec2 kBundleTagSize{270, 54};
+constexpr float kNameLeft = 221;
+constexpr float kNameWidest = 310;  // until the button beside it is laid out
 
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
                                  Color color) {
@@ -26,9 +28,44 @@ kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text
       .WithIcon(icon);
 }
 
-kit::LabelWidget AddName(Node& entry, std::string text, Vec2 place = {376, 6},
-                         Vec2 size = {310, 130}) {
-  return kit::Label(entry, std::move(text), 42).At(kLeft, place).Sized(size).Aligned(kLeft);
+// Keeps an entry's name a gap away from the entry's button, however wide the button grows with its
+// text, so that a long name shrinks before the two touch.
+class ClearOfButton : public Component {
+ public:
+  Ref<Node> button;
+
+  void LateUpdate() override {
+    if (const float width = Width(); std::abs(width - node().Size().x) > kTolerance) {
+      node().SetSize(kHorizontal, width);
+    }
+  }
+  double IdleSeconds() const override {
+    return std::abs(Width() - node().Size().x) > kTolerance ? 0 : Time::kForever;
+  }
+
+ private:
+  // Along the unscaled rectangles, so that a button's press does not move the name.
+  float Width() const {
+    const Node& entry = *node().Parent();
+    const auto leftEdge = [&entry](const Node& node) {
+      return (entry.ToWorld().Inverse() * node.ToWorld()).origin.x + node.LocalRect().x;
+    };
+    return leftEdge(*button) - kNameGap - leftEdge(node());
+  }
+
+  static constexpr float kNameGap = 32;
+  static constexpr float kTolerance = 0.5f;
+};
+
+// From beside the first picture of goods to the button.
+kit::LabelWidget AddName(Node& entry, std::string text, Node& button) {
+  const auto name = kit::Label(entry, std::move(text), 42)
+                        .Pivoted(kLeft)
+                        .At(kLeft, {kNameLeft, 6})
+                        .Sized({kNameWidest, 130})
+                        .Aligned(kLeft);
+  name.node().Add<ClearOfButton>().button = button;
+  return name;
 }
 
 // The bundle's name on the card's upper edge, like a label on a parcel, and behind the goods that
@@ -61,7 +98,7 @@ NewMarketSlate& BuildGoods(Node& parent) {
   for (int slot = 0; slot < kSlots; ++slot) goods.slots.push_back(AddSlot(entry, slot));
   const auto buy = AddEntryButton(entry, "Buy", "", "icon/coin", palette::kLeaf)
                        .OnClick(goods, &NewMarketSlate::Click);
-  goods.nameText = AddName(entry, "");
+  goods.nameText = AddName(entry, "", buy);
   goods.buyButton = buy;
   goods.priceText = buy.label;
   goods.badge = kit::Icon(buy, "icon/discount", 84).At(kTopRight, {-14, -10});
@@ -75,12 +112,11 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   offer.CoinsText = coins.amount;
   offer.hiTierGos = {
       kit::Icon(*coins.root, "icon/star_small", 60).At(kTopLeft, {10, -20}).Hidden()};
-  // With one picture of goods where other entries have three, the name keeps its two words on a
-  // line in every language, up to the widest the watch button grows to.
-  AddName(entry, "<SHOP_FREE_COINS>", {378, 6}, {322, 130});
   const auto watch =
       AddEntryButton(entry, "WatchForCoins", "<SHOP_WATCH>", "glyph/video", palette::kSky)
           .OnClick(offer, &AdButton::DoReward);
+  // Where the watch button leaves too little room, the name's two words take a line each.
+  AddName(entry, "<SHOP_FREE_COINS>", watch);
   // A word stands where the other entries have a number, so the sign of a video gives it room.
   watch.icon->node().Span(kBottomLeft, kTopLeft, {28, 34, -92, 46});
   watch.label->node().Stretch({98, 14, 20, 26});

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "DovrinLocalization/Localization.h"
 #include "driver/GameProbe.h"
 #include "foundation/RemoteConfig/GamePlay_RCSettings.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
@@ -261,15 +262,19 @@ TEST_F(HintsTest, TheBeeButtonCountsTheBeesLeftAndShowsNoZero) {
   EXPECT_EQ(badge(), "2");
 }
 
-TEST_F(HintsTest, ANewBonusWordShowsWhatItEarns) {
+TEST_F(HintsTest, ANewBonusWordShowsWhatItEarnsAndThatItIsPaidAtTheEndOfTheLevel) {
   PlayLevel(kFullestLevel);
-  const std::string earned =
-      "+" + std::to_string(RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD);
+  const std::string amount =
+      std::to_string(RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD);
+  const std::string earned = Localization::Translate("<HIDDEN_PAID_LATER>", {amount});
+  ASSERT_TRUE(earned.starts_with("+" + amount + " ")) << earned;
   const auto hidden = GameProbe::BonusWords();
   ASSERT_FALSE(hidden.empty());
+  const int before = Balance();
   driver->Trace(hidden[0]);
   Wait(1);
   EXPECT_THAT(Texts(), Contains(earned));
+  EXPECT_EQ(Balance(), before) << "the tag says the coins come later, and so they do";
   Shot("bonus-word-earned");
   Wait(2);
   EXPECT_THAT(Texts(), Not(Contains(earned)));

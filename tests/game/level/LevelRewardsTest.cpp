@@ -4,9 +4,11 @@
 #include "foundation/time/TimeSystem.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/streak/StreakManager.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "support/LevelTest.h"
+#include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -78,6 +80,38 @@ TEST_F(LevelRewardsTest, ANewRankIsShownAndOnceItIsUnlockedThePrizeWheelFollows)
               ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
   FindAllWords();
   EXPECT_THAT(PopUpsBeforeLevel(5), ElementsAre("PopUpWin"));
+}
+
+// Confetti bursts up towards the header and falls back. Near the top of its area it is faint, so
+// that it seems to come from under the header: a cut along that line would show full-coloured
+// pieces right under it.
+TEST_F(LevelRewardsTest, TheRanksConfettiFadesNearTheHeaderRatherThanBeingCutThere) {
+  constexpr float kNearTop = 20, kFaint = 0.2f;
+  options.size = {1920, 1080};
+  StartAtLevel(2);
+  Player().SetCurrentExp(20);
+  FindAllWords();
+  ASSERT_TRUE(WaitForPopUp(PopUp::WIN_ADV_POPUP));
+  Wait(2);
+  Tap("Continue");
+  ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
+  int nearTop = 0;
+  for (int look = 0; look < 30; ++look) {
+    Wait(0.1);
+    for (const Ref<ParticleSystem>& confetti : FindComponents<ParticleSystem>()) {
+      const Node* area = confetti->node().Parent();
+      if (!confetti->node().ActiveInHierarchy() || area->Name() != "ConfettiArea") continue;
+      const Affine toArea = area->ToWorld().Inverse() * confetti->node().ToWorld();
+      const float top = area->LocalRect().Max().y;
+      for (const Vertex& vertex : confetti->MeshToDraw(1).vertices) {
+        const float below = top - toArea(vertex.position).y;
+        if (below > kNearTop) continue;
+        ++nearTop;
+        EXPECT_LE(vertex.color.a, kFaint) << below << " under the top";
+      }
+    }
+  }
+  EXPECT_GT(nearTop, 0) << "no confetti came near the header";
 }
 
 TEST_F(LevelRewardsTest, ANotificationsGiftLeadsBackToTheLevel) {

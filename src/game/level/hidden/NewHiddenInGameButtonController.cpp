@@ -1,5 +1,6 @@
 #include "game/level/hidden/NewHiddenInGameButtonController.h"
 
+#include "DovrinLocalization/Localization.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/events/DataEvents.h"
@@ -65,7 +66,7 @@ void HiddenPaid_listener::OnEnabled() {
   GEvent_Data_WordIsHidden::RegisterWhileEnabled(this, [this](const auto& word) {
     const int coins = RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD;
     if (word.isRepeated || coins <= 0) return;
-    AmountText->SetText("+" + std::to_string(coins));
+    AmountText->SetText(Localization::Translate("<HIDDEN_PAID_LATER>", {std::to_string(coins)}));
     PaidAnim->Play("Paid");
   });
 }

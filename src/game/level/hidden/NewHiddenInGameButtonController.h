@@ -31,8 +31,8 @@ class NewHiddenInGameButtonController : public Component {
   Routine FlyCoins(int amount);
 };
 
-// Tells, beside the button, what a new hidden word has earned: the coins come at the end of the
-// level, and the player should know at once what the word was worth.
+// Tells, beside the button, what a new hidden word has earned and that the coins come at the end
+// of the level: a bare amount would read as paid now, while the counter stands still.
 class HiddenPaid_listener : public Component {
  public:
   Ref<Text> AmountText;
