@@ -8,8 +8,12 @@
 #include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/DailyGiftSlate.h"
+#include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/ProgressionManager.h"
+#include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
+#include "meta/rewards/PopUpReward_Slate.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
@@ -264,26 +268,37 @@ TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
   EXPECT_TRUE(video);
 }
 
-TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDays) {
-  PlayAt(40);
-  PopUp::ShowAdvancedPopUp(PopUp::DAILYGIFT_ADV_POPUP);
+// The list opens on whole days, and where more lie beyond it, a hint says so. Opened with its first
+// day ready, it counted its days before they had their places, and showed a sliver of one more.
+TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDaysAndShowsThatItScrolls) {
+  options.size = GetParam().size;
+  StartFrom(40, [](Profile& profile) {
+    profile.Settings.ChosenLanguage = GetParam().language;
+    profile.SetNextGiftIndex(0);
+    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+  });
   ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
   Wait(1.5);
   const auto panels = FindComponents<DailyGiftPanelUI>();
   ASSERT_EQ(panels.size(), 1);
   const Rect view = Stage::ScreenRect(panels.front()->scrollRect->node());
   int shown = 0;
+  bool moreBeyond = false;
   for (const Ref<DailyGiftSlate>& day : FindComponents<DailyGiftSlate>()) {
     if (!day->node().ActiveInHierarchy()) continue;
     const Rect rect = Stage::ScreenRect(day->node());
-    if (!Overlap(rect, view)) continue;
     const Rect common = rect.Intersection(view);
+    if (common.Empty() || common.height < 0.5f) {
+      moreBeyond = true;
+      continue;
+    }
     ++shown;
-    // A day's face stands a little inside its row, so a sliver of margin may go.
-    EXPECT_GT(common.height, 0.9f * rect.height)
+    EXPECT_GT(common.height, rect.height - 1)
         << "a day sliced: " << common.height << " of " << rect.height;
   }
   EXPECT_GE(shown, 2);
+  ASSERT_TRUE(moreBeyond) << "a week is longer than the list";
+  EXPECT_TRUE(CanTap("LaterDays")) << "the list shows that it scrolls";
 }
 
 TEST_P(PopUpLayoutTest, TheLanguageRowShowsEveryLanguageWholeAndNoArrow) {
@@ -348,6 +363,77 @@ TEST_P(PopUpLayoutTest, TheBackKeysToastHidesNothingOfTheLevelAndTakesOneLine) {
   for (const UiItem& item : items) {
     EXPECT_FALSE(Within(item.path, "Level") && Overlap(item.rect, shown->rect)) << Describe(item);
   }
+}
+
+const Node* HostChild(std::string_view name) {
+  for (const Ref<Node>& child : Scenes::Host().Children()) {
+    if (child->Name() == name && child->ActiveInHierarchy()) return child.Get();
+  }
+  return nullptr;
+}
+
+// The largest picture drawn under a node, as it stands on the screen now.
+Rect LargestPicture(const Node& root) {
+  Rect largest;
+  for (const Ref<Image>& image : FindComponents<Image>()) {
+    const Node* above = &image->node();
+    while (above && above != &root) above = above->Parent();
+    if (!above) continue;
+    const Rect rect = Stage::ScreenRect(image->node());
+    if (rect.width * rect.height > largest.width * largest.height) largest = rect;
+  }
+  return largest;
+}
+
+// The toast takes the banner's strip whole from its first frame to its last: narrower, or popping
+// up from nothing, it let the banner's words and edges show beside and through it.
+TEST_P(PopUpLayoutTest, TheBackKeysToastCoversTheBannerWholeWhileItStands) {
+  PlayAt(40);
+  const Node* banner = HostChild("BannerAd");
+  ASSERT_NE(banner, nullptr) << "a level shows the banner";
+  const Rect strip = Stage::ScreenRect(*banner->Find("Strip"));
+  driver->Back();
+  int framesShown = 0;
+  std::vector<int> framesUncovered;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    Frames();
+    const Node* toast = HostChild("Toast");
+    if (!toast) {
+      if (framesShown > 0) break;
+      continue;
+    }
+    ++framesShown;
+    const Rect covered = LargestPicture(*toast).Intersection(strip);
+    if (covered.width < strip.width - 1 || covered.height < strip.height - 1)
+      framesUncovered.push_back(frame);
+  }
+  EXPECT_GT(framesShown, 30);
+  EXPECT_THAT(framesUncovered, IsEmpty());
+}
+
+// The open chest's way on stands under it, clear of the chest and its sparkle, as on a phone:
+// beside it on a wide screen, it lay over the sparkle. And coins come on the same card as the other
+// rewards, where they stood bare.
+TEST_P(PopUpLayoutTest, TheOpenChestHasItsWayOnUnderItAndEveryRewardOnOneCard) {
+  PlayAt(40);
+  ChestPopUp::SetChest_Normal({RewardData::GetCoinsRewards(50), RewardData::GetWandRewards(2)},
+                              {.instant = true});
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Collect"); }));
+  Wait(0.6);  // the sparkle has spread, and the way on has popped in
+  const Node& chestPopUp = FindComponent<ChestPopUp>()->node();
+  const Rect chest = Stage::ScreenRect(*chestPopUp.Find("Content/Chest"));
+  const Rect collect = Stage::ScreenRect(*chestPopUp.Find("Content/Collect"));
+  // Screen rectangles run upwards. The chest's picture holds its sparkle.
+  EXPECT_LE(collect.Max().y, chest.Min().y - 20) << "under the chest, clear of it";
+  EXPECT_GE(collect.Min().y, 0) << "on the screen";
+  EXPECT_NEAR(collect.Centre().x, chest.Centre().x, 1);
+
+  std::vector<Vec2> cards;
+  for (const Ref<PopUpReward_Slate>& slate : FindComponents<PopUpReward_Slate>()) {
+    cards.push_back(LargestPicture(slate->node()).Size());
+  }
+  ASSERT_EQ(cards.size(), 2);
+  EXPECT_EQ(cards[0], cards[1]);
 }
 
 // What a new player reads first: the privacy question, the welcome and the first tutorial.

@@ -58,7 +58,10 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
 
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
-  if (contentCG) contentCG->SetAlpha(1);
+  if (contentCG) {
+    contentCG->SetAlpha(1);
+    contentCG->node().SetActive(true);
+  }
   SoundSystem::Play("NextLevel");
   _animator->Play("Show");
   waitFor(kCloseAt, [this] { ClosePopUp(); });
@@ -90,13 +93,26 @@ void PopUpNewLevel::ClosePopUp() {
   if (leaving_) return;
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
   _endGameParticles->SetActive(false);
-  if (!myCG || !Scenes::Loading()) {
+  const bool wheelComes = SecondsBeforeRoulette().has_value();
+  if (!myCG || !(Scenes::Loading() || wheelComes)) {
     node().SetActive(false);
     return;
   }
   leaving_ = true;
   StopAllRoutines();  // its waits end with it, as if it had gone
+  // Before the prize wheel the card goes at once, as the whole popup used to, and only its dimmer
+  // waits for the wheel to take it over.
+  if (!Scenes::Loading()) {
+    if (contentCG) contentCG->node().SetActive(false);
+    return;
+  }
   StartRoutine(LeaveOntoTheNextScene());
+}
+
+bool PopUpNewLevel::HandOverTheDimmer() {
+  if (!leaving_ || !node().ActiveInHierarchy()) return false;
+  node().SetActive(false);
+  return true;
 }
 
 // Going on has begun to bring the next level in behind the popup. The card goes at once, so that

@@ -54,6 +54,9 @@ class PopUpNewLevel : public AdvancedPopUp {
   void InitializePopUp() override;
   void ClosePopUp() override;
   void ContinueLevelClicked() { ClosePopUp(); }
+  // The prize wheel takes over the dimmer that a closed popup leaves up for it: gone at once, it
+  // would leave the bare landscape between the two. False when none is waiting.
+  bool HandOverTheDimmer();
   void OnEnabled() override { leaving_ = false; }
 
  private:

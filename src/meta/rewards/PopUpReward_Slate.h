@@ -8,7 +8,7 @@ namespace quillet {
 class PopUpReward_Slate : public RewardSlateView {
  public:
   Ref<Node> NormalReward;
-  Ref<Node> MoneyReward;  // coins have a look of their own
+  Ref<Node> MoneyReward;  // coins may have a look of their own
   Ref<Text> myMoneyAmountText;
 
   void Initialize(const RewardData* data, bool ActivateNow);  // null hides the slate

@@ -7,6 +7,7 @@
 #include "foundation/utils/ImageDictionary.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
+#include "meta/progression/PopUpNewLevel.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/RewardPanel.h"
 #include "meta/roulette/Roulette.h"
@@ -25,6 +26,8 @@ constexpr char kLeaving[] = "Out";  // the state in which the wheel leaves
 }  // namespace
 
 void RoulettePopUp::InitializePopUp() {
+  const Ref rank = FindComponent<PopUpNewLevel>();
+  onDimmer_ = rank && rank->HandOverTheDimmer();
   AdManager_Template::Banner_Hide();
   GameFlow::i()->NoAndroidBack = true;
   _Clickable = true;

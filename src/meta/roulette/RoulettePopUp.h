@@ -29,7 +29,13 @@ class RoulettePopUp : public AdvancedPopUp {
   void Spin();
   void ClosePopUp() override;
   bool Clickable() const { return _Clickable; }  // whether it may close
-  void OnEnabled() override { _Clickable = false; }
+  bool ArrivesOnDimmer() const {
+    return onDimmer_;
+  }  // its own is up at once, and only the wheel fades in
+  void OnEnabled() override {
+    _Clickable = false;
+    onDimmer_ = false;
+  }
 
  private:
   static bool ReportsVideos();
@@ -40,6 +46,7 @@ class RoulettePopUp : public AdvancedPopUp {
 
   bool _Clickable = false;
   bool maySpin_ = false;
+  bool onDimmer_ = false;
   int lastRouletteID = 0;
 };
 

@@ -99,7 +99,9 @@ Animator& AddPreviewAnimator(Node& box, CanvasGroup& group, Image& pill) {
     group.SetAlpha(alpha);
   };
   const auto grow = [pose](float t) { pose(0, Lerp(0.92f, 1.f, ease::Spring(t)), 1); };
-  const auto cheer = [pose](float t) { pose(0, 1 + 0.2f * ease::Out(t), 1 - ease::Out(t)); };
+  // A found word's tiles take the places of its letters as it fades: growing, it would show its
+  // letters again beside them.
+  const auto cheer = [pose](float t) { pose(0, 1, 1 - ease::Out(t)); };
   const auto refuse = [pose, &pill](float t) {
     pill.SetColor(palette::kCoral);
     pose(RefusalSwing(t), 1, 1 - ease::Within(t, 0.85f, 1));

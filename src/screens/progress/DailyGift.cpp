@@ -118,17 +118,15 @@ void AddInvitation(Node& card, DailyGiftPanelUI& popUp) {
 }
 
 // The height of the days that fit in `most`, counted whole from the bottom of the list, where its
-// first day lies: so the list never opens on a sliced day.
+// first day lies: so the list never opens on a sliced day. The days are counted in their order,
+// the last at the bottom, since their places may not have been laid out yet.
 float WholeDays(const Node& days, float most) {
-  std::vector<std::pair<float, float>> rows;  // bottom, height
-  for (const Ref<Node>& day : days.Children()) {
-    if (day->ActiveSelf()) rows.emplace_back(day->LocalPosition().y, day->Size().y);
-  }
-  std::ranges::sort(rows);
   float height = 0;
-  for (const auto& [bottom, size] : rows) {
-    if (height + size > most) break;
-    height += size;
+  const auto& rows = days.Children();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (!(*row)->ActiveSelf()) continue;
+    if (height + (*row)->Size().y > most) break;
+    height += (*row)->Size().y;
   }
   return height > 0 ? height : most;
 }
@@ -140,8 +138,8 @@ void Outline(Node& outline, const Node& view) {
 
 // In portrait a short schedule gets a short card, so that no empty band opens above its days.
 void ArrangeSchedule(Node& card, Node& view, Node& outline, const Node& days) {
-  constexpr float kWidth = kSlateWidth + 80;
   if (Screen::IsLandscape()) {
+    constexpr float kWidth = kSlateWidth + 80;
     constexpr float kTallest = 1500, kScale = 0.5f, kFoot = -22 - kTallest * kScale / 2;
     card.SetSize({1500, 900});
     const float shown = WholeDays(days, kTallest);
@@ -150,10 +148,14 @@ void ArrangeSchedule(Node& card, Node& view, Node& outline, const Node& days) {
     Outline(outline, view);
     return;
   }
-  constexpr float kTallest = 1900, kScale = 0.65f, kBottomRoom = 46, kCardHeight = 1530;
+  // Narrower than the card by the room that the scroll hints take on the view's right edge.
+  constexpr float kTallest = 2130, kScale = 0.58f, kBottomRoom = 46, kCardHeight = 1530;
+  constexpr float kCardWidth = 960, kViewWidth = (kCardWidth - 2 * 46) / kScale;
   const float shown = days.Size().y > 0 ? WholeDays(days, kTallest) : kTallest;
-  card.SetSize({960, kCardHeight - (kTallest - shown) * kScale});
-  view.At(kBottom, {0, kBottomRoom + shown * kScale / 2}).Sized({kWidth, shown}).SetScale(kScale);
+  card.SetSize({kCardWidth, kCardHeight - (kTallest - shown) * kScale});
+  view.At(kBottom, {0, kBottomRoom + shown * kScale / 2})
+      .Sized({kViewWidth, shown})
+      .SetScale(kScale);
   Outline(outline, view);
 }
 
@@ -172,9 +174,8 @@ class ScrollEdges : public Component {
     const bool below = scrolls && position > kAtAnEnd;
     top->SetActive(above);
     bottom->SetActive(below);
-    // Only a card beside its invitation has room for them; the upright list shows more days.
-    up->SetActive(above && Screen::IsLandscape());
-    down->SetActive(below && Screen::IsLandscape());
+    up->SetActive(above);
+    down->SetActive(below);
   }
 
  private:

@@ -12,6 +12,7 @@ constexpr float kChestSize = 520;
 // The stage is 1080 units square. The chest sinks to make room for what comes out of it.
 constexpr float kWaitingY = 20, kOpenY = -270, kOpenScale = 0.86f;
 constexpr float kSlatesY = 130;
+constexpr float kLandscapeScale = 0.82f, kLandscapeRise = 76;
 constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
 // The way on comes once the slates have sprung out of the chest.
 constexpr float kCollectDelay = 0.3f;
@@ -41,17 +42,10 @@ PopUpReward_Slate& AddSlate(Node& parent, Vec2 position, float scale, float dela
   slate.NormalReward = root.AddChild("Normal").Stretch();
   FillSlate(slate, *slate.NormalReward);
 
-  Node& money = root.AddChild("Money").Stretch();
-  slate.MoneyReward = money;
-  kit::Icon(money, "shape/glow", 400, palette::kHoney.WithAlpha(0.6f)).At(kCentre, {0, 40});
-  kit::Icon(money, "icon/coins_medium", 240).At(kCentre, {0, 46});
-  slate.myMoneyAmountText = kit::Label(money, "", 84, kWhite)
-                                .At(kBottom, {0, 50})
-                                .Sized({kSlateSize.x, 110})
-                                .Outlined(palette::kInk, 7);
-  slate.myMoneyAmountText->Set(&TextStyle::wraps, false);
+  // Coins come on the same card as every other reward.
+  slate.MoneyReward = slate.NormalReward;
+  slate.myMoneyAmountText = slate.myAmountText;
   kit::PopIn(*slate.NormalReward, delay);
-  kit::PopIn(money, delay);
   return slate;
 }
 
@@ -167,8 +161,9 @@ Node& BuildChestPopUp(Node& parent) {
   BuildBackgroundMirror(root).SetSiblingIndex(0);  // hides the menu
   auto& popUp = root.Add<ChestPopUp>();
   popUp.WaitAfterOpened = 1.9f;
+  // A wide screen is too low for the stage and the way on under it: the stage shrinks and rises.
   Node& content = root.AddChild("Content").Sized({1080, 1080});
-  kit::PlaceInLandscape(content, kCentre, {}, 0.94f);
+  kit::PlaceInLandscape(content, kCentre, {0, kLandscapeRise}, kLandscapeScale);
   kit::Rays(content, 1500);
 
   const auto title = kit::Ribbon(content, "", palette::kPlum).At(kTop, {0, -90});
@@ -196,11 +191,10 @@ Node& BuildChestPopUp(Node& parent) {
   popUp.ButtonShineAnim = ShineOver(*open.face);
 
   popUp.MainAnimator = root.Add<Animator>();
-  // Clear of the open chest: under it, or beside it where a wide screen has no room below.
+  // Under the open chest, clear of it and of its sparkle.
   const auto collect =
       kit::Button(content, "Collect", "<COLLECT>")
           .At(kBottom, {0, -90})
-          .InLandscape(kBottom, {480, 110})
           .OnClick([&animator = *popUp.MainAnimator] { animator.SetBool("Open", false); });
   kit::PopIn(collect, kCollectDelay);
 

@@ -171,12 +171,14 @@ void AddControls(Node& content, RoulettePopUp& popUp, BooleanRelay& relay) {
   relay.choices->RewardedAnimator = Entrance(popUp.RewardPanel->RewardedButton->node(), "Active");
 }
 
-// The wheel comes in with its dimmer, and leaves it behind: the chest that follows comes onto it.
-Animator& AddMotion(Node& root, Node& content, Node& wheel) {
-  const auto pose = [&whole = *root.Get<CanvasGroup>(), &shown = content.Add<CanvasGroup>(),
-                     &wheel](float alpha, float growth, bool leaving) {
-    (leaving ? shown : whole).SetAlpha(alpha);
-    if (!leaving) shown.SetAlpha(1);
+// The wheel comes in with its dimmer, or onto the rank's, and leaves it behind: the chest that
+// follows comes onto it.
+Animator& AddMotion(Node& root, Node& content, Node& wheel, const RoulettePopUp& popUp) {
+  const auto pose = [&whole = *root.Get<CanvasGroup>(), &shown = content.Add<CanvasGroup>(), &wheel,
+                     &popUp](float alpha, float growth, bool leaving) {
+    const bool dimmerStays = leaving || popUp.ArrivesOnDimmer();
+    whole.SetAlpha(dimmerStays ? 1 : alpha);
+    shown.SetAlpha(dimmerStays ? alpha : 1);
     wheel.SetScale(Lerp(0.6f, 1.f, growth));
   };
   return root.Add<Animator>()
@@ -199,7 +201,7 @@ Node& BuildPrizeWheelPopUp(Node& parent) {
   kit::PlaceInLandscape(place, kCentre, {-kLandscapeSideX, -74}, 0.86f);
   popUp._roulette = AddWheel(place);
   popUp._fadePopUp = kit::Fader(root);
-  popUp.MainAnimator = AddMotion(root, content, popUp._roulette->node());
+  popUp.MainAnimator = AddMotion(root, content, popUp._roulette->node(), popUp);
   const auto ribbon = kit::Ribbon(content, "<PRIZE_WHEEL>", palette::kPlum)
                           .At(kCentre, {0, 660})
                           .InLandscape(kCentre, {kLandscapeSideX, 190});

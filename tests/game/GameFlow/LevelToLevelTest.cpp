@@ -192,12 +192,19 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   }
 }
 
-using PopUpChainTest = FlowTest;
+class PopUpChainTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
-// A player who waits on each popup of a rank-up: the prize wheel's timer comes before the rank's
-// popup closes itself, and the chest comes while the wheel leaves. Each one goes before the next
-// shows, so no frame holds two popups, or the button of one under the other.
-TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
+INSTANTIATE_TEST_SUITE_P(RankCard, PopUpChainTest, testing::Values(false, true),
+                         [](const auto& tapped) {
+                           return tapped.param ? "Tapped" : "LeftToItsTimer";
+                         });
+
+// A player who waits on each popup of a rank-up, or taps the rank's card as soon as it can be: the
+// prize wheel's timer comes before the rank's popup closes itself, and the chest comes while the
+// wheel leaves. Each one goes before the next shows, so no frame holds two popups, or the button of
+// one under the other, and some dimmer stays in front of the bright landscape from one to the next.
+TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
+  const bool tapTheRanksCard = GetParam();
   StartAtLevel(2);
   Player().Progression().Unlock_Roulette = true;
   Player().SetCurrentExp(20);
@@ -205,9 +212,9 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
 
   std::vector<std::string> seen;
   int framesWithTwo = 0;
-  int framesBareToChest = 0;
+  int framesBareToChest = 0;     // from the rank's card, through the wheel, to the chest
   int framesBareAfterChest = 0;  // as the chest leaves, and the next level and landscape come in
-  bool wheelWasIn = false;
+  bool rankWasIn = false;
   bool chestWasIn = false;
   for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
     ASSERT_LT(frame, 60 * 40) << "the next level never came";
@@ -226,11 +233,10 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
       }
       if (seen > 0.01f) shown.emplace_back(popUps[i].first);
       most = std::max(most, seen);
-      if (popUps[i].first == std::string_view("RoulettePopUp")) wheelWasIn |= seen > 0.99f;
+      if (popUps[i].first == std::string_view("PopUpNewLevel")) rankWasIn |= seen > 0.99f;
     }
-    // From the wheel to the chest, some dimmer stays in front of the bright landscape.
     const bool chestCame = std::ranges::count(seen, "ChestPopUp") > 0;
-    framesBareToChest += wheelWasIn && !chestCame && most < 0.5f;
+    framesBareToChest += rankWasIn && !chestCame && most < 0.5f;
     chestWasIn |= chestCame;
     framesBareAfterChest += chestWasIn && BoardOrPopUpSeen(Board()) < 0.5f;
     if (shown.size() > 1) {
@@ -238,8 +244,11 @@ TEST_F(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     }
     if (!shown.empty() && (seen.empty() || seen.back() != shown.back()))
       seen.push_back(shown.back());
-    // Only the win popup's way on is tapped: the rank's popup is left to its timer.
-    if (frame % 15 != 0 || IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) continue;
+    if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) {
+      if (tapTheRanksCard && CanTap("Continue")) Tap("Continue");
+      continue;
+    }
+    if (frame % 15 != 0) continue;
     for (const char* way : {"Continue", "Spin", "Claim"}) {
       if (CanTap(way)) {
         Tap(way);
@@ -423,8 +432,10 @@ TEST_F(NewPlayerTest, TheFirstLevelFollowsTheSplashClosely) {
 using FlyingLettersTest = FlowTest;
 
 // The tiles are wider than the preview's letters: side by side, the first one started beside the
-// word, which then read with its first letter twice.
-TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreview) {
+// word, which then read with its first letter twice, and side by side they hid one another's
+// letters. And each one waits on its letter for its turn: fading in only when its turn came, the
+// last ones came out of the sky where the preview had gone.
+TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForItsTurn) {
   StartAtLevel(5);
   std::string word;
   for (const WordData& each : Session().Words()) {
@@ -440,6 +451,7 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreview) {
   const TextLayout& layout = preview->GetLayout();
   const Affine& toWorld = preview->node().ToWorld();
   std::vector<float> misses;
+  std::vector<Vec2> starts;
   for (size_t i = 0; i < tiles.size(); ++i) {
     const TextLayout::Character& letter = layout.characters[i];
     const float left = toWorld(letter.position).x;
@@ -447,8 +459,37 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreview) {
     const float x = tiles[i]->node().WorldPosition().x;
     EXPECT_EQ(tiles[i]->myText->GetText(), Unicode::Characters(word)[i]);
     misses.push_back(std::max({left - x, x - right, 0.f}));
+    starts.push_back(tiles[i]->node().WorldPosition());
   }
   EXPECT_THAT(misses, Each(Le(0)));
+  // Until they fly, side by side they would hide one another's letters.
+  Frames();
+  std::vector<float> overlaps;
+  for (size_t i = 1; i < tiles.size(); ++i) {
+    overlaps.push_back(tiles[i - 1]->node().WorldBounds().Max().x -
+                       tiles[i]->node().WorldBounds().Min().x);
+  }
+  EXPECT_THAT(overlaps, Each(Le(0)));
+
+  // Frame by frame until the last has left its letter: the preview or the tile is seen there.
+  std::vector<int> leftAt(tiles.size(), -1);
+  std::vector<int> framesUnseen(tiles.size(), 0);
+  for (int frame = 0; std::ranges::count(leftAt, -1) > 0; ++frame) {
+    ASSERT_LT(frame, 5 * 60) << "a tile never left";
+    Frames();
+    for (size_t i = 0; i < tiles.size(); ++i) {
+      if (leftAt[i] >= 0) continue;
+      if (tiles[i]->node().WorldPosition() != starts[i]) {
+        leftAt[i] = frame;
+        continue;
+      }
+      const float seen = std::max(Opacity(&tiles[i]->node()), Opacity(&preview->node()));
+      framesUnseen[i] += seen < 0.5f;
+    }
+  }
+  EXPECT_THAT(framesUnseen, Each(0));
+  std::ranges::sort(leftAt);
+  EXPECT_EQ(std::ranges::adjacent_find(leftAt), leftAt.end()) << "they fly in turn";
 }
 
 }  // namespace

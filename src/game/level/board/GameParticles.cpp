@@ -1,6 +1,7 @@
 #include "game/level/board/GameParticles.h"
 
-#include <optional>
+#include <algorithm>
+#include <vector>
 
 #include "foundation/events/DataEvents.h"
 #include "foundation/events/LetterEvents.h"
@@ -16,20 +17,31 @@ constexpr float kHiddenArrivalScale = 0.25f;
 
 float DelayOf(size_t turn) { return 0.1f * static_cast<float>(turn); }
 
-// The middle of the letter as the preview shows it, when it shows the word's letters. Tiles are
-// wider than the preview's letters, so side by side they would start beside the word.
-std::optional<Vec2> LetterInPreview(const Node& preview, size_t index, size_t count) {
+// The middles of the letters as the preview shows them, when it shows the word's letters. Tiles
+// are wider than the preview's letters, so side by side they would start beside the word.
+std::vector<Vec2> LettersInPreview(const Node& preview, size_t count) {
   const Ref<Text> text = preview.GetInChildren<Text>();
-  if (!text) return std::nullopt;
+  if (!text) return {};
   const TextLayout& layout = text->GetLayout();
-  std::vector<const TextLayout::Character*> shown;
-  for (const auto& character : layout.characters) {
-    if (!character.style.markup) shown.push_back(&character);
+  std::vector<Vec2> middles;
+  if (layout.lines.empty()) return {};
+  for (const auto& letter : layout.characters) {
+    if (letter.style.markup) continue;
+    const Vec2 middle = letter.position + Vec2{letter.width / 2, -layout.lines.front().height / 2};
+    middles.push_back(text->node().ToWorld()(middle));
   }
-  if (shown.size() != count || index >= count || layout.lines.empty()) return std::nullopt;
-  const TextLayout::Character& letter = *shown[index];
-  const Vec2 middle = letter.position + Vec2{letter.width / 2, -layout.lines.front().height / 2};
-  return text->node().ToWorld()(middle);
+  if (middles.size() != count) return {};
+  return middles;
+}
+
+// As large as the tiles can be on their letters without covering one another.
+float ScaleOnLetters(const std::vector<Vec2>& letters, float tileWidth) {
+  constexpr float kGap = 0.94f;
+  float scale = 1;
+  for (size_t i = 1; i < letters.size() && tileWidth > 0; ++i) {
+    scale = std::min(scale, kGap * (letters[i].x - letters[i - 1].x) / tileWidth);
+  }
+  return std::max(scale, 0.f);
 }
 
 }  // namespace
@@ -84,10 +96,12 @@ void GameParticles::FlyHiddenWord(const GEvent_Controller_UILetterController_Wor
 void GameParticles::Launch(KeyParticle::Flight flight, const Node& preview, size_t index,
                            size_t count) {
   KeyParticle& particle = GiveMeParticleKey();
+  const float width = particle.node().WorldBounds().width;
+  const std::vector<Vec2> letters = LettersInPreview(preview, count);
   const float place = static_cast<float>(index) + (1 - static_cast<float>(count)) / 2;
   flight.start =
-      LetterInPreview(preview, index, count)
-          .value_or(preview.WorldPosition() + Vec2{particle.node().WorldBounds().width * place, 0});
+      index < letters.size() ? letters[index] : preview.WorldPosition() + Vec2{width * place, 0};
+  flight.startScale = ScaleOnLetters(letters, width);
   flight.curveX = keys_AnimationCurveX;
   flight.curveY = keys_AnimationCurveY;
   particle.Animate(std::move(flight));

@@ -18,9 +18,12 @@ Routine KeyParticle::Fly(Flight flight) {
   myImage->SetColor(theme.tile);
   myCG->SetAlpha(0);
   node().SetWorldPosition(flight.start);
+  node().SetScale(flight.startScale);
 
-  co_await Seconds(flight.delay);
+  // Every tile takes its letter's place as the preview fades, and waits there for its turn: fading
+  // in only when its turn came, the last ones came out of the empty sky where the preview had been.
   co_await Tween(kFadeInSeconds, [this](float t) { myCG->SetAlpha(t); });
+  co_await Seconds(flight.delay);
   co_await Tween(flight.time, [&](float t) { Approach(flight, t); });
 
   node().SetScale(1);
@@ -33,7 +36,7 @@ void KeyParticle::Approach(const Flight& flight, float progress) {
   const Vec2 share{Clamp01(flight.curveX(progress)), Clamp01(flight.curveY(progress))};
   node().SetWorldPosition(flight.start + (flight.to->WorldPosition() - flight.start) * share);
   node().SetSize(Lerp(node().Size(), flight.to->Size(), share.x));
-  node().SetScale(Lerp(1.f, flight.scale, progress));
+  node().SetScale(Lerp(flight.startScale, flight.scale, progress));
 }
 
 }  // namespace quillet

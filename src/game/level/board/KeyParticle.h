@@ -18,11 +18,12 @@ class KeyParticle : public Component {
     std::string character;
     Vec2 start;  // in the world
     Ref<Node> to;
-    float delay = 0;
+    float delay = 0;  // on its letter, before it flies
     float time = 0;
     Curve curveX;
     Curve curveY;
-    float scale = 1;  // on arrival
+    float startScale = 1;  // on its letter, so that it covers no other
+    float scale = 1;       // on arrival
     Action onArrival;
   };
 
