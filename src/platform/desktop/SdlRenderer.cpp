@@ -207,12 +207,12 @@ SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {
              Time::Real() - each.lastDrawn > kKeepReplacedSeconds;
     });
   }
-  for (const auto& [x, y, bitmap] : source.TakePatches(wait)) {
+  source.TakePatches(wait, [&](const Texture::Patch& patch) {
     if (!uploaded.texture) uploaded.texture = CreateTexture(Target(), source);
-    const SDL_Rect area{x, y, bitmap.width, bitmap.height};
-    SDL_UpdateTexture(uploaded.texture, &area, bitmap.pixels.data(),
-                      bitmap.width * Bitmap::kChannels);
-  }
+    const SDL_Rect area{patch.x, patch.y, patch.bitmap.width, patch.bitmap.height};
+    SDL_UpdateTexture(uploaded.texture, &area, patch.bitmap.pixels.data(),
+                      patch.bitmap.width * Bitmap::kChannels);
+  });
   return uploaded.texture;
 }
 

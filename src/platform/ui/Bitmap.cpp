@@ -19,6 +19,14 @@ void StartCodecs() {
   std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
 }
 
+void PremultiplyPixels(uint8_t* pixel, const uint8_t* end) {
+  for (; pixel < end; pixel += Bitmap::kChannels) {
+    const unsigned alpha = pixel[3];
+    if (alpha == 255) continue;
+    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
+  }
+}
+
 Surface SurfaceOver(const Bitmap& bitmap) {
   return {SDL_CreateRGBSurfaceWithFormatFrom(
               const_cast<uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
@@ -28,15 +36,47 @@ Surface SurfaceOver(const Bitmap& bitmap) {
 
 }  // namespace
 
-Bitmap Bitmap::Load(const std::string& path) {
+Bitmap::File::File(const std::string& path) {
   StartCodecs();
-  const Surface file(IMG_Load(path.c_str()), SDL_FreeSurface);
-  if (!file)
+  surface_.reset(IMG_Load(path.c_str()), SDL_FreeSurface);
+  if (!surface_)
     throw std::runtime_error("The picture '" + path + "' is unreadable: " + SDL_GetError());
-  Bitmap bitmap(file->w, file->h);
-  SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(file.get(), nullptr, SurfaceOver(bitmap).get(), nullptr);
-  return bitmap;
+  SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);
+}
+
+// Without an alpha channel there is nothing to do: a pixel of the colour key is read out as clear
+// black.
+void Bitmap::File::Premultiply() {
+  const uint32_t format = surface_->format->format;
+  if (!SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format)) return;
+  if (format != SDL_PIXELFORMAT_RGBA32) {
+    surface_.reset(SDL_ConvertSurfaceFormat(surface_.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                   SDL_FreeSurface);
+    if (!surface_)
+      throw std::runtime_error(std::string("No picture could be made: ") + SDL_GetError());
+    SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);
+  }
+  auto* pixels = static_cast<uint8_t*>(surface_->pixels);
+  PremultiplyPixels(pixels, pixels + static_cast<size_t>(surface_->pitch) * surface_->h);
+}
+
+int Bitmap::File::Width() const { return surface_->w; }
+int Bitmap::File::Height() const { return surface_->h; }
+
+Bitmap Bitmap::File::Rows(int top, int count) const {
+  const int first = std::clamp(top, 0, Height());
+  const auto last =
+      static_cast<int>(std::clamp<int64_t>(int64_t{top} + std::max(count, 0), first, Height()));
+  Bitmap rows(Width(), last - first);
+  if (rows.pixels.empty()) return rows;
+  SDL_Rect band{0, first, rows.width, rows.height};
+  SDL_BlitSurface(surface_.get(), &band, SurfaceOver(rows).get(), nullptr);
+  return rows;
+}
+
+Bitmap Bitmap::Load(const std::string& path) {
+  const File file(path);
+  return file.Rows(0, file.Height());
 }
 
 Bitmap Bitmap::Cropped(int x, int y, int cropWidth, int cropHeight) const {
@@ -56,14 +96,7 @@ Bitmap Bitmap::Cropped(int x, int y, int cropWidth, int cropHeight) const {
   return part;
 }
 
-void Bitmap::Premultiply() {
-  for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel < end;
-       pixel += kChannels) {
-    const unsigned alpha = pixel[3];
-    if (alpha == 255) continue;
-    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>((pixel[i] * alpha + 127) / 255);
-  }
-}
+void Bitmap::Premultiply() { PremultiplyPixels(pixels.data(), pixels.data() + pixels.size()); }
 
 std::string Bitmap::EncodePng(Alpha alpha) const {
   StartCodecs();

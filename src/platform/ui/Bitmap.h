@@ -1,14 +1,35 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace quillet {
 
 // RGBA pixels, top row first.
 struct Bitmap {
   static constexpr int kChannels = 4;
+
+  // A PNG or a JPEG, decoded in the file's own format (3 bytes a pixel for a JPEG) and read out a
+  // band of rows at a time, so that a large picture never stands whole beside its copy at 4 bytes
+  // a pixel. Throws when the file cannot be read. Safe on any thread.
+  class File {
+   public:
+    explicit File(const std::string& path);
+
+    // Safe on any thread, like loading: the pixels read out from now on are premultiplied.
+    void Premultiply();
+    int Width() const;
+    int Height() const;
+    // Clipped to the picture.
+    Bitmap Rows(int top, int count) const;
+
+   private:
+    std::shared_ptr<SDL_Surface> surface_;
+  };
 
   Bitmap() = default;
   Bitmap(int width, int height)

@@ -9,21 +9,21 @@ namespace quillet {
 namespace {
 
 PerRun<uint64_t> revision;
+// 270 kB of a landscape's 1080 columns.
+constexpr int kRowsAtATime = 64;
 
-Bitmap Decode(const std::string& file) {
-  Bitmap bitmap = Bitmap::Load(file);
-  bitmap.Premultiply();
-  return bitmap;
+Bitmap::File Decode(const std::string& path) {
+  Bitmap::File file(path);
+  file.Premultiply();
+  return file;
 }
 
 }  // namespace
 
 struct Texture::Decoding {
-  std::future<Bitmap> bitmap;
+  std::future<Bitmap::File> file;
 
-  bool Done() const {
-    return bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  }
+  bool Done() const { return file.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
 Texture::Texture(int width, int height, std::string file, Loading loading)
@@ -36,7 +36,10 @@ Texture::~Texture() = default;
 uint64_t Texture::Revision() { return revision; }
 
 void Texture::Update(Patch patch) {
-  if (patch.bitmap.width == width_ && patch.bitmap.height == height_) patches_.clear();
+  if (patch.bitmap.width == width_ && patch.bitmap.height == height_) {
+    decoded_.reset();
+    patches_.clear();
+  }
   patches_.push_back(std::move(patch));
   ++*revision;
 }
@@ -54,13 +57,12 @@ void Texture::TakeFile() {
   fileTaken_ = true;
   Guarded([this] {
     const auto decoding = std::move(decoding_);
-    patches_.insert(patches_.begin(),
-                    Patch{.bitmap = decoding ? decoding->bitmap.get() : Decode(file_)});
+    decoded_ = decoding ? decoding->file.get() : Decode(file_);
     if (decoding && loading_ == Loading::kInBackground) ++*revision;
   });
 }
 
-std::vector<Texture::Patch> Texture::TakePatches(bool waitForFile) {
+void Texture::TakePatches(bool waitForFile, const std::function<void(const Patch&)>& take) {
   if (!file_.empty() && !fileTaken_) {
     if (waitForFile || loading_ == Loading::kAtOnce) {
       TakeFile();
@@ -68,7 +70,13 @@ std::vector<Texture::Patch> Texture::TakePatches(bool waitForFile) {
       StartDecoding();
     }
   }
-  return std::exchange(patches_, {});
+  // Widened to 4 bytes a pixel only here, band by band, beside the texture that takes them.
+  if (const auto file = std::exchange(decoded_, std::nullopt)) {
+    for (int top = 0; top < file->Height(); top += kRowsAtATime) {
+      take({.y = top, .bitmap = file->Rows(top, kRowsAtATime)});
+    }
+  }
+  for (const Patch& patch : std::exchange(patches_, {})) take(patch);
 }
 
 }  // namespace quillet

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@
 namespace quillet {
 
 // A picture that meshes draw from. It keeps no pixels: the Renderer takes them, patch by patch. A
-// file is decoded only once a Renderer asks.
+// file is decoded only once a Renderer asks, and is handed over a band of rows at a time.
 class Texture : public Object {
  public:
   struct Patch {
@@ -40,10 +42,13 @@ class Texture : public Object {
   // first draw then waits only for what is left.
   void StartDecoding();
 
-  // For the Renderer: what has changed since the last call.
-  std::vector<Patch> TakePatches(bool waitForFile);
+  // For the Renderer: hands `take` what has changed since the last call, in order.
+  void TakePatches(bool waitForFile, const std::function<void(const Patch&)>& take);
   bool Disposable() const { return loading_ == Loading::kInBackground; }
-  void Forget() { fileTaken_ = false; }
+  void Forget() {
+    fileTaken_ = false;
+    decoded_.reset();
+  }
 
  private:
   struct Decoding;
@@ -56,6 +61,7 @@ class Texture : public Object {
   Loading loading_;
   bool fileTaken_ = false;
   std::unique_ptr<Decoding> decoding_;
+  std::optional<Bitmap::File> decoded_;  // until the Renderer takes it
   std::vector<Patch> patches_;
 };
 

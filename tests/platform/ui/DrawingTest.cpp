@@ -1,4 +1,8 @@
 #include "platform/desktop/SdlRenderer.h"
+
+#include <fmt/core.h>
+
+#include "platform/engine/Resources.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CutOut.h"
@@ -116,6 +120,23 @@ TEST_F(DrawingTest, ALentPictureShowsNothingOfItsNeighbourWhenEnlarged) {
   shown.node().At(kCentre, {0, 300});
   EXPECT_THAT(RedAt({{-99, 0}, {99, 0}, {0, 99}, {0, -99}, {0, 300}}),
               testing::ElementsAre(0, 0, 0, 0, 10));
+}
+
+TEST_F(DrawingTest, ALandscapeDrawnPixelForPixelIsItsFileAsDecoded) {
+  const Sprite& landscape = *Sprites::Find("backgrounds/night_lake");
+  Texture& texture = *landscape.texture;
+  const auto size = static_cast<float>(texture.Width());
+  DrawList picture{.size = {size, size}};
+  for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    picture.points.push_back({corner * size, {255, 255, 255, 255}, corner});
+  }
+  picture.indices = {0, 1, 2, 0, 2, 3};
+  picture.batches.push_back({.texture = &texture, .pointCount = 4, .indexCount = 6});
+
+  const Bitmap drawn = renderer.Capture(picture);
+  const auto file = Resources::Locate(fmt::format("{}/{}.jpg", landscape.name, texture.Width()));
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(drawn.pixels == Bitmap::Load(*file).pixels);
 }
 
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
