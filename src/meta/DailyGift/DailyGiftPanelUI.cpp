@@ -26,12 +26,13 @@ constexpr float kScrollOffset = 700;
 constexpr float kScrollLead = 441;
 constexpr float kScrollSlack = 500;
 
-// Covers the screen at once, dimmed as the popup is, and lets it show through again.
+// Covers the screen at once with a still of itself, and lets the popup show through as it lifts:
+// what stood there before fades into the popup, or the popup into what it leaves.
 void Uncover(float seconds, Action after) {
   auto* foreground = PopUpForegroundCanvas::i();
   IFakeFadeCanvas* cover = foreground ? foreground->PopUpFakeCanvas() : nullptr;
   if (!cover) return after();
-  foreground->DimCover(true);
+  foreground->CoverWithTheScreen();
   cover->FadeTo(
       0, 1, seconds, [after](float) { after(); }, /*soft=*/false);
 }
@@ -68,11 +69,12 @@ void DailyGiftPanelUI::LayOutSchedule() {
 }
 
 void DailyGiftPanelUI::Open() {
-  myCG->SetAlpha(1);
-  StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
+  // The cover is a still of the screen without the popup, which then shows through it.
   Uncover(kOpeningFade, [this, opening = EnabledLifetime()] {
     if (opening.Alive()) StartRoutine(BringSlatesIn());
   });
+  myCG->SetAlpha(1);
+  StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
   if (const int seconds = RemoteConfigManager::DailyGift().autoPickTime; seconds >= 0) {
     autoPickCor = StartRoutine(After(Seconds(seconds), [this] { GiveGift(); }));
   }

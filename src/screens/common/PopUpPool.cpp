@@ -1,6 +1,7 @@
 #include "screens/common/PopUpPool.h"
 
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "screens/common/Background.h"
 #include "screens/kit/Kit.h"
 #include "ui/PopUps/PopUp.h"
@@ -18,9 +19,13 @@ constexpr Vec2 kAnswerSize{388, 144};
 void AddForeground(Node& pool) {
   Node& root = kit::ScreenCanvas(pool, "Foreground", Layer::kForeground);
   auto& foreground = root.Add<PopUpForegroundCanvas>();
-  Node& cover = BuildBackgroundMirror(root).SetActive(false);
+  Node& cover = root.AddChild("Cover").Stretch().SetActive(false);
   cover.Add<HitArea>();
+  foreground.landscape = BuildBackgroundMirror(cover);
   foreground.dimmer = kit::Dimmer(cover).node().SetActive(false);
+  Node& still = cover.AddChild("Still").Stretch().SetActive(false);
+  still.Add<Image>();
+  foreground.still = still.Add<ScreenStill>();
   auto& fade = root.Add<FakeFGCanvas>();
   fade.myCG = cover.Add<CanvasGroup>();
   fade.myCG->SetAlpha(0);

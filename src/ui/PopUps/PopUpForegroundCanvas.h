@@ -2,19 +2,31 @@
 
 #include "foundation/utils/Singleton.h"
 #include "ui/toolkit/IFakeFadeCanvas.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet {
 
 // The canvas in front of every popup, with which one can cover the screen while it changes views.
 class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanvas> {
  public:
-  Ref<Node> dimmer;  // optional, on the cover
+  // On the cover, all optional: the landscape, and a dimmer over it; or a still of the screen.
+  Ref<Node> landscape;
+  Ref<Node> dimmer;
+  Ref<ScreenStill> still;
 
   IFakeFadeCanvas* PopUpFakeCanvas() const { return node().Get<IFakeFadeCanvas>(); }
-  // A cover that lifts off a dimmed popup is dimmed itself: the dimmer is there from the first
-  // frame, and only the card comes in.
-  void DimCover(bool dimmed) {
-    if (dimmer) dimmer->SetActive(dimmed);
+  // The cover shows the landscape, dimmed or not.
+  void DimCover(bool dimmed) { ShowOnCover(false, dimmed); }
+  // The cover shows the screen as it is now, so that whatever stands on it, such as the last
+  // popup, is not cut away as the cover comes, but fades away as the cover lifts. Without a
+  // picture it shows the dimmed landscape.
+  void CoverWithTheScreen() { ShowOnCover(still && still->Take(), true); }
+
+ private:
+  void ShowOnCover(bool screen, bool dimmed) {
+    if (still) still->node().SetActive(screen);
+    if (landscape) landscape->SetActive(!screen);
+    if (dimmer) dimmer->SetActive(!screen && dimmed);
   }
 };
 

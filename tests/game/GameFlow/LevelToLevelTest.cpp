@@ -9,8 +9,11 @@
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Service.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
 #include "services/splash/OstrelSplashVideoPlay.h"
 #include "support/FlowTest.h"
@@ -60,6 +63,14 @@ float Cover(const Node* popUp) {
 }
 
 bool Fading(float opacity) { return opacity > 0.001f && opacity < 0.999f; }
+
+// How far two pictures of the screen are apart, from 0 to 1.
+float MeanDifference(const Bitmap& a, const Bitmap& b) {
+  if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 1;
+  uint64_t sum = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) sum += std::abs(a.pixels[i] - b.pixels[i]);
+  return static_cast<float>(sum) / (255.f * static_cast<float>(a.pixels.size()));
+}
 
 // The host's banner, once it has been made.
 const Node* Banner() {
@@ -326,23 +337,23 @@ class DailyGiftAtStartTest : public FlowTest {
 
 using PopUpDimmerTest = DailyGiftAtStartTest;
 
-// The daily gift comes out from under a cover of the landscape, which lies in front of every popup.
-// Lifting off a bright landscape, it showed the card over the landscape long before the dimmer
-// around it had darkened.
+// The daily gift comes out from under a cover, which lies in front of every popup. Lifting off a
+// bright landscape, it showed the card over the landscape long before the dimmer around it had
+// darkened: the card is never seen more than its dimmer.
 TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
   ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
   const Node& popUp = *PopUpNode<DailyGiftPanelUI>();
   const Node& foreground = PopUpForegroundCanvas::i()->node();
-  float leastDimmed = 1;
+  float mostBeforeItsDimmer = 0;
   for (int frame = 0; frame < 90; ++frame) {
     Frames();
-    const float cover = Opacity(foreground.Find("BackgroundMirror"));
+    const float cover = Opacity(foreground.Find("Cover"));
     const float card = (1 - cover) * Opacity(popUp.Find("Content/Card"));
-    const float dimmed = Opacity(foreground.Find("BackgroundMirror/Dimmer")) +
+    const float dimmed = cover * Opacity(foreground.Find("Cover/Dimmer")) +
                          (1 - cover) * Opacity(popUp.Find("Dimmer"));
-    if (card > 0.01f) leastDimmed = std::min(leastDimmed, dimmed);
+    mostBeforeItsDimmer = std::max(mostBeforeItsDimmer, card - dimmed);
   }
-  EXPECT_GT(leastDimmed, 0.99f);
+  EXPECT_LT(mostBeforeItsDimmer, 0.01f);
 }
 
 // The gift comes over the board, dimmed as under the first level's welcome, not over the bare
@@ -350,9 +361,35 @@ TEST_F(PopUpDimmerTest, TheDailyGiftsCardShowsOnlyOnItsWholeDimmer) {
 TEST_F(PopUpDimmerTest, TheDailyGiftStandsOverTheBoard) {
   ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
   const Node* card = PopUpNode<DailyGiftPanelUI>()->Find("Content/Card");
-  const Node* cover = PopUpForegroundCanvas::i()->node().Find("BackgroundMirror");
+  const Node* cover = PopUpForegroundCanvas::i()->node().Find("Cover");
   ASSERT_TRUE(WaitUntil([&] { return (1 - Opacity(cover)) * Opacity(card) > 0.999f; }));
   EXPECT_GT(Exposure(Board()), 0.999f);
+}
+
+// The first daily gift comes as the third level starts, while the second's win popup is still up.
+// Its cover was the dimmed landscape, which cut the win popup away in one frame: now the cover is
+// the screen itself, and the win popup fades into the gift.
+TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
+  StartAtLevel(2, [](Profile& profile) {
+    profile.SetNextGiftIndex(0);
+    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+  });
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+  float largestStep = 0;
+  // Until the gift has had the time to open.
+  for (int frame = 0, open = 0; open < 90; ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the gift never came";
+    Frames();
+    Bitmap now = Service<Renderer>().Capture(Stage::Picture());
+    largestStep = std::max(largestStep, MeanDifference(before, now));
+    before = std::move(now);
+    open += IsOpen(PopUp::DAILYGIFT_ADV_POPUP);
+  }
+  // A cut changed it by 0.047; the crossfade changes it by less than 0.007 in any frame.
+  EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
 }
 
 using ChestLeavingTest = DailyGiftAtStartTest;
