@@ -45,6 +45,7 @@ void ChestPopUp::SetChest_Normal(std::vector<RewardData> data, ChestOptions opti
 void ChestPopUp::OnEnabled() {
   _Clickable = false;
   holdsBackdrop_ = leaving_ = false;
+  if (landscape) landscape->SetActive(!GameFlow::i() || !GameFlow::i()->isGameScene());
   for (const auto* shine :
        {&TopShineAnim, &ChestShineAnim, &ButtonShineAnim, &FinalChestShineAnim}) {
     if (shine->ShineImage) shine->ShineImage->SetShineLocation(shine->MinShine);
@@ -56,6 +57,7 @@ void ChestPopUp::InitializePopUp() {
   StopAllRoutines();
   shinePlaying.clear();
   holdsBackdrop_ = leaving_ = false;
+  if (landscape) landscape->SetActive(!GameFlow::i() || !GameFlow::i()->isGameScene());
   MainAnimator->speed = request_->fullScreen ? 0 : 1;
   if (request_->fullScreen) FadeScene(1, 0, [this] { MainAnimator->speed = 1; });
   _Clickable = init();

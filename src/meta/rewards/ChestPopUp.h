@@ -51,6 +51,11 @@ class ChestPopUp : public AdvancedPopUp {
   Ref<Text> _title;
   Ref<Animator> MainAnimator;  // driven by its booleans "Claim", "Instant" and "Open"
   Ref<CanvasGroup> myCG;       // optional: the whole popup, its backdrop too
+  // Optional, behind the dimmer: hides another screen, such as the menu. In a level the chest
+  // stands on the dimmed level, so that the next board can stand whole behind it while a new
+  // landscape comes in: under a picture of the landscape the board would seem to fade in
+  // through it as the chest leaves.
+  Ref<Node> landscape;
   ShineAnimation TopShineAnim, ChestShineAnim, ButtonShineAnim, FinalChestShineAnim;
   // A layout for each number of rewards. The "v" one is for coins and one other.
   Slates Q1_Slates, Q2_Slates, Q2v_Slates, Q3_Slates, Q4_Slates, Q5_Slates;

@@ -158,8 +158,9 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
 
 Node& BuildChestPopUp(Node& parent) {
   Node& root = kit::FullScreenPopUp(parent, "ChestPopUp", Layer::kChest);
-  BuildBackgroundMirror(root).SetSiblingIndex(0);  // hides the menu
   auto& popUp = root.Add<ChestPopUp>();
+  popUp.landscape = BuildBackgroundMirror(root);
+  popUp.landscape->SetSiblingIndex(0);
   popUp.WaitAfterOpened = 1.9f;
   // A wide screen is too low for the stage and the way on under it: the stage shrinks and rises.
   Node& content = root.AddChild("Content").Sized({1080, 1080});

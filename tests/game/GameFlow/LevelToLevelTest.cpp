@@ -214,6 +214,8 @@ INSTANTIATE_TEST_SUITE_P(RankCard, PopUpChainTest, testing::Values(false, true),
 // prize wheel's timer comes before the rank's popup closes itself, and the chest comes while the
 // wheel leaves. Each one goes before the next shows, so no frame holds two popups, or the button of
 // one under the other, and some dimmer stays in front of the bright landscape from one to the next.
+// The next level's landscape comes in behind its whole board: under a picture of the landscape that
+// the chest drew behind itself, the board seemed to fade in through both landscapes at once.
 TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   const bool tapTheRanksCard = GetParam();
   StartAtLevel(2);
@@ -225,6 +227,7 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   int framesWithTwo = 0;
   int framesBareToChest = 0;     // from the rank's card, through the wheel, to the chest
   int framesBareAfterChest = 0;  // as the chest leaves, and the next level and landscape come in
+  int framesLandscapeThroughBoard = 0;  // a new landscape coming in while the board is half seen
   bool rankWasIn = false;
   bool chestWasIn = false;
   for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID == 3); ++frame) {
@@ -250,6 +253,7 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     framesBareToChest += rankWasIn && !chestCame && most < 0.5f;
     chestWasIn |= chestCame;
     framesBareAfterChest += chestWasIn && BoardOrPopUpSeen(Board()) < 0.5f;
+    framesLandscapeThroughBoard += *BackgroundCanvas::InTransition && Fading(Exposure(Board()));
     if (shown.size() > 1) {
       if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
     }
@@ -270,6 +274,7 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   EXPECT_EQ(framesWithTwo, 0);
   EXPECT_EQ(framesBareToChest, 0);
   EXPECT_EQ(framesBareAfterChest, 0);
+  EXPECT_EQ(framesLandscapeThroughBoard, 0);
   EXPECT_THAT(seen,
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
