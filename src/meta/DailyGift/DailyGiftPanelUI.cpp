@@ -26,17 +26,6 @@ constexpr float kScrollOffset = 700;
 constexpr float kScrollLead = 441;
 constexpr float kScrollSlack = 500;
 
-// Covers the screen at once with a still of itself, and lets the popup show through as it lifts:
-// what stood there before fades into the popup, or the popup into what it leaves.
-void Uncover(float seconds, Action after) {
-  auto* foreground = PopUpForegroundCanvas::i();
-  IFakeFadeCanvas* cover = foreground ? foreground->PopUpFakeCanvas() : nullptr;
-  if (!cover) return after();
-  foreground->CoverWithTheScreen();
-  cover->FadeTo(
-      0, 1, seconds, [after](float) { after(); }, /*soft=*/false);
-}
-
 }  // namespace
 
 void DailyGiftPanelUI::OnEnabled() {
@@ -70,7 +59,7 @@ void DailyGiftPanelUI::LayOutSchedule() {
 
 void DailyGiftPanelUI::Open() {
   // The cover is a still of the screen without the popup, which then shows through it.
-  Uncover(kOpeningFade, [this, opening = EnabledLifetime()] {
+  PopUpForegroundCanvas::CrossFadeFromTheScreen(kOpeningFade, [this, opening = EnabledLifetime()] {
     if (opening.Alive()) StartRoutine(BringSlatesIn());
   });
   myCG->SetAlpha(1);
@@ -148,7 +137,7 @@ void DailyGiftPanelUI::FinishClosing() {
   // The chest has taken the card's place and left onto the screen behind: a cover now would
   // only flash over it.
   if (myCG->Alpha() <= 0) return closed();
-  Uncover(kClosingFade, closed);
+  PopUpForegroundCanvas::CrossFadeFromTheScreen(kClosingFade, closed);
 }
 
 }  // namespace quillet

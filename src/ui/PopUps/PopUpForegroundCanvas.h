@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "foundation/utils/Singleton.h"
 #include "ui/toolkit/IFakeFadeCanvas.h"
 #include "ui/toolkit/ScreenStill.h"
@@ -21,6 +23,23 @@ class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanva
   // popup, is not cut away as the cover comes, but fades away as the cover lifts. Without a
   // picture it shows the dimmed landscape.
   void CoverWithTheScreen() { ShowOnCover(still && still->Take(), true); }
+  // Covers the screen at once with a still of itself and lifts the cover over `seconds`: what
+  // changes under it meanwhile fades in from what the player saw. `after` runs once it has lifted.
+  static void CrossFadeFromTheScreen(float seconds, std::function<void()> after = {}) {
+    PopUpForegroundCanvas* foreground = i();
+    IFakeFadeCanvas* cover = foreground ? foreground->PopUpFakeCanvas() : nullptr;
+    if (!cover) {
+      if (after) after();
+      return;
+    }
+    foreground->CoverWithTheScreen();
+    cover->FadeTo(
+        0, 1, seconds,
+        [after = std::move(after)](float) {
+          if (after) after();
+        },
+        /*soft=*/false);
+  }
 
  private:
   void ShowOnCover(bool screen, bool dimmed) {

@@ -1,6 +1,7 @@
 #include "ui/toolkit/ScreenStill.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Service.h"
 #include "platform/engine/Time.h"
@@ -26,11 +27,14 @@ bool ScreenStill::Take() {
     std::swap_ranges(screen.pixels.begin() + top * row, screen.pixels.begin() + (top + 1) * row,
                      screen.pixels.begin() + bottom * row);
   }
-  texture_ = std::make_unique<Texture>(screen.width, screen.height);
+  auto still = std::make_unique<Still>();
+  still->texture = std::make_unique<Texture>(screen.width, screen.height);
   const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  texture_->Update({.bitmap = std::move(screen)});
-  sprite_ = {.name = "screen", .size = size, .texture = texture_.get(), .uv = {0, 0, 1, 1}};
-  image->SetSprite(&sprite_);
+  still->texture->Update({.bitmap = std::move(screen)});
+  still->sprite = {
+      .name = "screen", .size = size, .texture = still->texture.get(), .uv = {0, 0, 1, 1}};
+  image->SetSprite(&still->sprite);
+  before_ = std::exchange(still_, std::move(still));
   return true;
 }
 
@@ -38,7 +42,8 @@ double ScreenStill::IdleSeconds() const { return Time::kForever; }
 
 void ScreenStill::OnDisabled() {
   if (Image* image = node().Get<Image>()) image->SetSprite(nullptr);
-  texture_.reset();
+  still_.reset();
+  before_.reset();
 }
 
 }  // namespace quillet

@@ -23,8 +23,13 @@ class ScreenStill : public Component {
   void OnDisabled() override;
 
  private:
-  std::unique_ptr<Texture> texture_;
-  Sprite sprite_;
+  struct Still {
+    std::unique_ptr<Texture> texture;
+    Sprite sprite;
+  };
+  // The last picture, and the one before it, which a picture of the screen built before the last
+  // was taken may still draw from.
+  std::unique_ptr<Still> still_, before_;
 };
 
 }  // namespace quillet

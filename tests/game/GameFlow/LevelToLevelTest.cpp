@@ -72,6 +72,26 @@ float MeanDifference(const Bitmap& a, const Bitmap& b) {
   return static_cast<float>(sum) / (255.f * static_cast<float>(a.pixels.size()));
 }
 
+// The most that one frame changed the picture of the screen, from now until `open` has held for
+// `frames` frames. A cut from one screen to another changes it by several hundredths at once.
+float LargestStepUntil(const std::function<bool()>& open, int frames,
+                       const std::function<void()>& nextFrame) {
+  Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+  float largest = 0;
+  for (int frame = 0, shown = 0; shown < frames; ++frame) {
+    if (frame >= 60 * 10) {
+      ADD_FAILURE() << "the popup never came";
+      return 1;
+    }
+    nextFrame();
+    Bitmap now = Service<Renderer>().Capture(Stage::Picture());
+    largest = std::max(largest, MeanDifference(before, now));
+    before = std::move(now);
+    shown += open();
+  }
+  return largest;
+}
+
 // The host's banner, once it has been made.
 const Node* Banner() {
   for (const Ref<Node>& child : Scenes::Host().Children()) {
@@ -382,17 +402,8 @@ TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
   FindAllWords();
   ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
   Tap("Continue");
-  Bitmap before = Service<Renderer>().Capture(Stage::Picture());
-  float largestStep = 0;
-  // Until the gift has had the time to open.
-  for (int frame = 0, open = 0; open < 90; ++frame) {
-    ASSERT_LT(frame, 60 * 10) << "the gift never came";
-    Frames();
-    Bitmap now = Service<Renderer>().Capture(Stage::Picture());
-    largestStep = std::max(largestStep, MeanDifference(before, now));
-    before = std::move(now);
-    open += IsOpen(PopUp::DAILYGIFT_ADV_POPUP);
-  }
+  const float largestStep =
+      LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
   // A cut changed it by 0.047; the crossfade changes it by less than 0.007 in any frame.
   EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
 }
