@@ -268,6 +268,46 @@ TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
   EXPECT_TRUE(video);
 }
 
+// The arrow that says more shelves lie below shows while some do, and covers no text; in portrait
+// the list opens on whole entries. It stood on the last row's name, which the view's foot cut.
+TEST_P(PopUpLayoutTest, TheShopsArrowCoversNoTextAndItsPortraitListOpensOnWholeEntries) {
+  const std::string shop = "PopUpPool/" + std::string(PopUp::MARKET_ADV_POPUP) + "/";
+  PlayAt(40, [](Profile& profile) { profile.Progression().Unlock_Hint_Bullseye = true; });
+  Tap("Coins");
+  ASSERT_TRUE(WaitForPopUp(PopUp::MARKET_ADV_POPUP));
+  Wait(1.5);
+  const auto views = FindComponents<ScrollView>();
+  const auto list = std::ranges::find_if(views, [&shop](const Ref<ScrollView>& view) {
+    return view->node().ActiveInHierarchy() && view->node().Path().starts_with(shop);
+  });
+  ASSERT_NE(list, views.end());
+  const Rect view = Stage::ScreenRect((*list)->node());
+  int whole = 0;
+  bool beyond = false;
+  for (const Ref<Node>& entry : (*list)->content->Children()) {
+    if (!entry->ActiveInHierarchy()) continue;
+    const Rect rect = Stage::ScreenRect(*entry);
+    const float shown = rect.Intersection(view).height;
+    beyond |= shown < rect.height - 1;
+    if (shown < 1) continue;
+    if (shown >= rect.height - 1) ++whole;
+    if (!Screen::IsLandscape()) {  // there the cut row fades out under the arrow
+      EXPECT_NEAR(shown, rect.height, 1) << entry->Path() << " is cut by the list's foot";
+    }
+  }
+  EXPECT_GE(whole, 3);
+  const std::vector<UiItem> items = UiItem::ListAll();
+  const auto arrow = std::ranges::find_if(items, [&shop](const UiItem& item) {
+    return item.name == "MoreBelow" && item.path.starts_with(shop);
+  });
+  ASSERT_EQ(arrow != items.end(), beyond) << "an arrow exactly while entries lie below the view";
+  if (!beyond) return;
+  for (const UiItem& item : items) {
+    if (item.text.empty() || !item.path.starts_with(shop)) continue;
+    EXPECT_FALSE(Overlap(item.rect, arrow->rect)) << Describe(item);
+  }
+}
+
 // The list opens on whole days, and where more lie beyond it, a hint says so. Opened with its first
 // day ready, it counted its days before they had their places, and showed a sliver of one more.
 TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDaysAndShowsThatItScrolls) {
