@@ -268,6 +268,89 @@ TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
   EXPECT_TRUE(video);
 }
 
+// The arrow that says more shelves lie below shows while some do, and covers no text; in portrait
+// the list opens on whole entries. It stood on the last row's name, which the view's foot cut.
+TEST_P(PopUpLayoutTest, TheShopsArrowCoversNoTextAndItsPortraitListOpensOnWholeEntries) {
+  const std::string shop = "PopUpPool/" + std::string(PopUp::MARKET_ADV_POPUP) + "/";
+  PlayAt(40, [](Profile& profile) { profile.Progression().Unlock_Hint_Bullseye = true; });
+  Tap("Coins");
+  ASSERT_TRUE(WaitForPopUp(PopUp::MARKET_ADV_POPUP));
+  Wait(1.5);
+  const auto views = FindComponents<ScrollView>();
+  const auto list = std::ranges::find_if(views, [&shop](const Ref<ScrollView>& view) {
+    return view->node().ActiveInHierarchy() && view->node().Path().starts_with(shop);
+  });
+  ASSERT_NE(list, views.end());
+  const Rect view = Stage::ScreenRect((*list)->node());
+  int whole = 0;
+  bool beyond = false;
+  for (const Ref<Node>& entry : (*list)->content->Children()) {
+    if (!entry->ActiveInHierarchy()) continue;
+    const Rect rect = Stage::ScreenRect(*entry);
+    const float shown = rect.Intersection(view).height;
+    beyond |= shown < rect.height - 1;
+    if (shown < 1) continue;
+    if (shown >= rect.height - 1) ++whole;
+    if (!Screen::IsLandscape()) {  // there the cut row fades out under the arrow
+      EXPECT_NEAR(shown, rect.height, 1) << entry->Path() << " is cut by the list's foot";
+    }
+  }
+  EXPECT_GE(whole, 3);
+  const std::vector<UiItem> items = UiItem::ListAll();
+  const auto arrow = std::ranges::find_if(items, [&shop](const UiItem& item) {
+    return item.name == "MoreBelow" && item.path.starts_with(shop);
+  });
+  ASSERT_EQ(arrow != items.end(), beyond) << "an arrow exactly while entries lie below the view";
+  if (!beyond) return;
+  for (const UiItem& item : items) {
+    if (item.text.empty() || !item.path.starts_with(shop)) continue;
+    EXPECT_FALSE(Overlap(item.rect, arrow->rect)) << Describe(item);
+  }
+}
+
+// Where a text's letters lie across the screen, from its first one's left edge to its last one's
+// right.
+std::pair<float, float> Letters(Text& text) {
+  const Rect box = Stage::ScreenRect(text.node());
+  const float unit = box.width / text.node().Size().x;
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  for (const TextLayout::Character& character : text.GetLayout().characters) {
+    if (!character.font || character.style.codePoint == U' ') continue;
+    left = std::min(left, character.position.x);
+    right = std::max(right, character.position.x + character.width);
+  }
+  const auto across = [&](float x) { return box.x + (x - text.node().LocalRect().x) * unit; };
+  return {across(left), across(right)};
+}
+
+// The wheel's two claim buttons part their words from their amounts alike, a space apart and at
+// the type's own size. The French words shrank in the wider one and left a gap of two spaces.
+TEST_P(PopUpLayoutTest, AClaimsWordsStandASpaceFromItsAmount) {
+  PlayAt(40);
+  PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
+  ASSERT_TRUE(WaitForPopUp(PopUp::ROULETTE_ADV_POPUP));
+  Wait(1.5);
+  Tap("Spin");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Wait(1);
+  std::vector<float> gaps;  // in the type's size
+  for (const Ref<Text>& words : FindComponents<Text>()) {
+    const Node& node = words->node();
+    const Node* row = node.Parent();
+    if (!node.ActiveInHierarchy() || !row || row->Name() != "Row") continue;
+    const auto parts = row->Children();
+    if (parts.size() < 2 || &*parts.front() != &node || !parts[1]->Get<Text>()) continue;
+    Text& amount = *parts[1]->Get<Text>();
+    ASSERT_FALSE(amount.VisibleText().empty()) << row->Path();
+    const float unit = Stage::ScreenRect(node).width / node.Size().x;
+    gaps.push_back((Letters(amount).first - Letters(*words).second) / unit / words->Style().size);
+    EXPECT_THAT(Shrunk(row->Path()), IsEmpty());
+  }
+  ASSERT_EQ(gaps.size(), 2);
+  EXPECT_GT(gaps[0], 0);
+  EXPECT_NEAR(gaps[0], gaps[1], 0.02);
+}
+
 // The list opens on whole days, and where more lie beyond it, a hint says so. Opened with its first
 // day ready, it counted its days before they had their places, and showed a sliver of one more.
 TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDaysAndShowsThatItScrolls) {

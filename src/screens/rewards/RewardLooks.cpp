@@ -9,13 +9,15 @@ namespace {
 Node& AddClaimFace(Node& body, float size, Insets room, Ref<Text>& amount, Ref<Image>& picture) {
   const auto row = kit::Row(body, size / 4).Stretch(room);
   row->controlWidth = true;
-  const auto word = [&](std::string text) {
-    const auto label = kit::Label(row, std::move(text), size, kWhite).Shadowed();
+  // Each hugs the gap between the two, so that where a long word or amount has to shrink, they
+  // still stand a space apart.
+  const auto word = [&](std::string text, Vec2 side) {
+    const auto label = kit::Label(row, std::move(text), size, kWhite).Shadowed().Aligned(side);
     label->Set(&TextStyle::wraps, false);
     return label;
   };
-  word("<CLAIM_AMOUNT>");  // its own key, as the words must stand before the amount
-  amount = word("");
+  word("<CLAIM_AMOUNT>", kRight);  // its own key, as the words must stand before the amount
+  amount = word("", kLeft);
   picture = kit::Icon(row, "icon/coin", size * 1.3f);
   picture->node()
       .Add<LayoutElement>()
@@ -27,7 +29,7 @@ Node& AddClaimFace(Node& body, float size, Insets room, Ref<Text>& amount, Ref<I
 void AddVideoButton(RewardPanel& panel) {
   auto button = kit::Button(panel.node(), "WatchVideo", "")
                     .At(kTop, {0, -80})
-                    .Sized({640, 160})
+                    .Sized({680, 160})
                     .OnClick(panel, &RewardPanel::RewardButtonClicked);
   button.WithIcon("glyph/video").label->node().Destroy();
   AddClaimFace(*button.body, 56, {140, 0, 36, 12}, panel.RewardAmountText,

@@ -1,5 +1,6 @@
 #include "meta/rewards/AdButton.h"
 #include "meta/shop/NewMarket.h"
+#include "platform/engine/Screen.h"
 #include "platform/ui/ScrollView.h"
 #include "screens/rewards/CoinCounter.h"
 #include "screens/rewards/RewardLooks.h"
@@ -140,14 +141,26 @@ NewMarketSlate& BuildVideoEntry(Node& parent) {
   return slate;
 }
 
-// While shelves lie below the view, its foot fades out and an arrow says so; a tap on the arrow
-// glides to the end.
+// A bundle's tag stands half over its card's upper edge: the gap leaves it clear of the row above.
+constexpr float kRowGap = 28 + kBundleTagSize.y / 2;
+constexpr Insets kShelfPadding{0, 24, 0, 60};
+constexpr float kShelvesTop = 440;
+constexpr float kShelvesTopInLandscape = 260;
+constexpr float kRowFoot = 24;     // below a card, for its shadow
+constexpr float kCueRoom = 150;    // for the arrow under the rows
+constexpr float kCueFromTop = 72;  // the arrow's centre, below the last row
+
+// While shelves lie below the view, an arrow says so; a tap on it glides to the end.
 class MoreBelow : public Component {
  public:
   Ref<ScrollView> view;
   Ref<Node> cue;
 
-  void LateUpdate() override { cue->SetActive(view->NormalizedPosition(kVertical) > kAtTheEnd); }
+  // Until the last card and its shadow are in view: the list's padding alone is not more to see.
+  void LateUpdate() override {
+    const float hidden = view->content->Size().y - view->node().Size().y;
+    cue->SetActive(view->NormalizedPosition(kVertical) * hidden > kShelfPadding.bottom - kRowFoot);
+  }
 
   void GlideToTheEnd() {
     view->StopAllRoutines();
@@ -159,38 +172,60 @@ class MoreBelow : public Component {
   }
 
  private:
-  static constexpr float kAtTheEnd = 0.01f;
   static constexpr float kGlideSeconds = 0.4f;
 };
 
-void AddMoreBelow(ScrollView& view) {
+// In portrait the view ends under its last whole row and the arrow stands in the room below it,
+// clear of every name however far the list has scrolled. In landscape the view runs to the foot of
+// the screen, whose cut row fades out, and the arrow stands on the fade between the two columns.
+void PlaceShelves(Node& area, Node& view, Node& cue, Node& fade, Node& arrow) {
+  const bool landscape = Screen::IsLandscape();
+  const float top = landscape ? kShelvesTopInLandscape : kShelvesTop;
+  float below = 0;
+  if (!landscape) {
+    const float pitch = kEntrySize.y + kRowGap;
+    const float room = area.Size().y - top - kCueRoom;
+    const int rows = std::max(1, int((room - kShelfPadding.top - kRowFoot + kRowGap) / pitch));
+    below = area.Size().y - top - (kShelfPadding.top + rows * pitch - kRowGap + kRowFoot);
+  }
+  view.Stretch({.top = top, .bottom = below});
+  cue.SetSize(kVertical, landscape ? kCueRoom : below);
+  fade.SetActive(landscape);
+  if (landscape) {
+    arrow.At(kBottom, {0, 66});
+  } else {
+    arrow.At(kTop, {0, -kCueFromTop});
+  }
+}
+
+void AddMoreBelow(Node& area, ScrollView& view) {
   auto& more = view.node().Add<MoreBelow>();
   more.view = view;
-  Node& cue = view.node().AddChild("MoreBelow").Span(kBottomLeft, kBottomRight);
-  cue.Pivoted(kBottom).SetSize(kVertical, 150);
+  // Beside the view rather than in it, so that the view's edge does not cut it.
+  Node& cue = area.AddChild("MoreBelow").Span(kBottomLeft, kBottomRight).Pivoted(kBottom);
   Node& fade = kit::Shape(cue, "shape/fade", palette::kDusk).node();
   fade.SetScale({1, -1});
-  kit::RoundButton(cue, "MoreBelow", "glyph/arrow_down", 96)
-      .At(kBottom, {0, 66})
-      .OnClick(more, &MoreBelow::GlideToTheEnd);
+  Node& arrow = kit::RoundButton(cue, "MoreBelow", "glyph/arrow_down", 96)
+                    .OnClick(more, &MoreBelow::GlideToTheEnd)
+                    .node();
   more.cue = cue;
+  const auto place = [&area, &view = view.node(), &cue, &fade, &arrow] {
+    PlaceShelves(area, view, cue, fade, arrow);
+  };
+  kit::WhenResized(area, place);
+  kit::WhenTurned(view.node(), [place](bool) { place(); });
 }
 
 // One column in portrait, two in landscape.
 Node& AddShelves(Node& area) {
   const auto view = kit::ScrollList(area, kVertical, 0);
-  AddMoreBelow(*view);
-  kit::WhenTurned(view, [&node = view.node()](bool landscape) {
-    node.Stretch({.top = landscape ? 260.f : 440.f});
-  });
+  AddMoreBelow(area, *view);
   Node& shelves = *view->content;
   shelves.Get<LinearLayout>()->Destroy();
   auto& grid = shelves.Add<GridLayout>();
   grid.cellSize = kEntrySize;
-  // A bundle's tag stands half over its card's upper edge: the gap leaves it clear of the row
-  // above.
-  grid.spacing = {32, 28 + kBundleTagSize.y / 2};
-  grid.padding = {0, 24, 0, 60};
+  grid.spacing = {32, kRowGap};
+  grid.padding = kShelfPadding;
   grid.alignment = kTop;
   kit::WhenTurned(shelves, [&grid](bool landscape) {
     grid.columns = landscape ? 2 : 1;
