@@ -21,8 +21,12 @@ class GivesAwayTest(unittest.TestCase):
             ("en", "Charge for a service", "FOR", True),
             ("de", "Nicht ein einziges Mal", "EIN", True),
             ("fr", "À deux pas", "PAS", True),
+            ("en", "Feeling when a worry ends", "FEEL", True),  # the word and a short ending
+            ("de", "Sandiges Ufer", "SAND", True),
+            ("de", "Großes stehendes Gewässer", "STEHEN", True),
             ("en", "Not thick", "NOTE", False),
-            ("en", "Landscape at dawn", "LAND", False),  # only whole words count
+            ("en", "Landscape at dawn", "LAND", False),  # a word that only begins with it is another word
+            ("en", "Card games", "GAMESTER", False),
             ("de", "Kleine Axt", "KLEID", False),
             ("de", "Ein Lied vortragen", "EINS", False),  # too short for its forms to count
         ]
