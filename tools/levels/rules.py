@@ -48,8 +48,7 @@ def gives_away(language: Language, clue: str, other: str) -> bool:
         and (
             language.is_plural_of(part, folded)
             or language.is_plural_of(folded, part)
-            or part.startswith(folded)
-            and len(part) - len(folded) <= LONGEST_TELLING_ENDING
+            or (part.startswith(folded) and len(part) - len(folded) <= LONGEST_TELLING_ENDING)
         )
         for part in parts
     )
