@@ -9,7 +9,7 @@ ASSETS = TOOLS.parent.parent / "assets" / "levels"
 
 Level = list[str]  # The main word comes first.
 # The headings of a blocked list under which words stand for what they mean, not for what they are.
-OFFENSIVE_HEADINGS = ("Slurs", "Vulgar words", "Sexual words", "Violence")
+OFFENSIVE_HEADINGS = ("Slurs", "Vulgar words", "Sexual words", "Violence", "Drugs")
 
 
 class Language:

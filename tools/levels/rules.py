@@ -17,6 +17,8 @@ MOST_USES = 40
 LONGEST_CLUE = 60
 # A clue may not hold another word of its level: one this long in any form, a shorter one as it stands.
 SHORTEST_TELLING_WORD = 4
+# Nor may a clue's word begin with one this long and end a few letters later: FEELING gives FEEL away.
+LONGEST_TELLING_ENDING = 4
 
 
 def fewest_words(number: int) -> int:
@@ -42,6 +44,11 @@ def gives_away(language: Language, clue: str, other: str) -> bool:
     """Whether a clue hands the player another word of its level."""
     parts, folded = [fold(part) for part in re.findall(r"\w+", upper(clue))], fold(other)
     return folded in parts or len(folded) >= SHORTEST_TELLING_WORD and any(
-        len(part) >= SHORTEST_TELLING_WORD and (language.is_plural_of(part, folded) or language.is_plural_of(folded, part))
+        len(part) >= SHORTEST_TELLING_WORD
+        and (
+            language.is_plural_of(part, folded)
+            or language.is_plural_of(folded, part)
+            or (part.startswith(folded) and len(part) - len(folded) <= LONGEST_TELLING_ENDING)
+        )
         for part in parts
     )

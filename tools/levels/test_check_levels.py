@@ -21,8 +21,12 @@ class GivesAwayTest(unittest.TestCase):
             ("en", "Charge for a service", "FOR", True),
             ("de", "Nicht ein einziges Mal", "EIN", True),
             ("fr", "À deux pas", "PAS", True),
+            ("en", "Feeling when a worry ends", "FEEL", True),  # the word and a short ending
+            ("de", "Sandiges Ufer", "SAND", True),
+            ("de", "Großes stehendes Gewässer", "STEHEN", True),
             ("en", "Not thick", "NOTE", False),
-            ("en", "Landscape at dawn", "LAND", False),  # only whole words count
+            ("en", "Landscape at dawn", "LAND", False),  # a word that only begins with it is another word
+            ("en", "Card games", "GAMESTER", False),
             ("de", "Kleine Axt", "KLEID", False),
             ("de", "Ein Lied vortragen", "EINS", False),  # too short for its forms to count
         ]
@@ -39,13 +43,14 @@ class GivesAwayTest(unittest.TestCase):
 
 class TwinsTest(unittest.TestCase):
     class Shipped:
-        """A made-up language: a word blocked in English and French, one harmless here though French blocks it."""
+        """A made-up language: a word blocked in English and French, drug slang in German, and a word harmless
+        here though French blocks it."""
 
         code = "xx"
 
         @staticmethod
         def read_words():
-            return [("SHIT", ""), ("PINE", "Tree with needles"), ("TREE", "Oak or elm")]
+            return [("SHIT", ""), ("DEALT", ""), ("PINE", "Tree with needles"), ("TREE", "Oak or elm")]
 
         @staticmethod
         def innocent_twins():
@@ -53,7 +58,10 @@ class TwinsTest(unittest.TestCase):
 
     def test_a_word_blocked_elsewhere_is_blocked_here_or_known_to_be_harmless(self):
         faults = list(check_levels.twin_faults(self.Shipped()))
-        self.assertEqual([fault.split(";")[0] for fault in faults], ["SHIT: blocked in en", "SHIT: blocked in fr"])
+        self.assertEqual(
+            sorted(fault.split(";")[0] for fault in faults),
+            ["DEALT: blocked in de", "SHIT: blocked in en", "SHIT: blocked in fr"],
+        )
 
 
 if __name__ == "__main__":
