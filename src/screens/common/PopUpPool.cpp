@@ -8,6 +8,7 @@
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUpObject.h"
 #include "ui/toolkit/CoverFade.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet {
 namespace {

@@ -4,9 +4,10 @@
 
 #include "foundation/utils/Singleton.h"
 #include "ui/toolkit/IFakeFadeCanvas.h"
-#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet {
+
+class ScreenStill;
 
 // The canvas in front of every popup, with which one can cover the screen while it changes views.
 class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanvas> {
@@ -22,31 +23,13 @@ class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanva
   // The cover shows the screen as it is now, so that whatever stands on it, such as the last
   // popup, is not cut away as the cover comes, but fades away as the cover lifts. Without a
   // picture it shows the dimmed landscape.
-  void CoverWithTheScreen() { ShowOnCover(still && still->Take(), true); }
+  void CoverWithTheScreen();
   // Covers the screen at once with a still of itself and lifts the cover over `seconds`: what
   // changes under it meanwhile fades in from what the player saw. `after` runs once it has lifted.
-  static void CrossFadeFromTheScreen(float seconds, std::function<void()> after = {}) {
-    PopUpForegroundCanvas* foreground = i();
-    IFakeFadeCanvas* cover = foreground ? foreground->PopUpFakeCanvas() : nullptr;
-    if (!cover) {
-      if (after) after();
-      return;
-    }
-    foreground->CoverWithTheScreen();
-    cover->FadeTo(
-        0, 1, seconds,
-        [after = std::move(after)](float) {
-          if (after) after();
-        },
-        /*soft=*/false);
-  }
+  static void CrossFadeFromTheScreen(float seconds, std::function<void()> after = {});
 
  private:
-  void ShowOnCover(bool screen, bool dimmed) {
-    if (still) still->node().SetActive(screen);
-    if (landscape) landscape->SetActive(!screen);
-    if (dimmer) dimmer->SetActive(!screen && dimmed);
-  }
+  void ShowOnCover(bool screen, bool dimmed);
 };
 
 }  // namespace quillet
