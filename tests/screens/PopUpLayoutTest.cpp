@@ -230,6 +230,21 @@ TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverla
   }
 }
 
+// Where a text's letters lie across the screen, from its first one's left edge to its last one's
+// right.
+std::pair<float, float> Letters(Text& text) {
+  const Rect box = Stage::ScreenRect(text.node());
+  const float unit = box.width / text.node().Size().x;
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  for (const TextLayout::Character& character : text.GetLayout().characters) {
+    if (!character.font || character.style.codePoint == U' ') continue;
+    left = std::min(left, character.position.x);
+    right = std::max(right, character.position.x + character.width);
+  }
+  const auto across = [&](float x) { return box.x + (x - text.node().LocalRect().x) * unit; };
+  return {across(left), across(right)};
+}
+
 // A shop entry's name and its button: the name's last letter keeps a clear gap from the button,
 // however wide the button grows with its word.
 TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
@@ -252,14 +267,8 @@ TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
     const Node* button = entry->Find("Buy");
     if (!button || !button->ActiveInHierarchy()) button = entry->Find("WatchForCoins");
     ASSERT_NE(button, nullptr) << entry->Path();
-    float inked = node.LocalRect().x;
-    for (const TextLayout::Character& character : name->GetLayout().characters) {
-      if (character.font && character.style.codePoint != U' ')
-        inked = std::max(inked, character.position.x + character.width);
-    }
     const float unit = Stage::ScreenRect(*entry).width / entry->Size().x;
-    const float right = Stage::ScreenRect(node).x + (inked - node.LocalRect().x) * unit;
-    EXPECT_GE(Stage::ScreenRect(*button).x - right, kLeastGap * unit)
+    EXPECT_GE(Stage::ScreenRect(*button).x - Letters(*name).second, kLeastGap * unit)
         << "\"" << name->VisibleText() << "\" against " << button->Path();
     ++entries;
     video |= entry->Name() == "VideoEntry";
@@ -306,21 +315,6 @@ TEST_P(PopUpLayoutTest, TheShopsArrowCoversNoTextAndItsPortraitListOpensOnWholeE
     if (item.text.empty() || !item.path.starts_with(shop)) continue;
     EXPECT_FALSE(Overlap(item.rect, arrow->rect)) << Describe(item);
   }
-}
-
-// Where a text's letters lie across the screen, from its first one's left edge to its last one's
-// right.
-std::pair<float, float> Letters(Text& text) {
-  const Rect box = Stage::ScreenRect(text.node());
-  const float unit = box.width / text.node().Size().x;
-  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-  for (const TextLayout::Character& character : text.GetLayout().characters) {
-    if (!character.font || character.style.codePoint == U' ') continue;
-    left = std::min(left, character.position.x);
-    right = std::max(right, character.position.x + character.width);
-  }
-  const auto across = [&](float x) { return box.x + (x - text.node().LocalRect().x) * unit; };
-  return {across(left), across(right)};
 }
 
 // The wheel's two claim buttons part their words from their amounts alike, a space apart and at

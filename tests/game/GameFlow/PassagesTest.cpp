@@ -24,6 +24,9 @@
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 
+// What a player sees between two screens, frame by frame on the driver's clock: from level to
+// level, through the popups of a rank-up, a chest and the daily gift, between the menu and the
+// level, and as a found word's letters leave for the grid. Nothing bare, cut or shown twice.
 namespace quillet {
 namespace {
 
