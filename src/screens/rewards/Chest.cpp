@@ -135,11 +135,17 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     stage.lid.Reset();
     popUp.Animator_ShowFinalChestAnimation();
   };
-  // Between two screens the backdrop stays, for the chest to leave onto the next board.
+  // Between two screens the chest stays, shut, back where it stood, and leaves onto the next board
+  // once that stands behind it: gone sooner, it left its dimmer alone over the landscape.
   const auto leave = [stage, &popUp](float t) {
     stage.slates.SetAlpha(1 - ease::Within(t, 0, 0.5f));
-    (popUp.HoldsItsBackdrop() ? stage.content : stage.whole).SetAlpha(1 - ease::In(t));
+    if (popUp.HoldsItsBackdrop()) return stage.Place(1 - ease::InOut(t));
+    stage.whole.SetAlpha(1 - ease::In(t));
     stage.Place(1, Vec2{1, 1} * (1 - ease::In(t) / 2));
+  };
+  // The next screen is asked for as the chest shuts, so that it comes while the chest still stands.
+  const auto closeIfHeld = [&popUp] {
+    if (popUp.HoldsItsBackdrop()) popUp.ANIMATOR_CLOSEPOPUP();
   };
   animator
       .AddState("Opening", {.seconds = 0.28f,
@@ -147,10 +153,11 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
                             .next = "Opened",
                             .onEnter = [stage] { stage.button.SetActive(false); }})
       .AddState("Opened", {.onEnter = burst})
-      .AddState("Leave", {.seconds = 0.35f,
-                          .pose = leave,
-                          .events = {{1, [&popUp] { popUp.ANIMATOR_CLOSEPOPUP(); }}},
-                          .onEnter = shut})
+      .AddState("Leave",
+                {.seconds = 0.35f,
+                 .pose = leave,
+                 .events = {{0, closeIfHeld}, {1, [&popUp] { popUp.ANIMATOR_CLOSEPOPUP(); }}},
+                 .onEnter = shut})
       .AddTransition("Opened", "Leave", "Open", false);
 }
 

@@ -238,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(RankCard, PopUpChainTest, testing::Values(false, true),
 // wheel leaves. Each one goes before the next shows, so no frame holds two popups, or the button of
 // one under the other, and some dimmer stays in front of the bright landscape from one to the next.
 // The next level's landscape comes in behind its whole board: under a picture of the landscape that
-// the chest drew behind itself, the board seemed to fade in through both landscapes at once.
+// the chest drew behind itself, the board seemed to fade in through both landscapes at once. The
+// chest stands until the next board is up behind it: gone at once, it left its dimmer alone over
+// the landscape for half a second.
 TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   const bool tapTheRanksCard = GetParam();
   StartAtLevel(2);
@@ -250,6 +252,8 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   int framesWithTwo = 0;
   int framesBareToChest = 0;     // from the rank's card, through the wheel, to the chest
   int framesBareAfterChest = 0;  // as the chest leaves, and the next level and landscape come in
+  int framesDimmedOnly = 0;  // once the chest has stood: its dimmer, with neither board nor chest
+  bool chestStood = false;
   int framesLandscapeThroughBoard = 0;  // a new landscape coming in while the board is half seen
   bool rankWasIn = false;
   bool chestWasIn = false;
@@ -276,6 +280,10 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     framesBareToChest += rankWasIn && !chestCame && most < 0.5f;
     chestWasIn |= chestCame;
     framesBareAfterChest += chestWasIn && BoardOrPopUpSeen(Board()) < 0.5f;
+    const Node* chest = PopUpNode<ChestPopUp>();
+    const float chestSeen = Opacity(chest ? chest->Find("Content") : nullptr);
+    chestStood |= chestSeen > 0.999f;
+    framesDimmedOnly += chestStood && std::max(Exposure(Board()), chestSeen) < 0.5f;
     framesLandscapeThroughBoard += *BackgroundCanvas::InTransition && Fading(Exposure(Board()));
     if (shown.size() > 1) {
       if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
@@ -297,6 +305,7 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   EXPECT_EQ(framesWithTwo, 0);
   EXPECT_EQ(framesBareToChest, 0);
   EXPECT_EQ(framesBareAfterChest, 0);
+  EXPECT_EQ(framesDimmedOnly, 0);
   EXPECT_EQ(framesLandscapeThroughBoard, 0);
   EXPECT_THAT(seen,
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
