@@ -441,35 +441,34 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
 
 using HomeTest = FlowTest;
 
-// Home and Play change the scene behind the loading screen in one fade through the landscape: the
-// screen that goes is gone by the time the other takes its place, and the one that comes fades in
-// from there. Cut from one half-seen screen to the other, or lifting onto a board still hidden,
-// it jumped, or paused on the bare landscape.
-TEST_F(HomeTest, TheMenuAndTheLevelFadeThroughTheLandscapeWithNoCutAndNoPause) {
+// Home and Play change the scene under a picture of the screen as the player last saw it, which
+// lifts off the scene that has come: the one screen fades into the other. Faded through the
+// landscape, the two left a moment of nearly bare landscape between them.
+TEST_F(HomeTest, TheMenuAndTheLevelFadeIntoEachOther) {
   StartAtLevel(5);
+  const Node* still = FindComponent<LoadingScreenManager>()->SceneThings->Find("Still");
   for (const char* way : {"Home", "Play"}) {
     SCOPED_TRACE(way);
     Tap(way);
     const std::string from = GameFlow::CurrentScene();
-    Ref<FadeCanvas> shown = FadeCanvas::i();
-    float seenBefore = Exposure(&shown->myCG->node());
-    float mostChange = 0;  // of what is seen of either screen, in one frame
-    int framesBare = 0;
+    float leastSeen = 1;  // of the screen that goes, or of the one that comes
+    Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+    float largestStep = 0;  // of the picture, in one frame
     for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
          ++frame) {
       ASSERT_LT(frame, 60 * 10);
       Frames();
+      const float stillSeen = Opacity(still);
       const Ref<FadeCanvas> scene = FadeCanvas::i();
-      const float seen = scene ? Exposure(&scene->myCG->node()) : 0;
-      const bool replaced = scene.Get() != shown.Get();
-      mostChange = std::max(mostChange, replaced ? seenBefore + seen : std::abs(seen - seenBefore));
-      framesBare += seen < 0.05f;
-      shown = scene;
-      seenBefore = seen;
+      const float sceneSeen = scene ? Exposure(&scene->myCG->node()) : 0;
+      leastSeen = std::min(leastSeen, stillSeen + (1 - stillSeen) * sceneSeen);
+      Bitmap now = Service<Renderer>().Capture(Stage::Picture());
+      largestStep = std::max(largestStep, MeanDifference(before, now));
+      before = std::move(now);
     }
-    EXPECT_LT(mostChange, 0.2f);
-    EXPECT_LE(framesBare, 6);
-    EXPECT_GT(seenBefore, 0.999f);
+    EXPECT_GT(leastSeen, 0.99f);
+    EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+    EXPECT_GT(Exposure(&FadeCanvas::i()->myCG->node()), 0.999f);
   }
 }
 
