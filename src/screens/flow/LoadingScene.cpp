@@ -11,19 +11,18 @@ namespace {
 
 // A player who waits this long, in real time, is told why.
 constexpr float kNoticeAfterSeconds = 1;
-// Where no picture of the screen can be had, the overlay is a veil of the landscape, which
-// thickens while the old scene goes and thins as the new one comes.
-constexpr float kVeilSeconds = 0.16f;
 
 // Holds the notice back while the overlay is up: most changes of scene are over before a player
 // could read it, and then it would only flash over the scene that comes in. A notice that has
 // appeared leaves with the overlay.
 //
-// The overlay holds the screen as the player last saw it, and the new scene comes in under it: as
-// the overlay lifts, the one screen fades into the other. Faded through the landscape, the two
-// left a moment of bare landscape between them.
+// The old scene goes on under the bare overlay while the new one loads. Just before the new one
+// takes its place, the overlay takes a picture of the screen, which then lifts off the new scene:
+// the one screen fades into the other. Faded through the landscape, the two left a moment of bare
+// landscape between them.
 class PatientNotice : public Component {
  public:
+  Ref<LoadingScreenManager> loading;
   Ref<Node> notice;
   Ref<CanvasGroup> overlay;
   Ref<CanvasGroup> veil;
@@ -32,30 +31,36 @@ class PatientNotice : public Component {
   void OnEnabled() override {
     waited_ = 0;
     notice->SetActive(false);
+    screen->node().SetActive(false);
     // The splash has faded to the landscape already: nothing is left to fade out of it.
     const GameFlow* flow = GameFlow::i();
-    const bool fromSplash = flow && flow->IsSplashScene();
-    const bool still = !fromSplash && screen->Take();
-    screen->node().SetActive(still);
-    veil->SetAlpha(fromSplash ? 1 : 0);
+    stillToTake_ = !(flow && flow->IsSplashScene());
+    veil->SetAlpha(stillToTake_ ? 0 : 1);
   }
   void Update() override {
     waited_ += Time::RealDelta();
-    // Under the picture it would show through as the overlay lifts.
-    if (!screen->node().ActiveSelf()) {
-      veil->SetAlpha(std::min(1.f, veil->Alpha() + Time::RealDelta() / kVeilSeconds));
-    }
+    // Loaded, the new scene waits a moment before it takes the old one's place.
+    if (stillToTake_ && loading->operationProgress() >= 1) TakeTheStill();
     if (notice->ActiveSelf()) return;
     if (waited_ >= kNoticeAfterSeconds && overlay->Alpha() >= 1) notice->SetActive(true);
   }
 
  private:
+  void TakeTheStill() {
+    stillToTake_ = false;
+    const bool taken = screen->Take();
+    screen->node().SetActive(taken);
+    if (!taken) veil->SetAlpha(1);
+  }
+
+  bool stillToTake_ = false;
   float waited_ = 0;
 };
 
 }  // namespace
 
-// The overlay shows the same landscape as the scenes on either side of it, so nothing flashes.
+// After the splash the overlay shows the same landscape as the scenes on either side of it, and
+// elsewhere the screen as it was last seen, so nothing flashes.
 void BuildLoadingScene(Node& scene) {
   auto& loading = scene.AddChild("LoadingScreen").Add<LoadingScreenManager>();
   loading.delay = 0.1f;
@@ -75,6 +80,7 @@ void BuildLoadingScene(Node& scene) {
   loading.loadingText = kit::Label(notice, "", 46, kWhite).Stretch({116, 0, 24, 0}).Aligned(kLeft);
 
   auto& patience = overlay.Add<PatientNotice>();
+  patience.loading = loading;
   patience.notice = notice;
   patience.overlay = overlay.Get<CanvasGroup>();
   patience.veil = landscape.Add<CanvasGroup>();
