@@ -143,9 +143,12 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     stage.whole.SetAlpha(1 - ease::In(t));
     stage.Place(1, Vec2{1, 1} * (1 - ease::In(t) / 2));
   };
-  // The next screen is asked for as the chest shuts, so that it comes while the chest still stands.
-  const auto closeIfHeld = [&popUp] {
-    if (popUp.HoldsItsBackdrop()) popUp.ANIMATOR_CLOSEPOPUP();
+  // Held, the chest asks for the next screen as it shuts, so that this comes while the chest
+  // stands; else it closes once it has gone. Either way it closes once.
+  const auto closeAt = [&popUp](bool held) {
+    return [&popUp, held] {
+      if (popUp.HoldsItsBackdrop() == held) popUp.ANIMATOR_CLOSEPOPUP();
+    };
   };
   animator
       .AddState("Opening", {.seconds = 0.28f,
@@ -153,11 +156,10 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
                             .next = "Opened",
                             .onEnter = [stage] { stage.button.SetActive(false); }})
       .AddState("Opened", {.onEnter = burst})
-      .AddState("Leave",
-                {.seconds = 0.35f,
-                 .pose = leave,
-                 .events = {{0, closeIfHeld}, {1, [&popUp] { popUp.ANIMATOR_CLOSEPOPUP(); }}},
-                 .onEnter = shut})
+      .AddState("Leave", {.seconds = 0.35f,
+                          .pose = leave,
+                          .events = {{0, closeAt(true)}, {1, closeAt(false)}},
+                          .onEnter = shut})
       .AddTransition("Opened", "Leave", "Open", false);
 }
 
