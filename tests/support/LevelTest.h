@@ -36,11 +36,12 @@ class LevelTest : public FlowTest {
     return DBReader::GetDescriptions(word.FullWord())->front();
   }
   // What is wrong with where the wand's bubble stands: it leaves the screen, covers a button or a
-  // text off the board (the header's, the coin counter's, the controls'), or hides a cell of its
-  // word. Where the grid leaves no room, it may hide cells of other words.
+  // text off the board (the header's, the coin counter's, the controls'), is too narrow for its
+  // clue, which then shrinks, or hides a cell of its word. Where the grid leaves no room, it may
+  // hide cells of other words.
   static std::vector<std::string> BubbleFaults() {
     std::vector<std::string> faults;
-    const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
+    UIDescriptionPanel& panel = *UIDescriptionPanel::i();
     const Rect bubble = Stage::ScreenRect(*panel.topBubbleRT);
     const float slack = 0.5f;
     if (bubble.x < -slack || bubble.y < -slack || bubble.Max().x > Screen::Width() + slack ||
@@ -55,6 +56,10 @@ class LevelTest : public FlowTest {
       if (!ownOrGrid && !shown.Intersection(item.rect).Empty()) {
         faults.push_back(fmt::format("covers {} '{}'", item.path, item.text));
       }
+    }
+    Text& clue = *panel.tooltipText;
+    if (clue.GetLayout().fontSize < clue.Style().size) {
+      faults.push_back(fmt::format("shrinks its text to {}", clue.GetLayout().fontSize));
     }
     for (const Ref<UILetter>& cell : *panel.gridController->GetWordUILetters(panel.LastWordID())) {
       if (!bubble.Intersection(Stage::ScreenRect(cell->node())).Empty()) {

@@ -250,7 +250,9 @@ class BubblePlacement : public Component {
     for (int lines = 1; lines <= kMostLines; ++lines) {
       float room = std::min(oneLine / lines, kWidestBubble - insets);
       Vec2 extent = MeasureText(room, text.Style(), layout);
-      while (std::ssize(layout.lines) > lines && room < kWidestBubble - insets) {
+      // A word broken across lines would make the text shrink to fit.
+      while ((std::ssize(layout.lines) > lines || layout.brokeAWord) &&
+             room < kWidestBubble - insets) {
         room = std::min(room * kRoomStep, kWidestBubble - insets);
         extent = MeasureText(room, text.Style(), layout);
       }
