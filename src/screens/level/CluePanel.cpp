@@ -166,8 +166,11 @@ class BubblePlacement : public Component {
     const Rect content = Within(frame, *board->Parent());
     const Rect above = Within(frame, *header);
     const Rect beside = Within(frame, *controls);
-    const float right = beside.x >= area.Max().x ? beside.x : content.Max().x - kScreenInset;
-    return Rect::Between({content.x + kScreenInset, area.y},
+    // Beside the controls, the board has nothing below it either.
+    const bool aside = beside.x >= area.Max().x;
+    const float right = aside ? beside.x : content.Max().x - kScreenInset;
+    const float bottom = aside ? content.y + kScreenInset : area.y;
+    return Rect::Between({content.x + kScreenInset, bottom},
                          {right, std::max(area.Max().y, above.y)});
   }
 
