@@ -81,7 +81,7 @@ void BuildBoard(const LevelFrame& frame, BoardForm form) {
   if (!grid) AddWordList(frame.board);
   AddFlyingLetters(frame.effects);
   BuildPraise(frame.preview);
-  BuildCluePanel(frame.effects, frame.board, grid);
+  BuildCluePanel(frame, grid);
 }
 
 }  // namespace quillet

@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "game/GameFlow/GameFlow.h"
+#include "game/level/LevelSession.h"
 #include "game/level/board/UIDescriptionPanel.h"
 #include "game/level/board/UIGridPanelController.h"
 #include "game/level/board/UILetter.h"
@@ -26,9 +28,14 @@ constexpr Insets kTextInsets{130, 14, 36, 14};  // the icon on the left
 // shrinks, its type with it, down to a size that still reads at a glance.
 constexpr std::array kBubbleScales{1.f, 0.9f, 0.8f, 0.7f};
 constexpr float kTailHeight = 36;
+constexpr float kTailWidth = 36;  // where a longer tail crosses a cell, halfway along it
+// Where a bubble beside the cell would hide another, a longer tail may hold it clear.
+constexpr std::array kTailReaches{1.f, 2.f, 3.f};
 constexpr float kTailGap = 4;         // between the tail's tip and the cell
 constexpr float kTailClearance = 32;  // from the tail to a side of the bubble, round its corner
 constexpr float kBoardMargin = 8;
+constexpr float kScreenInset = 16;   // and the board's margin, from a side of the screen
+constexpr float kCellClearance = 4;  // between the bubble and a cell it stands beside
 // Round the word's cells, so that a clue whose cell is shared with a crossing word names one word.
 constexpr float kOutlineOutset = 10;
 
@@ -48,16 +55,20 @@ Rect Around(const std::vector<Rect>& rects) {
 }
 
 // Hangs the bubble over, under or beside a cell of the word, wherever it covers none of the word's
-// cells, stays on the board and hides the fewest other cells, and slides it along that side to keep
-// it on the board. So it hides neither its word nor the header, the wheel or the buttons around the
-// board. Where every spot at full size would hide a cell, it tries narrower and then smaller
-// bubbles. An outline in the bubble's colour rings the word's cells, as one cell may lie in two
-// words. It leaves as soon as a popup opens, which would otherwise show beside it. Positions are in
-// the panel's units, which are the tooltip's own once it has grown to its full size.
+// cells, keeps to the board and the free space round it, and hides the fewest cells of the words
+// still to find, blank or shown; it slides along that side into the gaps between cells. A cell of
+// a word already found costs less, as the player is done with it. So it hides neither its word nor
+// the header, the wheel or the buttons around the board. Where every spot at full size would hide
+// a cell, it tries narrower and then smaller bubbles. An outline in the bubble's colour rings the
+// word's cells, as one cell may lie in two words. It leaves as soon as a popup opens, which would
+// otherwise show beside it. Positions are in the panel's units, which are the tooltip's own once it
+// has grown to its full size.
 class BubblePlacement : public Component {
  public:
   Ref<UIDescriptionPanel> panel;
   Ref<Node> board;
+  Ref<Node> header;
+  Ref<Node> controls;
   Ref<Node> aim;  // at the tip of the tail, and what grows and shrinks
   Ref<Node> tail;
   Ref<Node> lift;
@@ -77,32 +88,41 @@ class BubblePlacement : public Component {
                             : nullptr;
     if (!cells || cells->empty()) return;
     const Node& frame = panel->node();
-    std::vector<Rect> word;
-    for (const Ref<UILetter>& cell : *cells) word.push_back(Within(frame, cell->node()));
-    std::vector<Rect> others;
+    Scene scene;
+    for (const Ref<UILetter>& cell : *cells) scene.word.push_back(Within(frame, cell->node()));
+    const std::vector<const UILetter*> open = CellsToFind(*panel->gridController);
     for (const Ref<Node>& cell : cells->front()->node().Parent()->Children()) {
-      const bool ours = std::ranges::any_of(
-          *cells, [&cell](const Ref<UILetter>& own) { return &own->node() == cell.Get(); });
-      if (!ours && cell->ActiveInHierarchy() && cell->Get<UILetter>()) {
-        others.push_back(Within(frame, *cell));
+      const auto* letter = cell->ActiveInHierarchy() ? cell->Get<UILetter>().Get() : nullptr;
+      if (!letter || std::ranges::any_of(
+                         *cells, [&](const Ref<UILetter>& own) { return own.Get() == letter; })) {
+        continue;
+      }
+      const Rect rect = Within(frame, *cell);
+      if (std::ranges::find(open, letter) == open.end()) {
+        scene.settled.push_back(rect);
+      } else {
+        (letter->MyData.IsShown() ? scene.shown : scene.hidden).push_back(rect);
       }
     }
-    const Vec2 anchor = (frame.ToWorld().Inverse() * node().ToWorld()).origin;
-    const Rect area = Within(frame, *board);
-    std::optional<std::pair<Spot, Cost>> best;
+    scene.area = Room(frame);
     if (panel->tooltipText->GetText() != measured_) {
       measured_ = panel->tooltipText->GetText();
       layouts_ = Layouts();
+      scene_.reset();
     }
-    for (const float scale : kBubbleScales) {
-      for (const Vec2 layout : layouts_) {
-        auto found = Best(word, others, area, layout, scale);
-        if (!best || found.second < best->second) best = std::move(found);
+    // The search is the costly part, and the board rarely moves while the clue shows.
+    if (scene != scene_) {
+      scene_ = scene;
+      std::optional<std::pair<Spot, Cost>> best;
+      for (const float scale : kBubbleScales) {
+        for (const Vec2 layout : layouts_) Search(scene, layout, scale, best);
       }
+      spot_ = best->first;
     }
-    panel->topBubbleRT->Sized(best->first.layout);
-    Place(best->first, anchor);
-    Ring(Around(word), anchor);
+    const Vec2 anchor = (frame.ToWorld().Inverse() * node().ToWorld()).origin;
+    panel->topBubbleRT->Sized(spot_.layout);
+    Place(spot_, anchor);
+    Ring(Around(scene.word), anchor);
   }
 
  private:
@@ -113,40 +133,112 @@ class BubblePlacement : public Component {
     Rect bubble;
     Vec2 layout;  // the bubble's own size, before its scale
     float scale = 1;
+    float reach = 1;  // of the tail, as a multiple of its own length
+    Rect Tail() const {
+      const float length = kTailHeight * scale * reach, width = kTailWidth * scale;
+      switch (side) {
+        case Side::kAbove:
+          return {tip.x - width / 2, tip.y, width, length};
+        case Side::kBelow:
+          return {tip.x - width / 2, tip.y - length, width, length};
+        case Side::kLeft:
+          return {tip.x - length, tip.y - width / 2, length, width};
+        case Side::kRight:
+          return {tip.x, tip.y - width / 2, length, width};
+      }
+      return {};
+    }
+  };
+  // What the bubble must find room among, in the panel's units.
+  struct Scene {
+    std::vector<Rect> word;
+    std::vector<Rect> shown;    // of words still to find, with their letter shown
+    std::vector<Rect> hidden;   // of words still to find, blank
+    std::vector<Rect> settled;  // of found words alone, which the player is done with
+    Rect area;
+    bool operator==(const Scene&) const = default;
   };
 
-  // Beside `cell` on that side, with the tail at `slide` of the way along the bubble's edge (0.5
-  // centres it), and slid along that edge to keep on the board where it can.
-  static Spot At(const Rect& cell, Side side, float slide, const Rect& area, Vec2 layout,
-                 float scale) {
+  // The board, with the free space round it: up to the header, and to the screen's sides or, where
+  // they stand beside the board, to the controls.
+  Rect Room(const Node& frame) const {
+    const Rect area = Within(frame, *board);
+    const Rect content = Within(frame, *board->Parent());
+    const Rect above = Within(frame, *header);
+    const Rect beside = Within(frame, *controls);
+    // Beside the controls, the board has nothing below it either.
+    const bool aside = beside.x >= area.Max().x;
+    const float right = aside ? beside.x : content.Max().x - kScreenInset;
+    const float bottom = aside ? content.y + kScreenInset : area.y;
+    return Rect::Between({content.x + kScreenInset, bottom},
+                         {right, std::max(area.Max().y, above.y)});
+  }
+
+  static bool Across(Side side) { return side == Side::kAbove || side == Side::kBelow; }
+
+  // The bubble beside `cell` on that side, beginning at `start` along it: its left edge above or
+  // below the cell, its bottom edge beside it.
+  static Spot At(const Rect& cell, Side side, float start, Vec2 layout, float scale,
+                 float reach = 1) {
     const Vec2 size = layout * scale;
-    const float tail = kTailHeight * scale, clearance = kTailClearance * scale;
-    const auto along = [&](float at, float length, float least, float most) {
-      float start = std::clamp(at - length * slide, at + clearance - length, at - clearance);
-      if (most - least >= length + 2 * kBoardMargin) {
-        start = std::clamp(start, least + kBoardMargin, most - kBoardMargin - length);
-      }
-      return start;
-    };
+    const float tail = kTailHeight * scale * reach;
     switch (side) {
-      case Side::kAbove:
-      case Side::kBelow: {
-        const bool above = side == Side::kAbove;
-        const Vec2 tip{cell.Centre().x, above ? cell.Max().y + kTailGap : cell.y - kTailGap};
-        const float left = along(tip.x, size.x, area.x, area.Max().x);
-        const float bottom = above ? tip.y + tail : tip.y - tail - size.y;
-        return {side, tip, {left, bottom, size.x, size.y}, layout, scale};
+      case Side::kAbove: {
+        const Vec2 tip{cell.Centre().x, cell.Max().y + kTailGap};
+        return {side, tip, {start, tip.y + tail, size.x, size.y}, layout, scale, reach};
       }
-      case Side::kLeft:
+      case Side::kBelow: {
+        const Vec2 tip{cell.Centre().x, cell.y - kTailGap};
+        return {side, tip, {start, tip.y - tail - size.y, size.x, size.y}, layout, scale, reach};
+      }
+      case Side::kLeft: {
+        const Vec2 tip{cell.x - kTailGap, cell.Centre().y};
+        return {side, tip, {tip.x - tail - size.x, start, size.x, size.y}, layout, scale, reach};
+      }
       case Side::kRight: {
-        const bool left = side == Side::kLeft;
-        const Vec2 tip{left ? cell.x - kTailGap : cell.Max().x + kTailGap, cell.Centre().y};
-        const float bottom = along(tip.y, size.y, area.y, area.Max().y);
-        const float x = left ? tip.x - tail - size.x : tip.x + tail;
-        return {side, tip, {x, bottom, size.x, size.y}, layout, scale};
+        const Vec2 tip{cell.Max().x + kTailGap, cell.Centre().y};
+        return {side, tip, {tip.x + tail, start, size.x, size.y}, layout, scale, reach};
       }
     }
     return {};
+  }
+
+  // Where a bubble like `spot` may begin along its side: with the tail at a few fractions of its
+  // edge, flush with the edges of the room, and flush with each cell in its way, so that it fills
+  // a gap between cells exactly. The tail keeps clear of the bubble's corners; where the room can
+  // hold the bubble, the bubble keeps to it.
+  static std::vector<float> Starts(const Spot& spot, const Scene& scene) {
+    const bool across = Across(spot.side);
+    const auto low = [across](const Rect& rect) { return across ? rect.x : rect.y; };
+    const auto high = [across](const Rect& rect) { return across ? rect.Max().x : rect.Max().y; };
+    const auto aside = [across](const Rect& rect) {
+      return across ? std::pair{rect.y, rect.Max().y} : std::pair{rect.x, rect.Max().x};
+    };
+    const float at = across ? spot.tip.x : spot.tip.y;
+    const float length = across ? spot.bubble.width : spot.bubble.height;
+    const float clearance = kTailClearance * spot.scale;
+    const float least = at + clearance - length, most = at - clearance;
+    const float first = low(scene.area) + kBoardMargin;
+    const float last = high(scene.area) - kBoardMargin - length;
+    std::vector<float> starts;
+    const auto add = [&](float start) {
+      start = std::clamp(start, least, most);
+      if (last >= first) start = std::clamp(start, first, last);
+      starts.push_back(start);
+    };
+    for (const float slide : {0.5f, 0.f, 1.f, 0.25f, 0.75f}) add(at - length * slide);
+    add(first);
+    add(last);
+    const auto [bandLow, bandHigh] = aside(spot.bubble);
+    for (const auto* cells : {&scene.word, &scene.shown, &scene.hidden, &scene.settled}) {
+      for (const Rect& cell : *cells) {
+        const auto [cellLow, cellHigh] = aside(cell);
+        if (cellHigh <= bandLow || cellLow >= bandHigh) continue;
+        if (high(cell) + kCellClearance <= most) add(high(cell) + kCellClearance);
+        if (low(cell) - kCellClearance - length >= least) add(low(cell) - kCellClearance - length);
+      }
+    }
+    return starts;
   }
 
   // The bubble's sizes for the clue on one line, and on each further count of lines: each as
@@ -161,7 +253,9 @@ class BubblePlacement : public Component {
     for (int lines = 1; lines <= kMostLines; ++lines) {
       float room = std::min(oneLine / lines, kWidestBubble - insets);
       Vec2 extent = MeasureText(room, text.Style(), layout);
-      while (std::ssize(layout.lines) > lines && room < kWidestBubble - insets) {
+      // A word broken across lines would make the text shrink to fit.
+      while ((std::ssize(layout.lines) > lines || layout.brokeAWord) &&
+             room < kWidestBubble - insets) {
         room = std::min(room * kRoomStep, kWidestBubble - insets);
         extent = MeasureText(room, text.Style(), layout);
       }
@@ -174,75 +268,104 @@ class BubblePlacement : public Component {
 
   // Whether `cell` of the word is also a cell of a crossing word: another word's cell lies next to
   // it, across the word's own direction.
-  static bool Crossed(const Rect& cell, const std::vector<Rect>& word,
-                      const std::vector<Rect>& others) {
+  static bool Crossed(const Rect& cell, const Scene& scene) {
+    const std::vector<Rect>& word = scene.word;
     if (word.size() < 2) return false;
     const Vec2 step = word[1].Centre() - word[0].Centre();
     const bool across = std::abs(step.x) > std::abs(step.y);
-    return std::ranges::any_of(others, [&](const Rect& other) {
+    const auto next = [&](const Rect& other) {
       const Vec2 gap = other.Centre() - cell.Centre();
       const float along = across ? gap.x : gap.y, aside = across ? gap.y : gap.x;
       const float size = across ? cell.height : cell.width;
       return std::abs(along) < size / 2 && std::abs(aside) < size * 1.5f;
-    });
+    };
+    return std::ranges::any_of(scene.shown, next) || std::ranges::any_of(scene.hidden, next) ||
+           std::ranges::any_of(scene.settled, next);
   }
 
-  // What hides the word is worst, then what leaves the board, then each other cell hidden, then how
-  // much of them, then a tail on a cell that a crossing word shares (the outline still tells the
-  // words apart), then a smaller bubble. The first cell, from above, with the bubble centred on it,
-  // wins a tie.
-  using Cost = std::tuple<std::ptrdiff_t, bool, std::ptrdiff_t, float, bool, float, float>;
+  // What hides the word is worst, then what leaves the room, then each letter shown of a word
+  // still to find, each blank cell, how much of them, each cell of a found word, then a tail on a
+  // cell that a crossing word shares (the outline still tells the words apart), then a smaller
+  // bubble, then a longer tail. The first cell, from above, with the bubble centred on it, wins a
+  // tie.
+  using Cost = std::tuple<std::ptrdiff_t, bool, std::ptrdiff_t, std::ptrdiff_t, float,
+                          std::ptrdiff_t, bool, float, float, float>;
 
-  // The best spot for a bubble of `layout` at `scale`, and what it costs.
-  static std::pair<Spot, Cost> Best(const std::vector<Rect>& word, const std::vector<Rect>& others,
-                                    const Rect& area, Vec2 layout, float scale) {
-    const auto covered = [](const Rect& bubble, const std::vector<Rect>& cells) {
-      return std::ranges::count_if(
-          cells, [&bubble](const Rect& cell) { return !bubble.Intersection(cell).Empty(); });
+  static bool Overlap(const Rect& one, const Rect& other) {
+    return one.x < other.Max().x && other.x < one.Max().x && one.y < other.Max().y &&
+           other.y < one.Max().y;
+  }
+
+  // Keeps in `best` the better of it and the best spot for a bubble of `layout` at `scale`.
+  static void Search(const Scene& scene, Vec2 layout, float scale,
+                     std::optional<std::pair<Spot, Cost>>& best) {
+    const auto covered = [](const Spot& spot, const std::vector<Rect>& cells) {
+      const Rect tail = spot.Tail();
+      return std::ranges::count_if(cells, [&](const Rect& cell) {
+        return Overlap(spot.bubble, cell) || Overlap(tail, cell);
+      });
     };
     const auto hiddenArea = [](const Rect& bubble, const std::vector<Rect>& cells) {
       float hidden = 0;
       for (const Rect& cell : cells) {
+        if (!Overlap(bubble, cell)) continue;
         const Rect common = bubble.Intersection(cell);
-        if (!common.Empty()) hidden += common.width * common.height / (cell.width * cell.height);
+        hidden += common.width * common.height / (cell.width * cell.height);
       }
       return hidden;
     };
-    const auto cost = [&](const Spot& spot, bool crossed) {
+    const Rect& area = scene.area;
+    // Empty where the spot is plainly worse than `least`, which spares counting the other cells.
+    const auto cost = [&](const Spot& spot, bool crossed,
+                          const std::optional<Cost>& least) -> std::optional<Cost> {
       const Rect& bubble = spot.bubble;
       const float outside =
           std::max(0.f, bubble.Max().y - area.Max().y) + std::max(0.f, area.y - bubble.y) +
           std::max(0.f, bubble.Max().x - area.Max().x) + std::max(0.f, area.x - bubble.x);
-      return Cost{covered(bubble, word),
+      const auto own = covered(spot, scene.word);
+      if (least &&
+          std::pair{own, outside > 0} > std::pair{std::get<0>(*least), std::get<1>(*least)}) {
+        return std::nullopt;
+      }
+      return Cost{own,
                   outside > 0,
-                  covered(bubble, others),
-                  hiddenArea(bubble, others),
+                  covered(spot, scene.shown),
+                  covered(spot, scene.hidden),
+                  hiddenArea(bubble, scene.shown) + hiddenArea(bubble, scene.hidden),
+                  covered(spot, scene.settled),
                   crossed,
                   -scale,
+                  spot.reach,
                   outside};
     };
-    Spot best = At(word.front(), Side::kAbove, 0.5f, area, layout, scale);
-    Cost least = cost(best, Crossed(word.front(), word, others));
-    for (const Rect& cell : word) {
-      const bool crossed = Crossed(cell, word, others);
+    const Rect& front = scene.word.front();
+    const float centred = Starts(At(front, Side::kAbove, 0, layout, scale), scene).front();
+    const Spot first = At(front, Side::kAbove, centred, layout, scale);
+    if (const auto spent = cost(first, Crossed(front, scene), std::nullopt);
+        !best || *spent < best->second) {
+      best = {first, *spent};
+    }
+    for (const Rect& cell : scene.word) {
+      const bool crossed = Crossed(cell, scene);
       for (Side side : {Side::kAbove, Side::kBelow, Side::kLeft, Side::kRight}) {
-        for (float slide : {0.5f, 0.f, 1.f, 0.25f, 0.75f}) {
-          const Spot spot = At(cell, side, slide, area, layout, scale);
-          if (const auto spent = cost(spot, crossed); spent < least) {
-            best = spot;
-            least = spent;
+        for (const float reach : kTailReaches) {
+          for (const float start : Starts(At(cell, side, 0, layout, scale, reach), scene)) {
+            const Spot spot = At(cell, side, start, layout, scale, reach);
+            if (const auto spent = cost(spot, crossed, best->second);
+                spent && *spent < best->second) {
+              best = {spot, *spent};
+            }
           }
         }
       }
     }
-    return {best, least};
   }
 
   void Place(const Spot& spot, Vec2 anchor) {
     aim->SetAnchoredPosition(spot.tip - anchor);
     static constexpr std::array kTurns{0.f, 180.f, 90.f, -90.f};  // from pointing down
     tail->SetRotation(kTurns[static_cast<size_t>(spot.side)]);
-    tail->SetScale(spot.scale);
+    tail->SetScale({spot.scale, spot.scale * spot.reach});
     lift->SetScale(spot.scale);
     // The panel's own fitting has put the bubble's left edge this far from the anchor.
     const float fitted = panel->topBubbleRT->AnchoredPosition().x * spot.scale;
@@ -258,6 +381,8 @@ class BubblePlacement : public Component {
 
   std::string measured_;  // the clue that the layouts are for
   std::vector<Vec2> layouts_;
+  std::optional<Scene> scene_;  // that `spot_` was found for
+  Spot spot_;
   bool leaving_ = false;
 };
 
@@ -290,7 +415,7 @@ Animator& AddBubbleAnimator(Node& pointer, Node& aim) {
       .AddTransition("Up", "Down", "up", false);
 }
 
-void AddTooltip(UIDescriptionPanel& panel, Node& board) {
+void AddTooltip(UIDescriptionPanel& panel, const LevelFrame& frame) {
   Node& pointer = panel.node().AddChild("Tooltip").At(kBottomLeft).SetActive(false);
   Node& outline = pointer.AddChild("WordOutline").At(kCentre);
   kit::Shape(outline, "shape/frame", palette::kInk);
@@ -308,7 +433,9 @@ void AddTooltip(UIDescriptionPanel& panel, Node& board) {
   panel.tooltipAnimator = AddBubbleAnimator(pointer, aim);
   auto& placement = pointer.Add<BubblePlacement>();
   placement.panel = panel;
-  placement.board = board;
+  placement.board = frame.board;
+  placement.header = frame.header;
+  placement.controls = frame.controls;
   placement.aim = aim;
   placement.tail = tail;
   placement.lift = lift;
@@ -318,11 +445,22 @@ void AddTooltip(UIDescriptionPanel& panel, Node& board) {
 
 }  // namespace
 
-Node& BuildCluePanel(Node& parent, Node& board, UIGridPanelController* grid) {
-  auto& panel = parent.AddChild("Clue").Stretch().Add<UIDescriptionPanel>();
+std::vector<const UILetter*> CellsToFind(const UIGridPanelController& grid) {
+  std::vector<const UILetter*> open;
+  for (const WordData& word : GameFlow::i()->CurrentSession->Words()) {
+    if (word.IsCompleted()) continue;
+    if (const auto* cells = grid.GetWordUILetters(word.WordID())) {
+      for (const Ref<UILetter>& cell : *cells) open.push_back(cell.Get());
+    }
+  }
+  return open;
+}
+
+Node& BuildCluePanel(const LevelFrame& frame, UIGridPanelController* grid) {
+  auto& panel = frame.effects.AddChild("Clue").Stretch().Add<UIDescriptionPanel>();
   panel.gridController = grid;
   AddFullPanel(panel);
-  AddTooltip(panel, board);
+  AddTooltip(panel, frame);
   return panel.node();
 }
 

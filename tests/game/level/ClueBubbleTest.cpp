@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "DovrinLocalization/Localization.h"
-#include "game/level/board/UIDescriptionPanel.h"
-#include "game/level/board/UIGridPanelController.h"
 #include "support/LevelTest.h"
 
 namespace quillet {
@@ -15,42 +13,25 @@ constexpr int kEveryLevelUpTo = 20;
 constexpr int kStride = 10;
 constexpr int kShowFrames = 20;  // the bubble grows for 0.3 s
 
-bool Inside(const Rect& inner, const Rect& outer) {
-  return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f &&
-         inner.Max().x <= outer.Max().x + 0.5f && inner.Max().y <= outer.Max().y + 0.5f;
-}
-
 class ClueBubbleTest : public LevelTest, public testing::WithParamInterface<Language> {
  protected:
-  // What is wrong with the bubble of each word of the level on the screen: it leaves the board, or
-  // hides a cell of its word. Where the grid leaves no room, it may hide cells of other words.
+  // What is wrong with the bubble of each word of the level on the screen.
   std::vector<std::string> Faults(int level) {
     std::vector<std::string> faults;
-    UIDescriptionPanel& panel = *UIDescriptionPanel::i();
-    const Rect board = Stage::ScreenRect(*panel.gridController->node().Parent());
     for (const WordData& word : Session().Words()) {
       if (!UIDescriptionPanel::Initialize(word.WordID(), /*tooltip=*/true)) continue;
       Frames(kShowFrames);
-      const auto fault = [&](std::string_view what) {
+      for (const std::string& fault : BubbleFaults()) {
         faults.push_back(fmt::format("level {} at {}x{}: the bubble of {} {}", level,
-                                     Screen::Width(), Screen::Height(), word.FullWord(), what));
-      };
-      const Rect bubble = Stage::ScreenRect(*panel.topBubbleRT);
-      if (!Inside(bubble, board)) fault("leaves the board");
-      const auto& own = *panel.gridController->GetWordUILetters(word.WordID());
-      for (const Ref<UILetter>& cell : own) {
-        if (!bubble.Intersection(Stage::ScreenRect(cell->node())).Empty()) {
-          fault("hides a cell of its word");
-          break;
-        }
+                                     Screen::Width(), Screen::Height(), word.FullWord(), fault));
       }
     }
-    panel.Close();
+    UIDescriptionPanel::i()->Close();
     return faults;
   }
 };
 
-TEST_P(ClueBubbleTest, TheBubbleKeepsToTheBoardAndClearOfItsWord) {
+TEST_P(ClueBubbleTest, TheBubbleKeepsToTheBoardAndClearOfItsWordAndTheControls) {
   std::vector<std::string> faults;
   for (int level = 1; level <= kLevels; level += level < kEveryLevelUpTo ? 1 : kStride) {
     StartAtLevel(level, [](Profile& profile) { profile.Settings.ChosenLanguage = GetParam(); });

@@ -24,6 +24,7 @@ namespace quillet {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::Not;
 
 class HintsTest : public LevelTest {
@@ -96,23 +97,12 @@ TEST_F(HintsTest, TheBullseyeChargesOnlyForAPick) {
 
 TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsWordUntilAWordIsFoundOrAPopUpOpens) {
   PlayWith(kFullestLevel, {{"Wand", 21}});
-  const auto inside = [](const Rect& inner, const Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
-           inner.Max().y <= outer.Max().y;
-  };
   for (Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}}) {
     driver->Resize(size);
     for (size_t i = 0; i < Session().Words().size(); ++i) {
       Use("Wand");
       const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
-      const Rect bubble = Stage::ScreenRect(*panel.topBubbleRT);
-      const Rect board = Stage::ScreenRect(panel.gridController->node());
-      EXPECT_TRUE(inside(bubble, board)) << size.x << " word " << panel.LastWordID();
-      for (const Ref<UILetter>& cell :
-           *panel.gridController->GetWordUILetters(panel.LastWordID())) {
-        EXPECT_TRUE(bubble.Intersection(Stage::ScreenRect(cell->node())).Empty())
-            << size.x << " word " << panel.LastWordID();
-      }
+      EXPECT_THAT(BubbleFaults(), IsEmpty()) << size.x << " word " << panel.LastWordID();
       EXPECT_THAT(Texts(), Contains(ClueOf(*Session().WordWithID(panel.LastWordID()))));
     }
   }
