@@ -321,6 +321,74 @@ TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
   EXPECT_LT(Opacity(card), 0.05f);
 }
 
+Bitmap Part(const Bitmap& picture, const Rect& area) {
+  return picture.Cropped(static_cast<int>(area.x), static_cast<int>(area.y),
+                         static_cast<int>(area.width), static_cast<int>(area.height));
+}
+
+bool Within(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->Parent();
+  return node != nullptr;
+}
+
+// The confetti bursts from behind the rank's card: drawn in front of it, it crossed out the
+// letters of the ribbon's title and of the drawer's words as it fell.
+TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
+  StartAtLevel(2);
+  Player().SetCurrentExp(20);
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }));
+  const Node* popUp = PopUpNode<PopUpNewLevel>();
+  const Node* confetti = popUp->Find("ConfettiArea/Confetti");
+  const Node* card = popUp->Find("Card");
+  ASSERT_TRUE(confetti && card);
+  ASSERT_TRUE(WaitUntil([&] { return confetti->ActiveInHierarchy(); }));
+  int lastConfetti = -1;
+  std::vector<int> words;
+  const auto items = Stage::Items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const Node* node = &items[i].graphic->node();
+    if (Within(node, confetti)) lastConfetti = i;
+    if (Within(node, card) && dynamic_cast<const Text*>(items[i].graphic)) words.push_back(i);
+  }
+  ASSERT_GE(lastConfetti, 0);
+  ASSERT_FALSE(words.empty());
+  EXPECT_THAT(words, Each(testing::Gt(lastConfetti))) << "drawn after the confetti";
+}
+
+using HeaderTest = FlowTest;
+
+// From level to level, and through a rank's card, the header stands while the popups leave and
+// the next board comes in under them: only its title and counts change. It went for a frame as the
+// last level's header faded out with its board, and the next one came in under the leaving popup.
+TEST_F(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
+  StartAtLevel(5);
+  for (const bool newRank : {false, true}) {
+    SCOPED_TRACE(newRank ? "through a rank's card" : "plain");
+    if (newRank) Player().SetCurrentExp(Player().CurrentExp() + 20);
+    const int level = Session().Parameters().ID;
+    // It stands in the same place in both headers.
+    const std::optional<UiItem> home = Driver::FindButton("Home");
+    ASSERT_TRUE(home.has_value());
+    FindAllWords();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+    Tap("Continue");
+    Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+    float largest = 0;
+    for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID != level); ++frame) {
+      ASSERT_LT(frame, 60 * 20) << "the next level never came";
+      if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue")) Tap("Continue");
+      Frames();
+      Bitmap now = Service<Renderer>().Capture(Stage::Picture());
+      largest = std::max(largest, MeanDifference(Part(before, home->rect), Part(now, home->rect)));
+      before = std::move(now);
+    }
+    EXPECT_LT(largest, 0.05f) << "the most that one frame changed the Home button";
+  }
+}
+
 using LoadingNoticeTest = FlowTest;
 
 // The menu is there a moment after Home: a notice over the overlay would only flash, and stay
@@ -409,6 +477,24 @@ TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
   // A cut changed it by 0.047; the crossfade changes it by less than 0.007 in any frame.
   EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+}
+
+// The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
+// in one frame: now the popup fades away over the card as it comes in.
+TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheRankCard) {
+  StartAtLevel(2);
+  Player().SetCurrentExp(20);
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  // From the picture before the tap, which answers in the frame that it takes.
+  bool tapped = false;
+  const float largestStep = LargestStepUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }, 45,
+                                             [&] {
+                                               if (std::exchange(tapped, true)) return Frames();
+                                               Tap("Continue");
+                                             });
+  // A cut changed it by 0.047; the card's own spring changes it by up to 0.016 in a frame.
+  EXPECT_LT(largestStep, 0.025f) << "the most that one frame changed the picture";
 }
 
 using ChestLeavingTest = DailyGiftAtStartTest;
