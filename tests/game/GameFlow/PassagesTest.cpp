@@ -358,35 +358,49 @@ TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
   EXPECT_THAT(words, Each(testing::Gt(lastConfetti))) << "drawn after the confetti";
 }
 
-using HeaderTest = FlowTest;
+class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Passages, HeaderTest, testing::Values(false, true),
+                         [](const auto& newRank) { return newRank.param ? "NewRank" : "Plain"; });
 
 // From level to level, and through a rank's card, the header stands while the popups leave and
-// the next board comes in under them: only its title and counts change. It went for a frame as the
-// last level's header faded out with its board, and the next one came in under the leaving popup.
-TEST_F(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
-  StartAtLevel(5);
-  for (const bool newRank : {false, true}) {
-    SCOPED_TRACE(newRank ? "through a rank's card" : "plain");
-    if (newRank) Player().SetCurrentExp(Player().CurrentExp() + 20);
-    const int level = Session().Parameters().ID;
-    // It stands in the same place in both headers.
-    const std::optional<UiItem> home = Driver::FindButton("Home");
-    ASSERT_TRUE(home.has_value());
-    FindAllWords();
-    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
-    Tap("Continue");
-    Bitmap before = Service<Renderer>().Capture(Stage::Picture());
-    float largest = 0;
-    for (int frame = 0; !(Driver::Playable() && Session().Parameters().ID != level); ++frame) {
-      ASSERT_LT(frame, 60 * 20) << "the next level never came";
-      if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue")) Tap("Continue");
-      Frames();
-      Bitmap now = Service<Renderer>().Capture(Stage::Picture());
-      largest = std::max(largest, MeanDifference(Part(before, home->rect), Part(now, home->rect)));
-      before = std::move(now);
-    }
-    EXPECT_LT(largest, 0.05f) << "the most that one frame changed the Home button";
+// the next board comes in under them: only its title and counts change. It faded out with the
+// last board, and the next one faded in under the leaving popup, so that for a moment there was
+// none.
+TEST_P(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
+  const bool newRank = GetParam();
+  StartAtLevel(newRank ? 2 : 5);
+  if (newRank) Player().SetCurrentExp(20);
+  const int level = Session().Parameters().ID;
+  // It stands in the same place in both headers. Its middle, without what shows round it.
+  const std::optional<UiItem> button = Driver::FindButton("Home");
+  ASSERT_TRUE(button.has_value());
+  const Rect& around = button->rect;
+  const Rect home{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
+                  around.height / 2};
+  const auto homeNow = [&home] {
+    return Part(Service<Renderer>().Capture(Stage::Picture()), home);
+  };
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  const Bitmap standing = homeNow();
+  Tap("Continue");
+  const auto over = [level] {
+    return Driver::Playable() && Session().Parameters().ID != level &&
+           !IsOpen(PopUp::WIN_ADV_POPUP) && !IsOpen(PopUp::LEVEL_UP_ADV_POPUP);
+  };
+  float mostAway = 0;
+  bool rankCardCame = false;
+  for (int frame = 0; !over(); ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the next level never came";
+    rankCardCame |= IsOpen(PopUp::LEVEL_UP_ADV_POPUP);
+    if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue")) Tap("Continue");
+    Frames();
+    mostAway = std::max(mostAway, MeanDifference(standing, homeNow()));
   }
+  EXPECT_EQ(rankCardCame, newRank);
+  // Gone for a moment, it was 0.26 from itself; standing, it does not change.
+  EXPECT_LT(mostAway, 0.05f) << "the most that the Home button looked unlike itself";
 }
 
 using LoadingNoticeTest = FlowTest;
