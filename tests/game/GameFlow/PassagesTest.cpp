@@ -302,15 +302,21 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
-using RankCardTest = FlowTest;
+// A level won with the experience that raises the rank, its win popup ready for Continue.
+class RankCardTest : public FlowTest {
+ protected:
+  void WinARankUp() {
+    StartAtLevel(2);
+    Player().SetCurrentExp(20);
+    FindAllWords();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  }
+};
 
 // The rank's card answers the tap at once, though its dimmer waits for the next board: kept whole
 // until then, it read as a tap that had missed.
 TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
-  StartAtLevel(2);
-  Player().SetCurrentExp(20);
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
   Tap("Continue");
   ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
   const Node* card = PopUpNode<PopUpNewLevel>()->Find("Card");
@@ -319,6 +325,22 @@ TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
   Wait(0.3);
   EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "its dimmer still waits for the next board";
   EXPECT_LT(Opacity(card), 0.05f);
+}
+
+// The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
+// in one frame: now the popup fades away over the card as it comes in.
+TEST_F(RankCardTest, TheWinPopUpFadesIntoTheCard) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  // From the picture before the tap, which answers in the frame that it takes.
+  bool tapped = false;
+  const auto next = [&] {
+    if (std::exchange(tapped, true)) return Frames();
+    Tap("Continue");
+  };
+  const float largestStep =
+      LargestStepUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }, 45, next);
+  // A cut changed it by 0.047; the card's own spring changes it by up to 0.016 in a frame.
+  EXPECT_LT(largestStep, 0.025f) << "the most that one frame changed the picture";
 }
 
 Bitmap Part(const Bitmap& picture, const Rect& area) {
@@ -334,10 +356,7 @@ bool Within(const Node* node, const Node* ancestor) {
 // The confetti bursts from behind the rank's card: drawn in front of it, it crossed out the
 // letters of the ribbon's title and of the drawer's words as it fell.
 TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
-  StartAtLevel(2);
-  Player().SetCurrentExp(20);
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
   Tap("Continue");
   ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }));
   const Node* popUp = PopUpNode<PopUpNewLevel>();
@@ -491,24 +510,6 @@ TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
   // A cut changed it by 0.047; the crossfade changes it by less than 0.007 in any frame.
   EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
-}
-
-// The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
-// in one frame: now the popup fades away over the card as it comes in.
-TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheRankCard) {
-  StartAtLevel(2);
-  Player().SetCurrentExp(20);
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
-  // From the picture before the tap, which answers in the frame that it takes.
-  bool tapped = false;
-  const float largestStep = LargestStepUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }, 45,
-                                             [&] {
-                                               if (std::exchange(tapped, true)) return Frames();
-                                               Tap("Continue");
-                                             });
-  // A cut changed it by 0.047; the card's own spring changes it by up to 0.016 in a frame.
-  EXPECT_LT(largestStep, 0.025f) << "the most that one frame changed the picture";
 }
 
 using ChestLeavingTest = DailyGiftAtStartTest;
