@@ -135,11 +135,20 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     stage.lid.Reset();
     popUp.Animator_ShowFinalChestAnimation();
   };
-  // Between two screens the backdrop stays, for the chest to leave onto the next board.
+  // Between two screens the chest stays, shut, back where it stood, and leaves onto the next board
+  // once that stands behind it: gone sooner, it left its dimmer alone over the landscape.
   const auto leave = [stage, &popUp](float t) {
     stage.slates.SetAlpha(1 - ease::Within(t, 0, 0.5f));
-    (popUp.HoldsItsBackdrop() ? stage.content : stage.whole).SetAlpha(1 - ease::In(t));
+    if (popUp.HoldsItsBackdrop()) return stage.Place(1 - ease::InOut(t));
+    stage.whole.SetAlpha(1 - ease::In(t));
     stage.Place(1, Vec2{1, 1} * (1 - ease::In(t) / 2));
+  };
+  // Held, the chest asks for the next screen as it shuts, so that this comes while the chest
+  // stands; else it closes once it has gone. Either way it closes once.
+  const auto closeAt = [&popUp](bool held) {
+    return [&popUp, held] {
+      if (popUp.HoldsItsBackdrop() == held) popUp.ANIMATOR_CLOSEPOPUP();
+    };
   };
   animator
       .AddState("Opening", {.seconds = 0.28f,
@@ -149,7 +158,7 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
       .AddState("Opened", {.onEnter = burst})
       .AddState("Leave", {.seconds = 0.35f,
                           .pose = leave,
-                          .events = {{1, [&popUp] { popUp.ANIMATOR_CLOSEPOPUP(); }}},
+                          .events = {{0, closeAt(true)}, {1, closeAt(false)}},
                           .onEnter = shut})
       .AddTransition("Opened", "Leave", "Open", false);
 }

@@ -238,7 +238,9 @@ INSTANTIATE_TEST_SUITE_P(RankCard, PopUpChainTest, testing::Values(false, true),
 // wheel leaves. Each one goes before the next shows, so no frame holds two popups, or the button of
 // one under the other, and some dimmer stays in front of the bright landscape from one to the next.
 // The next level's landscape comes in behind its whole board: under a picture of the landscape that
-// the chest drew behind itself, the board seemed to fade in through both landscapes at once.
+// the chest drew behind itself, the board seemed to fade in through both landscapes at once. The
+// chest stands until the next board is up behind it: gone at once, it left its dimmer alone over
+// the landscape for half a second.
 TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   const bool tapTheRanksCard = GetParam();
   StartAtLevel(2);
@@ -250,6 +252,8 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   int framesWithTwo = 0;
   int framesBareToChest = 0;     // from the rank's card, through the wheel, to the chest
   int framesBareAfterChest = 0;  // as the chest leaves, and the next level and landscape come in
+  int framesDimmedOnly = 0;  // once the chest has stood: its dimmer, with neither board nor chest
+  bool chestStood = false;
   int framesLandscapeThroughBoard = 0;  // a new landscape coming in while the board is half seen
   bool rankWasIn = false;
   bool chestWasIn = false;
@@ -276,6 +280,10 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
     framesBareToChest += rankWasIn && !chestCame && most < 0.5f;
     chestWasIn |= chestCame;
     framesBareAfterChest += chestWasIn && BoardOrPopUpSeen(Board()) < 0.5f;
+    const Node* chest = PopUpNode<ChestPopUp>();
+    const float chestSeen = Opacity(chest ? chest->Find("Content") : nullptr);
+    chestStood |= chestSeen > 0.999f;
+    framesDimmedOnly += chestStood && std::max(Exposure(Board()), chestSeen) < 0.5f;
     framesLandscapeThroughBoard += *BackgroundCanvas::InTransition && Fading(Exposure(Board()));
     if (shown.size() > 1) {
       if (framesWithTwo++ == 0) ADD_FAILURE() << "seen together: " << testing::PrintToString(shown);
@@ -297,6 +305,7 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
   EXPECT_EQ(framesWithTwo, 0);
   EXPECT_EQ(framesBareToChest, 0);
   EXPECT_EQ(framesBareAfterChest, 0);
+  EXPECT_EQ(framesDimmedOnly, 0);
   EXPECT_EQ(framesLandscapeThroughBoard, 0);
   EXPECT_THAT(seen,
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
@@ -533,35 +542,34 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
 
 using HomeTest = FlowTest;
 
-// Home and Play change the scene behind the loading screen in one fade through the landscape: the
-// screen that goes is gone by the time the other takes its place, and the one that comes fades in
-// from there. Cut from one half-seen screen to the other, or lifting onto a board still hidden,
-// it jumped, or paused on the bare landscape.
-TEST_F(HomeTest, TheMenuAndTheLevelFadeThroughTheLandscapeWithNoCutAndNoPause) {
+// Home and Play change the scene under a picture of the screen as the player last saw it, which
+// lifts off the scene that has come: the one screen fades into the other. Faded through the
+// landscape, the two left a moment of nearly bare landscape between them.
+TEST_F(HomeTest, TheMenuAndTheLevelFadeIntoEachOther) {
   StartAtLevel(5);
+  const Node* still = FindComponent<LoadingScreenManager>()->SceneThings->Find("Still");
   for (const char* way : {"Home", "Play"}) {
     SCOPED_TRACE(way);
     Tap(way);
     const std::string from = GameFlow::CurrentScene();
-    Ref<FadeCanvas> shown = FadeCanvas::i();
-    float seenBefore = Exposure(&shown->myCG->node());
-    float mostChange = 0;  // of what is seen of either screen, in one frame
-    int framesBare = 0;
+    float leastSeen = 1;  // of the screen that goes, or of the one that comes
+    Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+    float largestStep = 0;  // of the picture, in one frame
     for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
          ++frame) {
       ASSERT_LT(frame, 60 * 10);
       Frames();
+      const float stillSeen = Opacity(still);
       const Ref<FadeCanvas> scene = FadeCanvas::i();
-      const float seen = scene ? Exposure(&scene->myCG->node()) : 0;
-      const bool replaced = scene.Get() != shown.Get();
-      mostChange = std::max(mostChange, replaced ? seenBefore + seen : std::abs(seen - seenBefore));
-      framesBare += seen < 0.05f;
-      shown = scene;
-      seenBefore = seen;
+      const float sceneSeen = scene ? Exposure(&scene->myCG->node()) : 0;
+      leastSeen = std::min(leastSeen, stillSeen + (1 - stillSeen) * sceneSeen);
+      Bitmap now = Service<Renderer>().Capture(Stage::Picture());
+      largestStep = std::max(largestStep, MeanDifference(before, now));
+      before = std::move(now);
     }
-    EXPECT_LT(mostChange, 0.2f);
-    EXPECT_LE(framesBare, 6);
-    EXPECT_GT(seenBefore, 0.999f);
+    EXPECT_GT(leastSeen, 0.99f);
+    EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+    EXPECT_GT(Exposure(&FadeCanvas::i()->myCG->node()), 0.999f);
   }
 }
 
