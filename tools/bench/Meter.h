@@ -28,6 +28,7 @@ struct BlindRenderer : Renderer {
     mostDrawCalls = std::max(mostDrawCalls, picture.batches.size());
   }
   Bitmap Capture(const DrawList&) override { return {}; }
+  void DrawInto(Texture&, const DrawList&) override {}
 };
 
 void ReportSpread(benchmark::State& state, std::vector<double> milliseconds);

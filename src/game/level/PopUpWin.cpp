@@ -11,6 +11,7 @@
 #include "meta/streak/StreakMarkerPanel.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Animator.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/FadePopUp.h"
 #include "ui/toolkit/ParticleManager.h"
@@ -76,6 +77,9 @@ void PopUpWin::SendExperience() {
 
 void PopUpWin::ContinueLevelClicked() {
   if (!std::exchange(clickable_, false)) return;
+  // The rank's card opens over this popup as soon as it hears of the close, on its own dimmed
+  // landscape: so a still of this popup, taken before, fades away over the card as it comes in.
+  if (*GameController::isNewRank) PopUpForegroundCanvas::CrossFadeFromTheScreen(_timeToFade);
   GEvent_PopUpWin_Closed{}.FireEvent("PopUpWin: Clicked");
   if (Scenes::Loading()) {
     StartRoutine(FadeAwayOntoTheNextScene());

@@ -59,9 +59,10 @@ bool SameSize(SDL_Texture* texture, const SDL_Rect& whole) {
   return width == whole.w && height == whole.h;
 }
 
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& source) {
-  SDL_Texture* texture = Checked(SDL_CreateTexture(
-      renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source.Width(), source.Height()));
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, const Texture& source,
+                           SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC) {
+  SDL_Texture* texture = Checked(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, access, source.Width(), source.Height()));
   const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -168,6 +169,19 @@ Bitmap SdlRenderer::Capture(const DrawList& picture) {
                        bitmap.width * Bitmap::kChannels);
   SDL_SetRenderTarget(Target(), nullptr);
   return bitmap;
+}
+
+void SdlRenderer::DrawInto(Texture& still, const DrawList& picture) {
+  Uploaded& uploaded = uploaded_[&still];
+  uploaded.source = still;
+  uploaded.lastDrawn = Time::Real();
+  if (!uploaded.texture) {
+    uploaded.texture = CreateTexture(Target(), still, SDL_TEXTUREACCESS_TARGET);
+  }
+  SDL_Texture* const target = uploaded.texture;
+  SDL_SetRenderTarget(Target(), target);
+  Draw(picture, /*waitForTextures=*/true);
+  SDL_SetRenderTarget(Target(), nullptr);
 }
 
 void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area) {

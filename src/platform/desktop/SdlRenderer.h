@@ -29,6 +29,7 @@ class SdlRenderer : public Renderer {
   bool WantsFrames() const override { return window_ != nullptr; }
   void Present(const DrawList& picture, const Rect& changed) override;
   Bitmap Capture(const DrawList& picture) override;
+  void DrawInto(Texture& still, const DrawList& picture) override;
 
  private:
   struct Uploaded {

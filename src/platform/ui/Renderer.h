@@ -19,6 +19,9 @@ class Renderer {
   virtual void Present(const DrawList& picture, const Rect& changed) = 0;
   // Draws off the screen, with every texture fully loaded.
   virtual Bitmap Capture(const DrawList& picture) = 0;
+  // The same, but into `still`, which must be as large as the picture: its pixels then stay with
+  // the renderer, which spares reading them back and uploading them again.
+  virtual void DrawInto(Texture& still, const DrawList& picture) = 0;
 };
 
 }  // namespace quillet

@@ -33,46 +33,77 @@ class LevelTitle : public Component {
   int number_ = 0;
 };
 
-// Once the level has ended, the header fades out with the level, but stands with the rank's popup
-// and the prize wheel, which pay into it.
-class HeaderAtTheEnd : public Component {
+// The header rises over the popups that end a level. Once the level has ended, it fades out with
+// the level, but stands with the win popup, and with the rank's popup and the prize wheel, which
+// pay into it. The next level comes in under those popups while they leave, so its header takes the
+// place of the last one over them until they have gone: gone for a frame between the two, it
+// flashed off and faded in again.
+class HeaderOverPopUps : public Component {
  public:
+  Ref<Canvas> canvas;
   Ref<CanvasGroup> group;
   Ref<CanvasGroup> level;
 
+  void OnCreated() override {
+    if (PopUpsAlpha() > 0) Raise(/*levelEnded=*/false);
+  }
+
+  void Raise(bool levelEnded) {
+    levelEnded_ = levelEnded;
+    Stand(true);
+    SetEnabled(true);
+    LateUpdate();
+  }
+
   void LateUpdate() override {
-    float alpha = level->Alpha();
-    for (size_t i = 0; i < std::size(kPayers); ++i) {
-      if (!payers_[i] && PopUp_Template::i()) {
-        if (const Node* found = PopUp_Template::i()->node().Find(kPayers[i]))
-          payers_[i] = found->Get<CanvasGroup>();
-      }
-      if (payers_[i] && payers_[i]->node().ActiveInHierarchy())
-        alpha = std::max(alpha, payers_[i]->Alpha());
+    const float popUps = PopUpsAlpha();
+    if (!levelEnded_ && popUps <= 0) {
+      Stand(false);
+      SetEnabled(false);
+      return;
     }
-    group->SetAlpha(alpha);
+    group->SetAlpha(std::max(level->Alpha(), popUps));
   }
 
  private:
-  static constexpr const char* kPayers[] = {PopUp::LEVEL_UP_ADV_POPUP, PopUp::ROULETTE_ADV_POPUP};
-  std::array<Ref<CanvasGroup>, std::size(kPayers)> payers_;
+  static constexpr const char* kPopUps[] = {PopUp::WIN_ADV_POPUP, PopUp::LEVEL_UP_ADV_POPUP,
+                                            PopUp::ROULETTE_ADV_POPUP};
+
+  void Stand(bool over) {
+    canvas->SetSortOrder(over ? Layer::kCounters : Layer::kHeader);
+    group->SetBlocksHits(!over);
+    group->SetIgnoresParents(over);
+    if (!over) group->SetAlpha(1);
+  }
+
+  // The most seen of those that are up, or 0 when none is.
+  float PopUpsAlpha() {
+    float most = 0;
+    for (size_t i = 0; i < std::size(kPopUps); ++i) {
+      if (!popUps_[i] && PopUp_Template::i()) {
+        if (const Node* found = PopUp_Template::i()->node().Find(kPopUps[i]))
+          popUps_[i] = found->Get<CanvasGroup>();
+      }
+      if (popUps_[i] && popUps_[i]->node().ActiveInHierarchy())
+        most = std::max(most, popUps_[i]->Alpha());
+    }
+    return most;
+  }
+
+  bool levelEnded_ = false;
+  std::array<Ref<CanvasGroup>, std::size(kPopUps)> popUps_;
 };
 
-// The header stands over what flies about the level, and when the level ends, it rises above the
-// popups that send it coins and experience.
-void RaiseAtTheEnd(Node& header, CanvasGroup& level) {
+// The header stands over what flies about the level, and over the popups that end it.
+void RaiseOverPopUps(Node& header, CanvasGroup& level) {
   auto& canvas = header.Add<Canvas>(Layer::kHeader);
-  auto& group = header.Add<CanvasGroup>();
-  auto& end = header.Add<HeaderAtTheEnd>();
-  end.group = group;
-  end.level = level;
-  end.SetEnabled(false);
-  GEvent_Controller_LevelFinishedCalled::RegisterListener(&canvas, [&canvas, &group, &end] {
-    canvas.SetSortOrder(Layer::kCounters);
-    group.SetBlocksHits(false);
-    group.SetIgnoresParents(true);
-    end.SetEnabled(true);
-  });
+  auto& over = header.Add<HeaderOverPopUps>();
+  over.canvas = canvas;
+  over.group = header.Add<CanvasGroup>();
+  over.level = level;
+  over.SetEnabled(false);
+  GEvent_Controller_LevelFinishedCalled::RegisterListener(
+      &canvas, [&over] { over.Raise(/*levelEnded=*/true); });
 }
 
 Animator& AddChestPanel(Node& controls) {
@@ -92,7 +123,7 @@ Animator& AddChestPanel(Node& controls) {
 
 InGameUIController& BuildLevelHeader(const LevelFrame& frame, GameController& level) {
   Node& header = frame.header;
-  RaiseAtTheEnd(header, *frame.canvas.Get<CanvasGroup>());
+  RaiseOverPopUps(header, *frame.canvas.Get<CanvasGroup>());
   auto& ui = header.Add<InGameUIController>();
   ui.chestPanel = AddChestPanel(frame.controls);
   ui.defaultColor = palette::kCream;

@@ -148,11 +148,12 @@ Node& BuildLevelUpPopUp(Node& parent) {
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
   popUp.myCG = root.GetOrAdd<CanvasGroup>();
+  // Behind the card, as behind the win popup's crest: in front, it crossed out the ribbon's title.
+  Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
   // What the card says, apart from its dimmer: it goes as soon as the player goes on.
   Node& card = root.AddChild("Card").Stretch();
   popUp.contentCG = card.Add<CanvasGroup>();
 
-  Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
   Node& crest = AddPlace(card, "Crest", {0, 340}, {-kLandscapeCrestX, -60});
   kit::Rays(crest, 1500, Color::Hex(0xc9aaff, 0.35f)).At(kCentre, {0, 130});
   popUp._endGameParticles =

@@ -1,6 +1,5 @@
 #include "ui/toolkit/ScreenStill.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/engine/Service.h"
@@ -19,20 +18,18 @@ bool ScreenStill::Take() {
   Image* image = node().Get<Image>();
   Renderer* renderer = FindService<Renderer>();
   if (!image || !renderer) return false;
-  Bitmap screen = renderer->Capture(Stage::Picture());
-  if (screen.width <= 0 || screen.height <= 0) return false;
-  // A capture runs from the top row down, and a sprite's picture from the bottom row up.
-  const size_t row = static_cast<size_t>(screen.width) * Bitmap::kChannels;
-  for (int top = 0, bottom = screen.height - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(screen.pixels.begin() + top * row, screen.pixels.begin() + (top + 1) * row,
-                     screen.pixels.begin() + bottom * row);
-  }
+  const DrawList& screen = Stage::Picture();
+  const int width = static_cast<int>(screen.size.x);
+  const int height = static_cast<int>(screen.size.y);
+  if (width <= 0 || height <= 0) return false;
   auto still = std::make_unique<Still>();
-  still->texture = std::make_unique<Texture>(screen.width, screen.height);
-  const Vec2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
-  still->texture->Update({.bitmap = std::move(screen)});
-  still->sprite = {
-      .name = "screen", .size = size, .texture = still->texture.get(), .uv = {0, 0, 1, 1}};
+  still->texture = std::make_unique<Texture>(width, height);
+  renderer->DrawInto(*still->texture, screen);
+  // Drawn from the top row down, where a sprite's picture runs from the bottom row up.
+  still->sprite = {.name = "screen",
+                   .size = {static_cast<float>(width), static_cast<float>(height)},
+                   .texture = still->texture.get(),
+                   .uv = {0, 1, 1, -1}};
   image->SetSprite(&still->sprite);
   before_ = std::exchange(still_, std::move(still));
   return true;

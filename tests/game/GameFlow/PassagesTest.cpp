@@ -311,15 +311,21 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
-using RankCardTest = FlowTest;
+// A level won with the experience that raises the rank, its win popup ready for Continue.
+class RankCardTest : public FlowTest {
+ protected:
+  void WinARankUp() {
+    StartAtLevel(2);
+    Player().SetCurrentExp(20);
+    FindAllWords();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  }
+};
 
 // The rank's card answers the tap at once, though its dimmer waits for the next board: kept whole
 // until then, it read as a tap that had missed.
 TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
-  StartAtLevel(2);
-  Player().SetCurrentExp(20);
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
   Tap("Continue");
   ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
   const Node* card = PopUpNode<PopUpNewLevel>()->Find("Card");
@@ -328,6 +334,101 @@ TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
   Wait(0.3);
   EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "its dimmer still waits for the next board";
   EXPECT_LT(Opacity(card), 0.05f);
+}
+
+// The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
+// in one frame: now the popup fades away over the card as it comes in.
+TEST_F(RankCardTest, TheWinPopUpFadesIntoTheCard) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  // From the picture before the tap, which answers in the frame that it takes.
+  bool tapped = false;
+  const auto next = [&] {
+    if (std::exchange(tapped, true)) return Frames();
+    Tap("Continue");
+  };
+  const float largestStep =
+      LargestStepUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }, 45, next);
+  // A cut changed it by 0.047; the card's own spring changes it by up to 0.016 in a frame.
+  EXPECT_LT(largestStep, 0.025f) << "the most that one frame changed the picture";
+}
+
+Bitmap Part(const Bitmap& picture, const Rect& area) {
+  return picture.Cropped(static_cast<int>(area.x), static_cast<int>(area.y),
+                         static_cast<int>(area.width), static_cast<int>(area.height));
+}
+
+bool Within(const Node* node, const Node* ancestor) {
+  while (node && node != ancestor) node = node->Parent();
+  return node != nullptr;
+}
+
+// The confetti bursts from behind the rank's card: drawn in front of it, it crossed out the
+// letters of the ribbon's title and of the drawer's words as it fell.
+TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }));
+  const Node* popUp = PopUpNode<PopUpNewLevel>();
+  const Node* confetti = popUp->Find("ConfettiArea/Confetti");
+  const Node* card = popUp->Find("Card");
+  ASSERT_TRUE(confetti && card);
+  ASSERT_TRUE(WaitUntil([&] { return confetti->ActiveInHierarchy(); }));
+  int lastConfetti = -1;
+  std::vector<int> words;
+  const auto items = Stage::Items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const Node* node = &items[i].graphic->node();
+    if (Within(node, confetti)) lastConfetti = i;
+    if (Within(node, card) && dynamic_cast<const Text*>(items[i].graphic)) words.push_back(i);
+  }
+  ASSERT_GE(lastConfetti, 0);
+  ASSERT_FALSE(words.empty());
+  EXPECT_THAT(words, Each(testing::Gt(lastConfetti))) << "drawn after the confetti";
+}
+
+class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Passages, HeaderTest, testing::Values(false, true),
+                         [](const auto& newRank) { return newRank.param ? "NewRank" : "Plain"; });
+
+// From level to level, and through a rank's card, the header stands while the popups leave and
+// the next board comes in under them: only its title and counts change. It faded out with the
+// last board, and the next one faded in under the leaving popup, so that for a moment there was
+// none.
+TEST_P(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
+  const bool newRank = GetParam();
+  StartAtLevel(newRank ? 2 : 5);
+  if (newRank) Player().SetCurrentExp(20);
+  const int level = Session().Parameters().ID;
+  // It stands in the same place in both headers. Its middle, without what shows round it.
+  const std::optional<UiItem> button = Driver::FindButton("Home");
+  ASSERT_TRUE(button.has_value());
+  const Rect& around = button->rect;
+  const Rect home{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
+                  around.height / 2};
+  const auto homeNow = [&home] {
+    return Part(Service<Renderer>().Capture(Stage::Picture()), home);
+  };
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  const Bitmap standing = homeNow();
+  Tap("Continue");
+  const auto over = [level] {
+    return Driver::Playable() && Session().Parameters().ID != level &&
+           !IsOpen(PopUp::WIN_ADV_POPUP) && !IsOpen(PopUp::LEVEL_UP_ADV_POPUP);
+  };
+  float mostAway = 0;
+  bool rankCardCame = false;
+  for (int frame = 0; !over(); ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the next level never came";
+    rankCardCame |= IsOpen(PopUp::LEVEL_UP_ADV_POPUP);
+    if (IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue")) Tap("Continue");
+    Frames();
+    mostAway = std::max(mostAway, MeanDifference(standing, homeNow()));
+  }
+  EXPECT_EQ(rankCardCame, newRank);
+  // Gone for a moment, it was 0.26 from itself; standing, it does not change.
+  EXPECT_LT(mostAway, 0.05f) << "the most that the Home button looked unlike itself";
 }
 
 using LoadingNoticeTest = FlowTest;

@@ -24,6 +24,7 @@ struct CountingRenderer : Renderer {
     changed = area;
   }
   Bitmap Capture(const DrawList&) override { return {}; }
+  void DrawInto(Texture&, const DrawList&) override {}
   int frames = 0;
   Rect changed;
 };
