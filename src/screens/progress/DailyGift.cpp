@@ -251,7 +251,7 @@ void MakeDailyGiftButton(kit::ButtonWidget button, Node& caption) {
   // Until the gift is ready, the caption says what the countdown under it counts to.
   Node& waiting = button.node().AddChild("Waiting").Stretch();
   gift.GiftNotReadyText = waiting;
-  kit::Label(waiting, "<NEXT_GIFT>", 38, kWhite)
+  kit::Label(waiting, "<GIFT_IN>", 38, kWhite)
       .At(caption.AnchorMin(), caption.AnchoredPosition())
       .Sized(caption.Size())
       .Shadowed();

@@ -162,7 +162,7 @@ TEST_F(DailyGiftTest, ANewPlayerOpensTheFirstGiftOnTheFirstDay) {
 // The countdown stood alone under the calendar, saying nothing of what it counted to.
 TEST_F(DailyGiftTest, TheMenuCountsDownToMidnightAndThenOffersTheGift) {
   StartAtLevel(4);
-  const std::string next = Localization::Translate("<NEXT_GIFT>");
+  const std::string next = Localization::Translate("<GIFT_IN>");
   const std::string ready = Localization::Translate("<GIFT>");
   Tap("Home");
   ASSERT_TRUE(WaitUntil([] { return CanTap("DailyGift"); }));
