@@ -76,6 +76,8 @@ void GameParticles::OnEnabled() {
         StartRoutine(
             FlyCorrectWord(event, event.correctWord->WordID(), event.correctWord->FullWord()));
       });
+  // A new trace shows in the preview under the tray: the tray goes, so as not to hide it.
+  GEvent_Letter_OnLetterSet::RegisterWhileEnabled(this, [this](const auto&) { trayHeld_ = false; });
 }
 
 Routine GameParticles::FlyCorrectWord(GEvent_Controller_UILetterController_WordCorrect event,
@@ -142,6 +144,7 @@ void GameParticles::HoldOnTray(const Node& preview, const KeyParticle& tile, siz
   if (index + 1 == count) trayRight_ = around.Max().x - on.Max().x;
   trayBottom_ = around.y;
   trayHeight_ = around.height;
+  trayHeld_ = true;
   tray->SetColor(LevelTheme::Current().tile);
 }
 
@@ -150,7 +153,7 @@ void GameParticles::LateUpdate() {
   std::optional<Rect> waiting;
   float shown = 0;
   for (const Ref<KeyParticle>& tile : particleKey_pool_Green.Copies()) {
-    if (!tile || !tile->Waiting()) continue;
+    if (!trayHeld_ || !tile || !tile->Waiting()) continue;
     const Rect on = tile->node().WorldBounds();
     waiting = waiting ? Around(*waiting, on) : on;
     shown = std::max(shown, tile->myCG->Alpha());

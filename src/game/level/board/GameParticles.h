@@ -44,6 +44,7 @@ class GameParticles : public Component {
   float trayBottom_ = 0, trayHeight_ = 0;
   Vec2 trayEdges_;
   float trayAlpha_ = 0;
+  bool trayHeld_ = false;
 };
 
 }  // namespace quillet
