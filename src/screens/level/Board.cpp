@@ -67,6 +67,9 @@ void AddFlyingLetters(Node& effects) {
   Node& flights = effects.AddChild("FlyingLetters");
   flights.Add<Canvas>(Layer::kFlyingLetters);
   auto& particles = flights.Add<GameParticles>();
+  // First, so that the letters are drawn over it.
+  particles.tray = kit::Shape(flights, "shape/pill", kWhite).Named("Tray").At(kCentre).Hidden();
+  particles.trayGroup = particles.tray->node().Add<CanvasGroup>();
   particles.keys_AnimationTime = 0.3f;
   particles.keys_AnimationCurveX = ease::InOut;
   particles.keys_AnimationCurveY = ease::Out;

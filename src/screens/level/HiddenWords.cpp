@@ -24,7 +24,7 @@ constexpr float kWordsTop = 324, kWordsBottom = 50;
 constexpr float kCardTop = 300, kCardFoot = 40;
 
 // The paid tag's widest, before its own scale: the longest translation on one line.
-constexpr float kPaidTagWidest = 380;
+constexpr float kPaidTagWidest = 460;
 
 // In portrait the card hangs from below the header, so that its foot stays clear of the wheel while
 // it is short; a longer one comes down as far as the foot of its space. A wide screen centres it.
@@ -98,21 +98,24 @@ void AddCoinCounter(HiddenWordsPopUp& popUp) {
           .AddState("Hide", {.seconds = 0.3f, .pose = [grow](float t) { grow(1 - t); }});
 }
 
-// A coin and what it earned, in the colour of a reward, rising from the button once the word's
-// letters have landed in it. It says when the coins come, so it grows from the button's outer edge
-// towards the middle of the screen, which keeps it on the screen beside the wheel.
+// A coin and what it earned, in the colour of a reward, rising beside the button once the word's
+// letters have landed in it. It says when the coins come, so it is long: it grows from the button
+// towards the middle of the screen, low enough to pass under the wheel, whose foot is higher than
+// the button's.
 void AddPaidTag(Node& place) {
   const kit::LabelWidget tag = kit::PriceTag(place);
   tag->SetColor(palette::kHoney);
   Node& rising = tag.node().Pivoted({0, 0.5f});
   kit::GrowWithText(rising, *tag, kPaidTagWidest);
   auto& group = rising.Add<CanvasGroup>();
-  constexpr float kSeconds = 2.2f, kLanded = 0.36f, kTagScale = 1.25f;
+  constexpr float kSeconds = 2.2f, kLanded = 0.36f;
+  // From the button's lower right corner.
+  constexpr float kGap = 8, kBelow = 52, kRise = 12;
   const auto pose = [&rising, &group](float t) {
     const float shown = ease::Within(t, kLanded, 1);
-    rising.SetScale(kTagScale * ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
-    rising.At(kTopLeft, {0, 36 + 44 * ease::Out(shown)});
-    group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.85f, 1));
+    rising.SetScale(ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
+    rising.At(kBottomRight, {kGap, -kBelow - kRise * (1 - ease::Out(shown))});
+    group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.9f, 1));
   };
   auto& paid = place.Add<HiddenPaid_listener>();
   paid.AmountText = tag;

@@ -92,6 +92,10 @@ float RefusalSwing(float t) {
   return 30 * std::sin(8 * kPi * shaking) * (1 - shaking * shaking);
 }
 
+// Of the found word's reaction: its tiles have faded in on its letters a quarter of the way
+// through, and the first leaves a frame later.
+constexpr float kTilesOn = 0.28f;
+
 Animator& AddPreviewAnimator(Node& box, CanvasGroup& group, Image& pill) {
   const auto pose = [&box, &group](float x, float scale, float alpha) {
     box.SetAnchoredPosition({x, 0});
@@ -99,9 +103,10 @@ Animator& AddPreviewAnimator(Node& box, CanvasGroup& group, Image& pill) {
     group.SetAlpha(alpha);
   };
   const auto grow = [pose](float t) { pose(0, Lerp(0.92f, 1.f, ease::Spring(t)), 1); };
-  // A found word's tiles take the places of its letters as it fades: growing, it would show its
-  // letters again beside them.
-  const auto cheer = [pose](float t) { pose(0, 1, 1 - ease::Out(t)); };
+  // A found word's tiles stand on its letters, on a pill of their own that goes with the last of
+  // them. The preview is gone before the first leaves: fading under them, it would show through as
+  // each leaves; growing, it would show its letters beside them.
+  const auto cheer = [pose](float t) { pose(0, 1, t < kTilesOn ? 1 : 0); };
   const auto refuse = [pose, &pill](float t) {
     pill.SetColor(palette::kCoral);
     pose(RefusalSwing(t), 1, 1 - ease::Within(t, 0.85f, 1));

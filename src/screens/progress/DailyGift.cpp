@@ -248,10 +248,16 @@ void MakeDailyGiftButton(kit::ButtonWidget button, Node& caption) {
   badge->SetText("!");
   gift.GiftReadyButton = badge;
 
-  Node& waiting = button.node().AddChild("Waiting").At(kBottom, {0, -40}).Sized({204, 56});
-  kit::Shape(waiting, "shape/pill", palette::kShade);
+  // Until the gift is ready, the caption says what the countdown under it counts to.
+  Node& waiting = button.node().AddChild("Waiting").Stretch();
   gift.GiftNotReadyText = waiting;
-  gift.TimerText = kit::Label(waiting, "", 34, kWhite).Stretch({12, 0, 12, 0});
+  kit::Label(waiting, "<GIFT_IN>", 38, kWhite)
+      .At(caption.AnchorMin(), caption.AnchoredPosition())
+      .Sized(caption.Size())
+      .Shadowed();
+  Node& clock = waiting.AddChild("Clock").At(kBottom, {0, -96}).Sized({204, 52});
+  kit::Shape(clock, "shape/pill", palette::kShade);
+  gift.TimerText = kit::Label(clock, "", 34, kWhite).Stretch({12, 0, 12, 0});
 }
 
 }  // namespace quillet

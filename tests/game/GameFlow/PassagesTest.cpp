@@ -1,6 +1,7 @@
 #include "Ads/AdManager.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/PopUpWin.h"
+#include "game/level/board/GameParticles.h"
 #include "game/level/board/KeyParticle.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Service.h"
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
@@ -596,10 +598,17 @@ TEST_F(NewPlayerTest, TheFirstLevelFollowsTheSplashClosely) {
 
 using FlyingLettersTest = FlowTest;
 
+// How much of a picture is seen under a point of the world.
+float SeenUnder(const Image& image, Vec2 point) {
+  if (!image.node().WorldBounds().Contains(point)) return 0;
+  return Opacity(&image.node()) * image.GetColor().a;
+}
+
 // The tiles are wider than the preview's letters: side by side, the first one started beside the
 // word, which then read with its first letter twice, and side by side they hid one another's
 // letters. And each one waits on its letter for its turn: fading in only when its turn came, the
-// last ones came out of the sky where the preview had gone.
+// last ones came out of the sky where the preview had gone. Then the preview faded under them, so
+// that the last ones waited over the empty sky, beside a ghost of the letters that had left.
 TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForItsTurn) {
   StartAtLevel(5);
   std::string word;
@@ -636,12 +645,18 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
   }
   EXPECT_THAT(overlaps, Each(Le(0)));
 
-  // Frame by frame until the last has left its letter: the preview or the tile is seen there.
+  // Frame by frame until the last has left its letter: the preview or the tile is seen there, on
+  // a pill; and once one has gone, nothing of the preview's letters is seen any more.
+  const Image& pill = *FindComponent<PreviewController>()->myImage;
+  const Image& tray = *FindComponent<GameParticles>()->tray;
   std::vector<int> leftAt(tiles.size(), -1);
-  std::vector<int> framesUnseen(tiles.size(), 0);
+  std::vector<int> framesUnseen(tiles.size(), 0), framesOverSky(tiles.size(), 0);
+  int framesGhosted = 0;
   for (int frame = 0; std::ranges::count(leftAt, -1) > 0; ++frame) {
     ASSERT_LT(frame, 5 * 60) << "a tile never left";
     Frames();
+    const bool oneHasGone = std::ranges::count(leftAt, -1) < std::ssize(leftAt);
+    framesGhosted += oneHasGone && Opacity(&preview->node()) > 0.02f;
     for (size_t i = 0; i < tiles.size(); ++i) {
       if (leftAt[i] >= 0) continue;
       if (tiles[i]->node().WorldPosition() != starts[i]) {
@@ -650,9 +665,13 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
       }
       const float seen = std::max(Opacity(&tiles[i]->node()), Opacity(&preview->node()));
       framesUnseen[i] += seen < 0.5f;
+      const Vec2 middle = tiles[i]->node().WorldBounds().Centre();
+      framesOverSky[i] += std::max(SeenUnder(pill, middle), SeenUnder(tray, middle)) < 0.95f;
     }
   }
   EXPECT_THAT(framesUnseen, Each(0));
+  EXPECT_THAT(framesOverSky, Each(0));
+  EXPECT_EQ(framesGhosted, 0);
   std::ranges::sort(leftAt);
   EXPECT_EQ(std::ranges::adjacent_find(leftAt), leftAt.end()) << "they fly in turn";
 }

@@ -8,10 +8,14 @@
 #include "game/level/board/UIDescriptionPanel.h"
 #include "game/level/board/UIGridPanelController.h"
 #include "game/level/hidden/HiddenWordsPopUp.h"
+#include "game/level/hidden/NewHiddenInGameButtonController.h"
+#include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
 #include "screens/kit/Palette.h"
 #include "screens/level/HiddenWords.h"
 #include "services/Analytics/Analytics.h"
@@ -272,6 +276,48 @@ TEST_F(HintsTest, ANewBonusWordShowsWhatItEarnsAndThatItIsPaidAtTheEndOfTheLevel
   driver->Trace(hidden[0]);
   Wait(1);
   EXPECT_THAT(Texts(), Not(Contains(earned))) << "a word found twice earns nothing more";
+}
+
+// The tag stood over the wheel's rim, and, a pale pill, read poorly over its white disc. It stands
+// beside the hidden-words button now, below the wheel: on the screen, clear of the wheel and of
+// every button, with the longest translation on one line at its own size, in every orientation.
+TEST_F(HintsTest, TheBonusWordsTagStandsClearOfTheWheelAndOfTheButtons) {
+  std::vector<std::string> faults;
+  for (Language language :
+       {Language::English, Language::Spanish, Language::French, Language::German}) {
+    StartAtLevel(8, [&](Profile& profile) { profile.Settings.ChosenLanguage = language; });
+    const HiddenPaid_listener& paid = *FindComponent<HiddenPaid_listener>();
+    const std::string text = Localization::Translate("<HIDDEN_PAID_LATER>", {"20"});
+    for (Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}, Vec2{2560, 1440}}) {
+      driver->Resize(size);
+      Wait(1);
+      paid.AmountText->SetText(text);
+      paid.PaidAnim->Play("Paid");
+      Wait(1.3);
+      const auto fault = [&](std::string_view what) {
+        faults.push_back(fmt::format("{} at {}x{}: the tag {}", text, size.x, size.y, what));
+      };
+      const Rect tag = Stage::ScreenRect(*paid.AmountText->node().Parent());
+      const Rect disc = Stage::ScreenRect(FindComponent<LetterControlManager>()->myImage->node());
+      const Vec2 middle = disc.Centre();
+      const Vec2 nearest{std::clamp(middle.x, tag.x, tag.Max().x),
+                         std::clamp(middle.y, tag.y, tag.Max().y)};
+      if ((nearest - middle).Length() < disc.width / 2) fault("stands on the wheel");
+      if (tag.x < 0 || tag.y < 0 || tag.Max().x > size.x || tag.Max().y > size.y) {
+        fault("leaves the screen");
+      }
+      const Rect shown{tag.x, size.y - tag.Max().y, tag.width, tag.height};
+      for (const UiItem& item : UiItem::ListAll()) {
+        if (item.tappable && !item.rect.Intersection(shown).Empty()) fault("hides " + item.name);
+      }
+      const TextLayout& layout = paid.AmountText->GetLayout();
+      if (layout.lines.size() != 1 || layout.fontSize < paid.AmountText->Style().size) {
+        fault("is squeezed");
+      }
+    }
+    Quit();
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 TEST_F(HintsTest, HiddenWordsAreListedOnceAndPaidWhenTheLevelIsWon) {

@@ -1,3 +1,4 @@
+#include "DovrinLocalization/Localization.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/EconomyEvents.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
@@ -10,9 +11,11 @@
 namespace quillet {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 constexpr const char* kPopUp = PopUp::DAILYGIFT_ADV_POPUP;
@@ -156,12 +159,16 @@ TEST_F(DailyGiftTest, ANewPlayerOpensTheFirstGiftOnTheFirstDay) {
   EXPECT_FALSE(Gifts().isGiftReady());
 }
 
+// The countdown stood alone under the calendar, saying nothing of what it counted to.
 TEST_F(DailyGiftTest, TheMenuCountsDownToMidnightAndThenOffersTheGift) {
   StartAtLevel(4);
+  const std::string next = Localization::Translate("<GIFT_IN>");
+  const std::string ready = Localization::Translate("<GIFT>");
   Tap("Home");
   ASSERT_TRUE(WaitUntil([] { return CanTap("DailyGift"); }));
   Wait(1);
   EXPECT_THAT(Texts(), Contains(StartsWith("11:59:")));
+  EXPECT_THAT(Texts(), AllOf(Contains(next), Not(Contains(ready))));
   Tap("DailyGift");
   Wait(2);
   EXPECT_FALSE(CanTap("Claim"));
@@ -169,6 +176,8 @@ TEST_F(DailyGiftTest, TheMenuCountsDownToMidnightAndThenOffersTheGift) {
 
   driver->MoveClock(12 * 3600);
   ASSERT_TRUE(WaitUntil([] { return Gifts().isGiftReady(); }, 40));
+  Wait(1);
+  EXPECT_THAT(Texts(), AllOf(Contains(ready), Not(Contains(next))));
   Tap("DailyGift");
   Claim();
   EXPECT_EQ(Coins(), 10);  // the first of the shipped week

@@ -1,19 +1,29 @@
 #include "game/level/board/GameParticles.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "foundation/events/DataEvents.h"
 #include "foundation/events/LetterEvents.h"
+#include "game/level/LevelTheme.h"
 #include "game/level/WordData.h"
 #include "game/level/board/UIGridPanelController.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Unicode.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace quillet {
 namespace {
 
 constexpr float kHiddenArrivalScale = 0.25f;
+// The tray follows its letters as they leave, and goes with the last one.
+constexpr float kTrayFollowRate = 30;
+constexpr float kTrayFadeSeconds = 0.04f;
+constexpr float kTrayEmptyScale = 0.5f;
 
 float DelayOf(size_t turn) { return 0.1f * static_cast<float>(turn); }
 
@@ -32,6 +42,18 @@ std::vector<Vec2> LettersInPreview(const Node& preview, size_t count) {
   }
   if (middles.size() != count) return {};
   return middles;
+}
+
+// The pill behind the preview's letters.
+Ref<Image> PillOf(const Node& preview) {
+  const Ref<Text> text = preview.GetInChildren<Text>();
+  const Node* box = text ? text->node().Parent() : nullptr;
+  return box ? box->GetInChildren<Image>() : Ref<Image>{};
+}
+
+Rect Around(const Rect& a, const Rect& b) {
+  return Rect::Between({std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
 }
 
 // As large as the tiles can be on their letters without covering one another.
@@ -54,6 +76,8 @@ void GameParticles::OnEnabled() {
         StartRoutine(
             FlyCorrectWord(event, event.correctWord->WordID(), event.correctWord->FullWord()));
       });
+  // A new trace shows in the preview under the tray: the tray goes, so as not to hide it.
+  GEvent_Letter_OnLetterSet::RegisterWhileEnabled(this, [this](const auto&) { trayHeld_ = false; });
 }
 
 Routine GameParticles::FlyCorrectWord(GEvent_Controller_UILetterController_WordCorrect event,
@@ -105,6 +129,51 @@ void GameParticles::Launch(KeyParticle::Flight flight, const Node& preview, size
   flight.curveX = keys_AnimationCurveX;
   flight.curveY = keys_AnimationCurveY;
   particle.Animate(std::move(flight));
+  if (!letters.empty()) HoldOnTray(preview, particle, index, count);
+}
+
+// The tray takes the preview's pill as its first and last letters lie on it, so that it can take
+// the pill's place unseen.
+void GameParticles::HoldOnTray(const Node& preview, const KeyParticle& tile, size_t index,
+                               size_t count) {
+  const Ref<Image> pill = PillOf(preview);
+  if (!tray || !pill) return;
+  const Rect around = pill->node().WorldBounds();
+  const Rect on = tile.node().WorldBounds();
+  if (index == 0) trayLeft_ = on.x - around.x;
+  if (index + 1 == count) trayRight_ = around.Max().x - on.Max().x;
+  trayBottom_ = around.y;
+  trayHeight_ = around.height;
+  trayHeld_ = true;
+  tray->SetColor(LevelTheme::Current().tile);
+}
+
+void GameParticles::LateUpdate() {
+  if (!tray || !trayGroup) return;
+  std::optional<Rect> waiting;
+  float shown = 0;
+  for (const Ref<KeyParticle>& tile : particleKey_pool_Green.Copies()) {
+    if (!trayHeld_ || !tile || !tile->Waiting()) continue;
+    const Rect on = tile->node().WorldBounds();
+    waiting = waiting ? Around(*waiting, on) : on;
+    shown = std::max(shown, tile->myCG->Alpha());
+  }
+  const bool wasShown = trayAlpha_ > 0;
+  trayAlpha_ = waiting ? shown : std::max(0.f, trayAlpha_ - Time::Delta() / kTrayFadeSeconds);
+  tray->node().SetActive(trayAlpha_ > 0);
+  if (trayAlpha_ <= 0) return;
+  trayGroup->SetAlpha(trayAlpha_);
+  // Empty, it shrinks away as it fades, so that it is not seen to wait for anything.
+  tray->node().SetScale(waiting ? 1 : Lerp(kTrayEmptyScale, 1.f, trayAlpha_));
+  if (!waiting) return;
+
+  const float left = waiting->x - trayLeft_, right = waiting->Max().x + trayRight_;
+  const float follow = wasShown ? 1 - std::exp(-kTrayFollowRate * Time::Delta()) : 1;
+  trayEdges_ += (Vec2{left, right} - trayEdges_) * follow;
+  Node& pill = tray->node();
+  const Vec2 scale = pill.Parent() ? pill.Parent()->WorldScale() : Vec2{1, 1};
+  pill.SetWorldPosition({(trayEdges_.x + trayEdges_.y) / 2, trayBottom_ + trayHeight_ / 2});
+  pill.SetSize({(trayEdges_.y - trayEdges_.x) / scale.x, trayHeight_ / scale.y});
 }
 
 }  // namespace quillet

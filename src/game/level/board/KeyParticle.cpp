@@ -20,11 +20,15 @@ Routine KeyParticle::Fly(Flight flight) {
   node().SetWorldPosition(flight.start);
   node().SetScale(flight.startScale);
 
-  // Every tile takes its letter's place as the preview fades, and waits there for its turn: fading
-  // in only when its turn came, the last ones came out of the empty sky where the preview had been.
+  // Every tile takes its letter's place in the preview, which then goes, and waits there for its
+  // turn: fading in only when its turn came, the last ones came out of the empty sky.
+  waiting_ = true;
   co_await Tween(kFadeInSeconds, [this](float t) { myCG->SetAlpha(t); });
   co_await Seconds(flight.delay);
-  co_await Tween(flight.time, [&](float t) { Approach(flight, t); });
+  co_await Tween(flight.time, [&](float t) {
+    waiting_ = t <= 0;  // it is still on its letter at the first step
+    Approach(flight, t);
+  });
 
   node().SetScale(1);
   node().Sized(originalSize).SetActive(false);

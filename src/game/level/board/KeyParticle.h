@@ -33,10 +33,14 @@ class KeyParticle : public Component {
 
   using Component::Animate;
   void Animate(Flight flight) { StartRoutine(Fly(std::move(flight))); }
+  // Shown on its letter of the preview, and not yet on its way.
+  bool Waiting() const { return node().ActiveSelf() && waiting_; }
 
  private:
   Routine Fly(Flight flight);
   void Approach(const Flight& flight, float progress);
+
+  bool waiting_ = false;
 };
 
 }  // namespace quillet
