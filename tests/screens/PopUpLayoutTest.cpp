@@ -4,6 +4,7 @@
 #include "driver/UiItem.h"
 #include "foundation/RemoteConfig/GamePlay_RCSettings.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/persistence/IAP_Sale.h"
 #include "menus/settings/LangSlate.h"
 #include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
@@ -308,7 +309,10 @@ TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
 // strip of a row beyond the whole ones showed under it.
 TEST_P(PopUpLayoutTest, TheShopsListOpensOnWholeEntriesWithItsArrowBelowThem) {
   const std::string shop = "PopUpPool/" + std::string(PopUp::MARKET_ADV_POPUP) + "/";
-  PlayAt(40, [](Profile& profile) { profile.Progression().Unlock_Hint_Bullseye = true; });
+  PlayAt(40, [](Profile& profile) {
+    profile.Progression().Unlock_Hint_Bullseye = true;
+    profile.Sale().SetSale(IAP_SaleType::Sale50percent, DateTime::Now().AddSeconds(3600));
+  });
   Tap("Coins");
   ASSERT_TRUE(WaitForPopUp(PopUp::MARKET_ADV_POPUP));
   Wait(1.5);
@@ -343,6 +347,12 @@ TEST_P(PopUpLayoutTest, TheShopsListOpensOnWholeEntriesWithItsArrowBelowThem) {
   // The view's rectangle runs upwards, the items' downwards.
   EXPECT_GE(arrow->rect.y, Screen::Height() - view.Min().y - 1)
       << "under the list: " << Describe(*arrow);
+  // The sale's countdown stands above the list, clear of the header.
+  EXPECT_THAT(Faults(shop), IsEmpty());
+  const auto sale = std::ranges::find_if(
+      items, [](const UiItem& item) { return item.path.find("/Sale/") != std::string::npos; });
+  ASSERT_NE(sale, items.end()) << "a sale is on";
+  EXPECT_LE(sale->rect.Max().y, Screen::Height() - view.Max().y) << Describe(*sale);
 }
 
 // The video's sign and its word keep a gap between them and a margin inside the button, however

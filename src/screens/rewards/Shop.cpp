@@ -14,8 +14,8 @@ constexpr Vec2 kEntryButtonSize{320, 132};
 constexpr Vec2 kEntryButtonAt{-190, 4};  // its centre, from the entry's right
 constexpr int kSlots = 3;
 constexpr float kHeaderY = -106;
-constexpr float kSaleBesideTheBack =
-    380;  // the sale's centre, in landscape, right of the back button
+// In landscape the sale's countdown stands in the header, between the back button and the title.
+constexpr float kSaleBesideTheBack = 370;
 constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
@@ -243,7 +243,7 @@ void AddHeader(Node& area, NewMarket& shop) {
       .InLandscape(kTop, {0, kHeaderY});
   const auto sale = kit::Counter(area, "icon/discount")
                         .Named("Sale")
-                        .Sized({400, 72})
+                        .Sized({380, 72})
                         .At(kTop, {0, -396})
                         .InLandscape(kTopLeft, {kSaleBesideTheBack, kHeaderY});
   sale->Set(&TextStyle::size, 42);
