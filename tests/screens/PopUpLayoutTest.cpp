@@ -4,6 +4,7 @@
 #include "driver/UiItem.h"
 #include "foundation/RemoteConfig/GamePlay_RCSettings.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "foundation/persistence/IAP_Sale.h"
 #include "menus/settings/LangSlate.h"
 #include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
@@ -93,6 +94,22 @@ std::vector<UiItem> RibbonTailsOf(const std::string& start, std::vector<UiItem> 
   return items;
 }
 
+// The pictures of the level's header, which the items do not list while a popup covers it.
+std::vector<UiItem> HeaderOf() {
+  std::vector<UiItem> pictures;
+  for (const Ref<Image>& image : FindComponents<Image>()) {
+    const Node& node = image->node();
+    if (!node.ActiveInHierarchy() || image->GetColor().a <= 0 ||
+        node.Path().find("/Header/") == std::string::npos || !node.Path().starts_with("Level/")) {
+      continue;
+    }
+    const Rect rect = Stage::ScreenRect(node);
+    pictures.push_back({node.Name(), node.Path(), "",
+                        Rect::Between(FlipY(rect.At(kTopLeft)), FlipY(rect.At(kBottomRight)))});
+  }
+  return pictures;
+}
+
 // What is wrong with the items whose paths begin so: each lies on the screen above the banner, and
 // no button overlaps another button, a text that is not its own or a ribbon's tail, nor a text
 // another text.
@@ -115,6 +132,16 @@ std::vector<std::string> Faults(const std::string& start) {
                          (item.name == "Close" && item.path.find("/Card/") != std::string::npos);
     if (framing && item.rect.Intersection(clear) != item.rect) {
       faults.push_back("against a side: " + Describe(item));
+    }
+  }
+  // A close button out of a card's corner stands clear of the header behind the dialog: on the
+  // coin counter, it hid the coin.
+  const std::vector<UiItem> header = HeaderOf();
+  for (const UiItem& close : items) {
+    if (close.name != "Close" || close.path.find("/Card/") == std::string::npos) continue;
+    for (const UiItem& behind : header) {
+      if (Overlap(close.rect, behind.rect))
+        faults.push_back(Describe(close) + " stands on " + Describe(behind));
     }
   }
   items = RibbonTailsOf(start, std::move(items));
@@ -277,11 +304,15 @@ TEST_P(PopUpLayoutTest, TheShopsNamesKeepClearOfTheirButtons) {
   EXPECT_TRUE(video);
 }
 
-// The arrow that says more shelves lie below shows while some do, and covers no text; in portrait
-// the list opens on whole entries. It stood on the last row's name, which the view's foot cut.
-TEST_P(PopUpLayoutTest, TheShopsArrowCoversNoTextAndItsPortraitListOpensOnWholeEntries) {
+// The arrow that says more shelves lie below shows while some do, below the list and clear of every
+// entry, and the list opens on whole entries. It stood on the last row's names, and in landscape a
+// strip of a row beyond the whole ones showed under it.
+TEST_P(PopUpLayoutTest, TheShopsListOpensOnWholeEntriesWithItsArrowBelowThem) {
   const std::string shop = "PopUpPool/" + std::string(PopUp::MARKET_ADV_POPUP) + "/";
-  PlayAt(40, [](Profile& profile) { profile.Progression().Unlock_Hint_Bullseye = true; });
+  PlayAt(40, [](Profile& profile) {
+    profile.Progression().Unlock_Hint_Bullseye = true;
+    profile.Sale().SetSale(IAP_SaleType::Sale50percent, DateTime::Now().AddSeconds(3600));
+  });
   Tap("Coins");
   ASSERT_TRUE(WaitForPopUp(PopUp::MARKET_ADV_POPUP));
   Wait(1.5);
@@ -300,9 +331,7 @@ TEST_P(PopUpLayoutTest, TheShopsArrowCoversNoTextAndItsPortraitListOpensOnWholeE
     beyond |= shown < rect.height - 1;
     if (shown < 1) continue;
     if (shown >= rect.height - 1) ++whole;
-    if (!Screen::IsLandscape()) {  // there the cut row fades out under the arrow
-      EXPECT_NEAR(shown, rect.height, 1) << entry->Path() << " is cut by the list's foot";
-    }
+    EXPECT_NEAR(shown, rect.height, 1) << entry->Path() << " is cut by the list's foot";
   }
   EXPECT_GE(whole, 3);
   const std::vector<UiItem> items = UiItem::ListAll();
@@ -315,6 +344,48 @@ TEST_P(PopUpLayoutTest, TheShopsArrowCoversNoTextAndItsPortraitListOpensOnWholeE
     if (item.text.empty() || !item.path.starts_with(shop)) continue;
     EXPECT_FALSE(Overlap(item.rect, arrow->rect)) << Describe(item);
   }
+  // The view's rectangle runs upwards, the items' downwards.
+  EXPECT_GE(arrow->rect.y, Screen::Height() - view.Min().y - 1)
+      << "under the list: " << Describe(*arrow);
+  // The sale's countdown stands above the list, clear of the header.
+  EXPECT_THAT(Faults(shop), IsEmpty());
+  const auto sale = std::ranges::find_if(
+      items, [](const UiItem& item) { return item.path.find("/Sale/") != std::string::npos; });
+  ASSERT_NE(sale, items.end()) << "a sale is on";
+  EXPECT_LE(sale->rect.Max().y, Screen::Height() - view.Max().y) << Describe(*sale);
+}
+
+// The video's sign and its word keep a gap between them and a margin inside the button, however
+// long the word. The German word filled the button and touched the sign.
+TEST_P(PopUpLayoutTest, TheShopsWatchButtonKeepsItsSignAndWordApart) {
+  constexpr float kLeastGap = 14, kLeastMargin = 28;  // in the entry's units
+  PlayAt(40);
+  RemoteConfigManager::GamePlaySettings().NO_COINS_BEHAVIOUR_2 = 3;  // the video's own entry
+  Tap("Coins");
+  ASSERT_TRUE(WaitForPopUp(PopUp::MARKET_ADV_POPUP));
+  Wait(1.5);
+  int buttons = 0;
+  for (const Ref<Text>& word : FindComponents<Text>()) {
+    const Node* body = word->node().Parent();
+    if (!word->node().ActiveInHierarchy() || !body || !body->Parent() ||
+        body->Parent()->Name() != "WatchForCoins") {
+      continue;
+    }
+    const auto parts = body->Children();
+    const auto sign = std::ranges::find_if(parts, [](const Ref<Node>& child) {
+      return child->Get<Image>() &&
+             child->Get<Image>()->GetSprite() == Sprites::Find("glyph/video");
+    });
+    ASSERT_NE(sign, parts.end()) << body->Path();
+    const float unit = Stage::ScreenRect(*body).width / body->Size().x;
+    const auto [first, last] = Letters(*word);
+    EXPECT_GE(first - Stage::ScreenRect(**sign).Max().x, kLeastGap * unit)
+        << "\"" << word->VisibleText() << "\" against its sign";
+    EXPECT_GE(Stage::ScreenRect(*body).Max().x - last, kLeastMargin * unit)
+        << "\"" << word->VisibleText() << "\" against the button's end";
+    ++buttons;
+  }
+  EXPECT_GE(buttons, 1);
 }
 
 // The wheel's two claim buttons part their words from their amounts alike, a space apart and at
@@ -462,30 +533,47 @@ Rect LargestPicture(const Node& root) {
   return largest;
 }
 
-// The toast takes the banner's strip whole from its first frame to its last: narrower, or popping
-// up from nothing, it let the banner's words and edges show beside and through it.
-TEST_P(PopUpLayoutTest, TheBackKeysToastCoversTheBannerWholeWhileItStands) {
+// The width of the words drawn under a node, as they stand on the screen now.
+float WordsWidth(const Node& root) {
+  for (const Ref<Text>& text : FindComponents<Text>()) {
+    if (text->node().ActiveInHierarchy() && text->node().Path().starts_with(root.Path() + "/")) {
+      const auto [left, right] = Letters(*text);
+      return right - left;
+    }
+  }
+  return 0;
+}
+
+// The toast takes the banner's strip whole from its first frame to its last, its words on it from
+// the first: narrower, or popping up from nothing, it let the banner's words and edges show beside
+// and through it, and as its words grew from nothing the strip stood empty for a frame.
+TEST_P(PopUpLayoutTest, TheBackKeysToastTakesTheBannersStripWholeWithItsWordsWhileItStands) {
   PlayAt(40);
   const Node* banner = HostChild("BannerAd");
   ASSERT_NE(banner, nullptr) << "a level shows the banner";
   const Rect strip = Stage::ScreenRect(*banner->Find("Strip"));
   driver->Back();
-  int framesShown = 0;
+  std::vector<float> widths;  // of the words, each frame
   std::vector<int> framesUncovered;
   for (int frame = 0; frame < 5 * 60; ++frame) {
     Frames();
     const Node* toast = HostChild("Toast");
     if (!toast) {
-      if (framesShown > 0) break;
+      if (!widths.empty()) break;
       continue;
     }
-    ++framesShown;
+    widths.push_back(WordsWidth(*toast));
     const Rect covered = LargestPicture(*toast).Intersection(strip);
     if (covered.width < strip.width - 1 || covered.height < strip.height - 1)
       framesUncovered.push_back(frame);
   }
-  EXPECT_GT(framesShown, 30);
+  ASSERT_GT(widths.size(), 30);
   EXPECT_THAT(framesUncovered, IsEmpty());
+  const float steady = widths[widths.size() / 2];
+  EXPECT_GT(steady, 0);
+  for (size_t frame = 0; frame < widths.size(); ++frame) {
+    EXPECT_GT(widths[frame], 0.9f * steady) << "the words at the toast's frame " << frame;
+  }
 }
 
 // The open chest's way on stands under it, clear of the chest and its sparkle, as on a phone:

@@ -9,15 +9,16 @@ namespace {
 constexpr float kDialogWidth = 900;
 constexpr float kDialogTextWidth = 780;
 
-// It takes the strip that the game keeps free for the banner, whole and opaque from its first
-// frame, so that it covers only the ad and none of it shows beside or through the toast; its words
-// pop in on it. The strip is wide enough for the longest language's sentence on one line.
+// It takes the strip that the game keeps free for the banner, whole and opaque and with its words
+// from its first frame, so that none of the ad shows beside or through it and the strip never
+// stands empty between the two. The strip is wide enough for the longest language's sentence on
+// one line.
 Node& BuildToast(Node& parent, const std::string& text) {
   Node& root = kit::ScreenCanvas(parent, "Toast", Layer::kToast, Canvas::Space::kOverlay);
   Node& strip = root.AddChild("Strip").Pivoted(kBottom).Span({0, 0}, {1, 0});
   strip.SetSize(kVertical, HouseAds::kBannerHeight);
   kit::Shape(strip, "shape/pixel", palette::kInk);
-  kit::PopIn(kit::Label(strip, text, 40, kWhite).Stretch({40, 8, 40, 8}));
+  kit::Label(strip, text, 40, kWhite).Stretch({40, 8, 40, 8});
   return root;
 }
 

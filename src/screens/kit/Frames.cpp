@@ -19,6 +19,10 @@ constexpr float kCloseOverhang = kCloseSize / 2 - kCloseInset.x;
 constexpr float kSideGap = 40;
 constexpr float kLandscapeSideGap = 120;
 constexpr float kVerticalMargin = 150;  // room for the ribbon and the close button
+constexpr float kCardDrop = 28;         // below the middle, as the ribbon stands out above
+// In landscape the header's counters stand where a large card's top corners would: the card keeps
+// this far below the screen's top, so that its close button covers nothing of them.
+constexpr float kLandscapeHeaderRoom = 190;
 
 // A title's ribbon widens for a long title, and its card with it where the card is too narrow, so
 // that the title keeps its size and the ribbon's tails keep clear of the close button.
@@ -54,7 +58,9 @@ class RibbonFit : public Component {
 void KeepOnScreen(Node& card, Node& screen) {
   const Action fit = [&card, &screen] {
     const float side = kCloseOverhang + (Screen::IsLandscape() ? kLandscapeSideGap : kSideGap);
-    const Vec2 needed = card.Size() + Vec2{2 * side, kVerticalMargin};
+    const float vertical =
+        Screen::IsLandscape() ? 2 * (kLandscapeHeaderRoom - kCardDrop) : kVerticalMargin;
+    const Vec2 needed = card.Size() + Vec2{2 * side, vertical};
     card.SetScale(std::min({1.f, screen.Size().x / needed.x, screen.Size().y / needed.y}));
   };
   WhenResized(card, fit);
@@ -126,7 +132,7 @@ DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title,
   Node& root = FullScreenPopUp(parent, std::move(name), layer);
   Node& content = root.AddChild("Content").Stretch();
   KeepAbove(*root.Find("BannerSpace"), content);
-  Node& card = Card(content, cardSize).At(kCentre, {0, -28});
+  Node& card = Card(content, cardSize).At(kCentre, {0, -kCardDrop});
   KeepOnScreen(card, content);
   const auto heading =
       Ribbon(card, std::move(title), ribbon).At(kTop, {0, -4}).Sized({RibbonFit::kLeastWidth, 128});

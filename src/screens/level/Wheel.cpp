@@ -147,7 +147,9 @@ LetterControlManager& BuildWheel(const LevelFrame& frame) {
   wheel.RadialLayout = AddRing(root);
   wheel.LetterPool.original = BuildLetter<SingleLetter>;
   wheel.LetterPool.parent = wheel.RadialLayout->node();
-  wheel.AlphaDropOff_Shuffle = {{0, 0}, {0.2f, 0}, {0.7f, 1}, {1, 1}};
+  // Unseen while bunched in the middle, where they would read as a jumble; they fade in as they
+  // spread to their places.
+  wheel.AlphaDropOff_Shuffle = {{0, 0}, {0.55f, 0}, {1, 1}};
   wheel.anim_duration = 0.3f;
 
   kit::RoundButton(frame.shuffle, "Shuffle", "glyph/shuffle", frame.shuffle.Size().x)

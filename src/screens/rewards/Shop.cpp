@@ -10,13 +10,19 @@ namespace quillet {
 namespace {
 
 constexpr Vec2 kEntrySize{900, 200};
+constexpr Vec2 kEntryButtonSize{320, 132};
+constexpr Vec2 kEntryButtonAt{-190, 4};  // its centre, from the entry's right
 constexpr int kSlots = 3;
 constexpr float kHeaderY = -106;
+// In landscape the sale's countdown stands in the header, between the back button and the title.
+constexpr float kSaleBesideTheBack = 370;
 constexpr Vec2 kAmountSize{112, 62};
 constexpr float kAmountTextSize = 46;
 // The longest translation of "watch" still fits at this size.
 constexpr float kWatchTextSize = 48;
-constexpr float kWatchWidest = 334;  // the name beside it shrinks to keep clear
+constexpr float kWatchWidest = 360;  // the name beside it shrinks to keep clear
+constexpr float kWatchSignGap = 20;  // between the video's sign and the word
+constexpr float kWatchEndMargin = 34;
 constexpr Vec2 kBundleTagSize{270, 54};
 constexpr float kNameLeft = 221;
 constexpr float kNameWidest = 310;  // until the button beside it is laid out
@@ -24,8 +30,8 @@ constexpr float kNameWidest = 310;  // until the button beside it is laid out
 kit::ButtonWidget AddEntryButton(Node& entry, const char* name, std::string text, const char* icon,
                                  Color color) {
   return kit::Button(entry, name, std::move(text), color)
-      .Sized({320, 132})
-      .At(kRight, {-190, 4})
+      .Sized(kEntryButtonSize)
+      .At(kRight, kEntryButtonAt)
       .WithIcon(icon);
 }
 
@@ -120,8 +126,10 @@ void FillVideoEntry(Node& entry, AdButton& offer) {
   AddName(entry, "<SHOP_FREE_COINS>", watch);
   // A word stands where the other entries have a number, so the sign of a video gives it room.
   watch.icon->node().Span(kBottomLeft, kTopLeft, {28, 34, -92, 46});
-  watch.label->node().Stretch({98, 14, 20, 26});
+  watch.label->node().Stretch({92 + kWatchSignGap, 14, kWatchEndMargin, 26});
   watch.label->Set(&TextStyle::size, kWatchTextSize).Set(&TextStyle::wraps, false);
+  // It grows leftwards, its end in line with the prices' below it.
+  watch.node().Pivoted(kRight).At(kRight, kEntryButtonAt + Vec2{kEntryButtonSize.x / 2, 0});
   kit::GrowWithText(watch, *watch.label, kWatchWidest);
 
   const auto loader = kit::Shape(entry, "shape/card", palette::kCream.WithAlpha(0.85f)).Hidden();
@@ -145,10 +153,11 @@ NewMarketSlate& BuildVideoEntry(Node& parent) {
 constexpr float kRowGap = 28 + kBundleTagSize.y / 2;
 constexpr Insets kShelfPadding{0, 24, 0, 60};
 constexpr float kShelvesTop = 440;
-constexpr float kShelvesTopInLandscape = 260;
-constexpr float kRowFoot = 24;     // below a card, for its shadow
-constexpr float kCueRoom = 150;    // for the arrow under the rows
-constexpr float kCueFromTop = 72;  // the arrow's centre, below the last row
+constexpr float kShelvesTopInLandscape = 190;  // under the header, which holds the sale there
+constexpr float kRowFoot = 24;                 // below a card, for its shadow
+constexpr float kCueRoom = 150;                // for the arrow under the rows
+constexpr float kCueRoomInLandscape = 120;     // so that a screen 1080 high holds three rows
+constexpr float kCueFromTop = 72;              // the arrow's centre, below the last row
 
 // While shelves lie below the view, an arrow says so; a tap on it glides to the end.
 class MoreBelow : public Component {
@@ -175,27 +184,18 @@ class MoreBelow : public Component {
   static constexpr float kGlideSeconds = 0.4f;
 };
 
-// In portrait the view ends under its last whole row and the arrow stands in the room below it,
-// clear of every name however far the list has scrolled. In landscape the view runs to the foot of
-// the screen, whose cut row fades out, and the arrow stands on the fade between the two columns.
-void PlaceShelves(Node& area, Node& view, Node& cue, Node& fade, Node& arrow) {
+// The view ends under its last whole row and the arrow stands in the room below it, clear of every
+// name however far the list has scrolled.
+void PlaceShelves(Node& area, Node& view, Node& cue, Node& arrow) {
   const bool landscape = Screen::IsLandscape();
   const float top = landscape ? kShelvesTopInLandscape : kShelvesTop;
-  float below = 0;
-  if (!landscape) {
-    const float pitch = kEntrySize.y + kRowGap;
-    const float room = area.Size().y - top - kCueRoom;
-    const int rows = std::max(1, int((room - kShelfPadding.top - kRowFoot + kRowGap) / pitch));
-    below = area.Size().y - top - (kShelfPadding.top + rows * pitch - kRowGap + kRowFoot);
-  }
+  const float pitch = kEntrySize.y + kRowGap;
+  const float room = area.Size().y - top - (landscape ? kCueRoomInLandscape : kCueRoom);
+  const int rows = std::max(1, int((room - kShelfPadding.top - kRowFoot + kRowGap) / pitch));
+  const float below = area.Size().y - top - (kShelfPadding.top + rows * pitch - kRowGap + kRowFoot);
   view.Stretch({.top = top, .bottom = below});
-  cue.SetSize(kVertical, landscape ? kCueRoom : below);
-  fade.SetActive(landscape);
-  if (landscape) {
-    arrow.At(kBottom, {0, 66});
-  } else {
-    arrow.At(kTop, {0, -kCueFromTop});
-  }
+  cue.SetSize(kVertical, below);
+  arrow.At(kTop, {0, -std::min(kCueFromTop, below / 2)});
 }
 
 void AddMoreBelow(Node& area, ScrollView& view) {
@@ -203,14 +203,12 @@ void AddMoreBelow(Node& area, ScrollView& view) {
   more.view = view;
   // Beside the view rather than in it, so that the view's edge does not cut it.
   Node& cue = area.AddChild("MoreBelow").Span(kBottomLeft, kBottomRight).Pivoted(kBottom);
-  Node& fade = kit::Shape(cue, "shape/fade", palette::kDusk).node();
-  fade.SetScale({1, -1});
   Node& arrow = kit::RoundButton(cue, "MoreBelow", "glyph/arrow_down", 96)
                     .OnClick(more, &MoreBelow::GlideToTheEnd)
                     .node();
   more.cue = cue;
-  const auto place = [&area, &view = view.node(), &cue, &fade, &arrow] {
-    PlaceShelves(area, view, cue, fade, arrow);
+  const auto place = [&area, &view = view.node(), &cue, &arrow] {
+    PlaceShelves(area, view, cue, arrow);
   };
   kit::WhenResized(area, place);
   kit::WhenTurned(view.node(), [place](bool) { place(); });
@@ -245,9 +243,9 @@ void AddHeader(Node& area, NewMarket& shop) {
       .InLandscape(kTop, {0, kHeaderY});
   const auto sale = kit::Counter(area, "icon/discount")
                         .Named("Sale")
-                        .Sized({400, 72})
+                        .Sized({380, 72})
                         .At(kTop, {0, -396})
-                        .InLandscape(kTop, {0, -220});
+                        .InLandscape(kTopLeft, {kSaleBesideTheBack, kHeaderY});
   sale->Set(&TextStyle::size, 42);
   shop.DTO_GO = sale;
   shop.DTO_Text = sale;

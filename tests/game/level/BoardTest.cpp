@@ -8,6 +8,7 @@
 #include "game/level/wheel/SingleLetter.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Polyline.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
@@ -104,6 +105,41 @@ TEST_F(BoardTest, AShuffleReordersTheWheelAloneAndTakesNoTraceMeanwhile) {
   EXPECT_NE(WheelOrder(), before);
   EXPECT_TRUE(std::ranges::is_permutation(WheelOrder(), before));
   EXPECT_EQ(Session().MainWord_Shuffled, before);
+}
+
+// A new board's letters spread from the wheel's middle as they fade in, and none can be read
+// while they stand bunched there: drawn clearly on their way out, they read as a jumble.
+TEST_F(BoardTest, ANewWheelsLettersStayFaintUntilTheyHaveSpreadOut) {
+  PlayLevel(kFullestLevel);
+  Scenes::Load(GameFlow::kGameScene);
+  ASSERT_TRUE(WaitUntil([] { return !Driver::Playable(); }));
+  struct Sample {
+    Ref<SingleLetter> letter;
+    float distance = 0;  // from the wheel's middle
+    float alpha = 0;
+  };
+  std::vector<Sample> samples;
+  for (int frame = 0; frame < 10 * 60 && !Driver::Playable(); ++frame) {
+    Frames();
+    for (const Ref<SingleLetter>& letter : FindComponents<SingleLetter>()) {
+      if (!letter->node().ActiveInHierarchy()) continue;
+      samples.push_back(
+          {letter, letter->node().AnchoredPosition().Length(), letter->myCG->Alpha()});
+    }
+  }
+  ASSERT_TRUE(Driver::Playable());
+  int onTheirWay = 0;
+  for (const Sample& sample : samples) {
+    if (!sample.letter) continue;  // the board before
+    const float rest = sample.letter->node().AnchoredPosition().Length();
+    if (sample.distance > rest - 1) continue;
+    ++onTheirWay;
+    if (sample.alpha > 1 / 3.f) {
+      EXPECT_GE(sample.distance, rest * 2 / 3)
+          << sample.letter->myChar << " drawn at " << sample.alpha << " near the middle";
+    }
+  }
+  EXPECT_GT(onTheirWay, 7 * 5) << "the letters spread out";
 }
 
 TEST_F(BoardTest, TheGridStaysInsideItsPanelAtEverySize) {
