@@ -1,4 +1,5 @@
 #include "foundation/Corvel/OstrelController.h"
+#include "foundation/persistence/Profile.h"
 #include "platform/media/VideoPlayer.h"
 #include "screens/common/Background.h"
 #include "screens/flow/FlowScreens.h"
@@ -7,10 +8,28 @@
 #include "services/splash/OstrelSplashMoreGames.h"
 #include "services/splash/OstrelSplashVideoPlay.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/toolkit/ResolutionChecker.h"
 
 namespace quillet {
 namespace {
+
+// A returning player's landscape is known as soon as the profile is, while the splash still covers
+// the screen: it comes in there, unseen. Left to the first level, it came in over the bare
+// landscape after the splash, and then through the board as the board came in.
+class LandscapeUnderTheSplash : public Component {
+ public:
+  Ref<BackgroundCanvas> landscape;
+
+  void Update() override {
+    if (BackgroundCanvasManager::isInstanceNull()) return;
+    const Profile* profile = Profile::instance();
+    if (!profile) return;
+    // A new player's landscape waits for the first level, as the canvas itself does.
+    if (landscape && !profile->NewProfile) landscape->ChangeBG();
+    SetEnabled(false);
+  }
+};
 
 void AddVideo(Node& scene) {
   Node& root = kit::ScreenCanvas(scene, "SplashVideo", Layer::kSplashVideo);
@@ -36,6 +55,7 @@ void BuildSplashScene(Node& scene) {
   // The backdrop of the consent popup, until the player's own landscape is known.
   const Ref landscape = BuildBackground(scene).Get<BackgroundCanvas>();
   landscape->background->SetSprite(Sprites::Find("backgrounds/forest_dawn"));
+  loader.Add<LandscapeUnderTheSplash>().landscape = landscape;
 
   Node& splash = kit::ScreenCanvas(scene, "SplashCanvas", Layer::kSplash);
   BuildBackgroundMirror(splash);

@@ -596,6 +596,32 @@ TEST_F(NewPlayerTest, TheFirstLevelFollowsTheSplashClosely) {
   EXPECT_TRUE(WaitForPopUp("Level1Choice"));
 }
 
+using LaunchTest = FlowTest;
+
+// A returning player's landscape comes in while the splash still covers the screen. Left to the
+// first level, it faded in over the bare landscape after the splash, and then through the board.
+TEST_F(LaunchTest, AReturningPlayersLandscapeStandsAsTheSplashLifts) {
+  StartFrom(8, [](Profile& profile) { profile.Cheat_SetRankAndExp(0, 3); });
+  const auto splashSeen = [] {
+    const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
+    return video ? Opacity(&video->rawImage->node()) : 0;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return splashSeen() > 0.5f; }));
+  const Sprite* first = nullptr;  // the landscape seen as the splash lifts
+  int framesChanging = 0;
+  for (int frame = 0; !(Board() && Exposure(Board()) > 0.999f); ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the level never came";
+    Frames();
+    if (splashSeen() > 0.999f) continue;
+    if (!first) first = *BackgroundCanvas::CurrentBackground;
+    framesChanging += *BackgroundCanvas::InTransition;
+  }
+  const Sprite* own = BackgroundCanvasManager::i()->GetCurrentBackgroundSprite();
+  ASSERT_NE(own, Sprites::Find("backgrounds/forest_dawn")) << "the splash shows this one anyway";
+  EXPECT_EQ(first, own);
+  EXPECT_EQ(framesChanging, 0);
+}
+
 using FlyingLettersTest = FlowTest;
 
 // How much of a picture is seen under a point of the world.
