@@ -144,9 +144,10 @@ Node& AddPlace(Node& parent, const char* name, Vec2 portrait, Vec2 landscape) {
 
 Node& BuildLevelUpPopUp(Node& parent) {
   Node& root = kit::ScreenCanvas(parent, "PopUpNewLevel", Layer::kLevelUp);
-  BuildBackgroundMirror(root);
+  Node& landscape = BuildBackgroundMirror(root);
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
+  popUp.landscape = landscape;
   popUp.myCG = root.GetOrAdd<CanvasGroup>();
   // What the card says, apart from its dimmer: it goes as soon as the player goes on.
   Node& card = root.AddChild("Card").Stretch();
