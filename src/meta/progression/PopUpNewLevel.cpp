@@ -58,6 +58,7 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
 
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
+  if (landscape) landscape->SetActive(true);
   if (contentCG) {
     contentCG->SetAlpha(1);
     contentCG->node().SetActive(true);
@@ -119,6 +120,7 @@ bool PopUpNewLevel::HandOverTheDimmer() {
 // the tap is answered; its dimmer stays until the next board stands behind it, as gone at once it
 // would leave the bare landscape to change alone.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
+  if (landscape) landscape->SetActive(false);  // the same landscape lies behind, bare
   if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
   co_await GameController::LeaveOntoTheNextBoard(myCG);
   node().SetActive(false);

@@ -47,6 +47,11 @@ class PopUpNewLevel : public AdvancedPopUp {
   Ref<Animator> _animator;     // with the state "Show"
   Ref<CanvasGroup> myCG;       // optional: fades as the popup leaves onto the next level
   Ref<CanvasGroup> contentCG;  // optional: the card without its dimmer, gone as the player goes on
+  // Optional, behind the dimmer: hides the win popup as the card comes. It goes as the card leaves
+  // onto the next level, so that the next board stands whole behind the dimmer while a new
+  // landscape comes in: under a picture of the landscape the board would seem to fade in through
+  // both landscapes as the dimmer lifts.
+  Ref<Node> landscape;
   Ref<Node> _endGameParticles;
   Ref<PopUpNewLevel_Inner> NoUnlock;
   Ref<PopUpNewLevel_Inner> WithUnlock;

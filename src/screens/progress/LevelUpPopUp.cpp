@@ -144,9 +144,10 @@ Node& AddPlace(Node& parent, const char* name, Vec2 portrait, Vec2 landscape) {
 
 Node& BuildLevelUpPopUp(Node& parent) {
   Node& root = kit::ScreenCanvas(parent, "PopUpNewLevel", Layer::kLevelUp);
-  BuildBackgroundMirror(root);
+  Node& landscape = BuildBackgroundMirror(root);
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
+  popUp.landscape = landscape;
   popUp.myCG = root.GetOrAdd<CanvasGroup>();
   // Behind the card, as behind the win popup's crest: in front, it crossed out the ribbon's title.
   Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);

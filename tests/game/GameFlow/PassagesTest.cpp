@@ -137,8 +137,10 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     int frames = 0;
     float oldBoardSeen = 0;
     int framesFadingTwo = 0;
-    int framesLandscapeThroughBoard = 0;  // a new landscape coming in while the board fades
-    bool boardBeforeLandscape = false;    // the new board was whole while a landscape came in
+    // A new landscape coming in while the board is half seen, itself or through a picture of the
+    // landscape that a popup draws over it.
+    int framesLandscapeThroughBoard = 0;
+    bool boardBeforeLandscape = false;  // the new board was whole while a landscape came in
     int framesBare = 0;  // with neither a board nor a popup half seen: the landscape alone
     bool loadingShown = false;
     float bannerLeap = 0;  // the most that the banner became more opaque in one frame
@@ -168,7 +170,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
                          Fading(Opacity(FindComponent<LoadingScreenManager>()->SceneThings.Get()));
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeThroughBoard +=
-          *BackgroundCanvas::InTransition && Fading(Opacity(board));
+          *BackgroundCanvas::InTransition && Fading(Exposure(board));
       watched.boardBeforeLandscape |= *BackgroundCanvas::InTransition && Opacity(board) >= 1;
       watched.framesBare += BoardOrPopUpSeen(board) < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
