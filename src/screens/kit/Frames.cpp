@@ -95,7 +95,7 @@ FadePopUp& Fader(Node& node) {
   return fader;
 }
 
-Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content) {
+Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntrance entrance) {
   using Panel = Template_Animation_UIPanel;
   auto& animator = faded.Add<Animator>();
   auto& panel = faded.Add<Panel>();
@@ -107,8 +107,11 @@ Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content) {
     content.SetScale(Lerp(0.7f, 1.f, growth));
   };
   animator.AddState("Hidden", {.pose = [pose](float) { pose(0, 0); }})
-      .AddState("In", {.seconds = 0.32f,
-                       .pose = [pose](float t) { pose(ease::Out(t), ease::Spring(t)); },
+      .AddState("In", {.seconds = entrance.seconds,
+                       .pose =
+                           [pose, soft = entrance.soft](float t) {
+                             pose(soft ? ease::InOut(t) : ease::Out(t), ease::Spring(t));
+                           },
                        .events = {{1, [&panel] { panel.Animator_FireInEnds(); }}},
                        .next = Panel::kShownState})
       .AddState(Panel::kShownState, {.pose = [pose](float) { pose(1, 1); }})
