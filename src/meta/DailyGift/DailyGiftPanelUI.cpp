@@ -17,7 +17,7 @@
 namespace quillet {
 namespace {
 
-constexpr float kStillLifts = 0.4f;
+constexpr float kStillLifts = 0.5f;
 constexpr float kClosingFade = 0.5f;
 constexpr float kParticleFade = 1;
 constexpr float kSecondsBetweenSlates = 0.1f;

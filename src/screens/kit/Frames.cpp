@@ -102,9 +102,10 @@ Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntranc
   panel._anim = animator;
   animator.realTime = true;
 
-  const auto pose = [&group = faded.GetOrAdd<CanvasGroup>(), &content](float alpha, float growth) {
+  const auto pose = [&group = faded.GetOrAdd<CanvasGroup>(), &content, from = entrance.grownFrom](
+                        float alpha, float growth) {
     group.SetAlpha(alpha);
-    content.SetScale(Lerp(0.7f, 1.f, growth));
+    content.SetScale(Lerp(from, 1.f, growth));
   };
   animator.AddState("Hidden", {.pose = [pose](float) { pose(0, 0); }})
       .AddState("In", {.seconds = entrance.seconds,

@@ -27,6 +27,7 @@ FadePopUp& Fader(Node& node);
 // standing, where nothing else moves to carry the eye.
 struct PanelEntrance {
   float seconds = 0.32f;
+  float grownFrom = 0.7f;  // the content's scale as it starts
   bool soft = false;
 };
 

@@ -233,7 +233,8 @@ Node& BuildDailyGiftPopUp(Node& parent) {
   dialog.panel._anim->Destroy();
   dialog.panel.Destroy();
   Node& content = *dialog.card.Parent();
-  popUp.cardMotion = kit::PanelMotion(content, content, {.seconds = 0.5f, .soft = true});
+  popUp.cardMotion =
+      kit::PanelMotion(content, content, {.seconds = 0.6f, .grownFrom = 0.85f, .soft = true});
 
   AddInvitation(dialog.card, popUp);
   popUp.scrollRect = AddSchedule(dialog.card);

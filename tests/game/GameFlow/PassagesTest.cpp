@@ -484,6 +484,16 @@ class DailyGiftAtStartTest : public FlowTest {
     });
     ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
   }
+  // The first gift comes as the third level starts, while the second's win popup is still up.
+  void GoOnFromTheSecondLevelWithTheGiftDue() {
+    StartAtLevel(2, [](Profile& profile) {
+      profile.SetNextGiftIndex(0);
+      profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+    });
+    FindAllWords();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+    Tap("Continue");
+  }
 };
 
 using PopUpDimmerTest = DailyGiftAtStartTest;
@@ -517,20 +527,13 @@ TEST_F(PopUpDimmerTest, TheDailyGiftStandsOverTheBoard) {
   EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
-// The first daily gift comes as the third level starts, while the second's win popup is still up.
-// Its cover was the dimmed landscape, which cut the win popup away in one frame: now the cover is
-// the screen itself, and the win popup fades into the gift.
+// The first daily gift's cover was the dimmed landscape, which cut the second level's win popup
+// away in one frame: now the cover is the screen itself, and the win popup fades into the gift.
 TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
-  StartAtLevel(2, [](Profile& profile) {
-    profile.SetNextGiftIndex(0);
-    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
-  });
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
-  Tap("Continue");
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   const float largestStep =
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  // A cut changed it by 0.047; the crossfade changes it by less than 0.007 in any frame.
+  // A cut changed it by 0.047; the card's own way in, after the still, by up to 0.015 in a frame.
   EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
 }
 
@@ -538,13 +541,7 @@ TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
 // win popup: lifting while the gift's card came in, it showed both popups at once, each half seen,
 // for most of a second. The win popup now leaves onto the dimmed board before the card comes in.
 TEST_F(PopUpDimmerTest, TheWinPopUpLeavesBeforeTheDailyGiftComes) {
-  StartAtLevel(2, [](Profile& profile) {
-    profile.SetNextGiftIndex(0);
-    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
-  });
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
-  Tap("Continue");
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
   ASSERT_NE(still, nullptr);
   // How much of the win popup is seen: itself, or in the still while it holds it.
