@@ -12,11 +12,12 @@
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/Fade.h"
 #include "ui/toolkit/ResolutionChecker.h"
+#include "ui/toolkit/Template_Animation_UIPanel.h"
 
 namespace quillet {
 namespace {
 
-constexpr float kOpeningFade = 1;
+constexpr float kStillLifts = 0.5f;
 constexpr float kClosingFade = 0.5f;
 constexpr float kParticleFade = 1;
 constexpr float kSecondsBetweenSlates = 0.1f;
@@ -58,12 +59,17 @@ void DailyGiftPanelUI::LayOutSchedule() {
 }
 
 void DailyGiftPanelUI::Open() {
-  // The cover is a still of the screen without the popup, which then shows through it.
-  PopUpForegroundCanvas::CrossFadeFromTheScreen(kOpeningFade, [this, opening = EnabledLifetime()] {
-    if (opening.Alive()) StartRoutine(BringSlatesIn());
+  // The cover is a still of the screen as it was, perhaps with the last popup on it. It lifts
+  // first onto this popup's dimmer alone, and the card comes in after: lifting as the card showed,
+  // it showed both popups at once.
+  PopUpForegroundCanvas::CrossFadeFromTheScreen(kStillLifts, [this, opening = EnabledLifetime()] {
+    if (!opening.Alive()) return;
+    StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
+    cardMotion->StartEnterAnimation([this, opening] {
+      if (opening.Alive()) StartRoutine(BringSlatesIn());
+    });
   });
   myCG->SetAlpha(1);
-  StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
   if (const int seconds = RemoteConfigManager::DailyGift().autoPickTime; seconds >= 0) {
     autoPickCor = StartRoutine(After(Seconds(seconds), [this] { GiveGift(); }));
   }

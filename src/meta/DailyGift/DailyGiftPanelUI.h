@@ -9,6 +9,7 @@ namespace quillet {
 class CanvasGroup;
 class Image;
 class ScrollView;
+class Template_Animation_UIPanel;
 
 // The daily gift's popup: the whole schedule, with the first day at the bottom. A tap on today, or
 // a timer, gives the gift through the chest. However it is left, it tells its opener once.
@@ -20,6 +21,7 @@ class DailyGiftPanelUI : public AdvancedPopUp {
   static inline PerRun<Signal<>> OnClosePopUp;
 
   Ref<CanvasGroup> myCG;
+  Ref<Template_Animation_UIPanel> cardMotion;  // brings the card in onto the whole dimmer
   Ref<ScrollView> scrollRect;  // at least 1500 units high; its content's pivot is at the bottom
   Ref<CanvasGroup> myParticleSystemRenderer;
   Ref<Node> whiteText;  // the warning not to miss a day

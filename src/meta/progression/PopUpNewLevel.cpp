@@ -12,6 +12,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/Fade.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
 constexpr float kCardLeaveSeconds = 0.2f;
+constexpr float kCardToWheelSeconds = 0.3f;
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
 
@@ -101,9 +103,11 @@ void PopUpNewLevel::ClosePopUp() {
   }
   leaving_ = true;
   StopAllRoutines();  // its waits end with it, as if it had gone
-  // Before the prize wheel the card goes at once, as the whole popup used to, and only its dimmer
-  // waits for the wheel to take it over.
+  // The prize wheel comes in this frame, onto this popup's dimmer, which waits for it to take it
+  // over. The card goes at once under a still of itself, which fades away over the wheel as it
+  // comes in: cut away, it left the whole wheel in its place from one frame to the next.
   if (!Scenes::Loading()) {
+    PopUpForegroundCanvas::CrossFadeFromTheScreen(kCardToWheelSeconds);
     if (contentCG) contentCG->node().SetActive(false);
     return;
   }

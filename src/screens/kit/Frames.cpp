@@ -101,20 +101,24 @@ FadePopUp& Fader(Node& node) {
   return fader;
 }
 
-Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content) {
+Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntrance entrance) {
   using Panel = Template_Animation_UIPanel;
   auto& animator = faded.Add<Animator>();
   auto& panel = faded.Add<Panel>();
   panel._anim = animator;
   animator.realTime = true;
 
-  const auto pose = [&group = faded.GetOrAdd<CanvasGroup>(), &content](float alpha, float growth) {
+  const auto pose = [&group = faded.GetOrAdd<CanvasGroup>(), &content, from = entrance.grownFrom](
+                        float alpha, float growth) {
     group.SetAlpha(alpha);
-    content.SetScale(Lerp(0.7f, 1.f, growth));
+    content.SetScale(Lerp(from, 1.f, growth));
   };
   animator.AddState("Hidden", {.pose = [pose](float) { pose(0, 0); }})
-      .AddState("In", {.seconds = 0.32f,
-                       .pose = [pose](float t) { pose(ease::Out(t), ease::Spring(t)); },
+      .AddState("In", {.seconds = entrance.seconds,
+                       .pose =
+                           [pose, soft = entrance.soft](float t) {
+                             pose(soft ? ease::InOut(t) : ease::Out(t), ease::Spring(t));
+                           },
                        .events = {{1, [&panel] { panel.Animator_FireInEnds(); }}},
                        .next = Panel::kShownState})
       .AddState(Panel::kShownState, {.pose = [pose](float) { pose(1, 1); }})

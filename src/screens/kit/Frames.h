@@ -23,9 +23,17 @@ Node& FullScreenPopUp(Node& parent, std::string name, int layer);
 // Fades the node's whole subtree.
 FadePopUp& Fader(Node& node);
 
+// How a panel comes in: at once, or softly, for a card that comes alone onto a dimmer already
+// standing, where nothing else moves to carry the eye.
+struct PanelEntrance {
+  float seconds = 0.32f;
+  float grownFrom = 0.7f;  // the content's scale as it starts
+  bool soft = false;
+};
+
 // The usual way in and out: `faded` fades while `content` springs up. The panel sits on `faded`, is
 // hidden until it is told to enter, and runs in real time. It owns the scale of `content`.
-Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content);
+Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntrance entrance = {});
 
 struct DialogFrame {
   Node& root;

@@ -229,8 +229,12 @@ Node& BuildDailyGiftPopUp(Node& parent) {
   popUp.myParticleSystemRenderer = AddDrift(dialog.root);
   popUp.myParticleSystemRenderer->node().SetSiblingIndex(1);
   kit::ButtonWidget(dialog.close).OnClick(popUp, &DailyGiftPanelUI::ClosePopUp);
-  dialog.panel._anim->Destroy();  // it comes and goes behind a cover instead
+  // Its dimmer comes and goes behind a cover instead: only the card moves on its own.
+  dialog.panel._anim->Destroy();
   dialog.panel.Destroy();
+  Node& content = *dialog.card.Parent();
+  popUp.cardMotion =
+      kit::PanelMotion(content, content, {.seconds = 0.6f, .grownFrom = 0.85f, .soft = true});
 
   AddInvitation(dialog.card, popUp);
   popUp.scrollRect = AddSchedule(dialog.card);

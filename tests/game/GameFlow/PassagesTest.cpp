@@ -318,8 +318,9 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
 // A level won with the experience that raises the rank, its win popup ready for Continue.
 class RankCardTest : public FlowTest {
  protected:
-  void WinARankUp() {
+  void WinARankUp(bool wheelUnlocked = false) {
     StartAtLevel(2);
+    Player().Progression().Unlock_Roulette = wheelUnlocked;
     Player().SetCurrentExp(20);
     FindAllWords();
     ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
@@ -353,6 +354,18 @@ TEST_F(RankCardTest, TheWinPopUpFadesIntoTheCard) {
   const float largestStep =
       LargestStepUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }, 45, next);
   // A cut changed it by 0.047; the card's own spring changes it by up to 0.016 in a frame.
+  EXPECT_LT(largestStep, 0.025f) << "the most that one frame changed the picture";
+}
+
+// The prize wheel comes in onto the rank's dimmer as the card goes: cut away, the card left the
+// whole wheel in its place from one frame to the next. Now the card fades away over the wheel.
+TEST_F(RankCardTest, TheCardFadesIntoThePrizeWheel) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp(/*wheelUnlocked=*/true));
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
+  const float largestStep =
+      LargestStepUntil([] { return IsOpen(PopUp::ROULETTE_ADV_POPUP); }, 45, [this] { Frames(); });
+  // The cut changed it by 0.11.
   EXPECT_LT(largestStep, 0.025f) << "the most that one frame changed the picture";
 }
 
@@ -475,6 +488,16 @@ class DailyGiftAtStartTest : public FlowTest {
     });
     ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
   }
+  // The first gift comes as the third level starts, while the second's win popup is still up.
+  void GoOnFromTheSecondLevelWithTheGiftDue() {
+    StartAtLevel(2, [](Profile& profile) {
+      profile.SetNextGiftIndex(0);
+      profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+    });
+    FindAllWords();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+    Tap("Continue");
+  }
 };
 
 using PopUpDimmerTest = DailyGiftAtStartTest;
@@ -508,21 +531,44 @@ TEST_F(PopUpDimmerTest, TheDailyGiftStandsOverTheBoard) {
   EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
-// The first daily gift comes as the third level starts, while the second's win popup is still up.
-// Its cover was the dimmed landscape, which cut the win popup away in one frame: now the cover is
-// the screen itself, and the win popup fades into the gift.
+// The first daily gift's cover was the dimmed landscape, which cut the second level's win popup
+// away in one frame: now the cover is the screen itself, and the win popup fades into the gift.
 TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
-  StartAtLevel(2, [](Profile& profile) {
-    profile.SetNextGiftIndex(0);
-    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
-  });
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
-  Tap("Continue");
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   const float largestStep =
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  // A cut changed it by 0.047; the crossfade changes it by less than 0.007 in any frame.
+  // A cut changed it by 0.047; the card's own way in, after the still, by up to 0.015 in a frame.
   EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+}
+
+// The first daily gift opens over a still of the screen as it was, which held the second level's
+// win popup: lifting while the gift's card came in, it showed both popups at once, each half seen,
+// for most of a second. The win popup now leaves onto the dimmed board before the card comes in.
+TEST_F(PopUpDimmerTest, TheWinPopUpLeavesBeforeTheDailyGiftComes) {
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+  const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+  ASSERT_NE(still, nullptr);
+  // How much of the win popup is seen: itself, or in the still while it holds it.
+  bool stillHoldsIt = false;
+  const auto winSeen = [&] {
+    return std::max(Opacity(still) * stillHoldsIt,
+                    (1 - Opacity(still)) * Opacity(PopUpNode<PopUpWin>()));
+  };
+  const auto giftSeen = [&] {
+    const Node* gift = PopUpNode<DailyGiftPanelUI>();
+    return (1 - Opacity(still)) * Opacity(gift ? gift->Find("Content/Card") : nullptr);
+  };
+  int framesWithBoth = 0;
+  for (int frame = 0; giftSeen() < 0.999f; ++frame) {
+    ASSERT_LT(frame, 60 * 15) << "the gift never came whole";
+    const bool stillWasUp = Opacity(still) > 0;
+    const float winBefore = winSeen();
+    Frames();
+    if (!stillWasUp && Opacity(still) > 0) stillHoldsIt = winBefore > 0.5f;
+    framesWithBoth += winSeen() > 0.1f && giftSeen() > 0.1f;
+  }
+  // It was 49 frames, 0.8 s.
+  EXPECT_EQ(framesWithBoth, 0) << "frames with both popups more than a tenth seen";
 }
 
 using ChestLeavingTest = DailyGiftAtStartTest;
