@@ -229,12 +229,14 @@ Node& BuildDailyGiftPopUp(Node& parent) {
   popUp.myParticleSystemRenderer = AddDrift(dialog.root);
   popUp.myParticleSystemRenderer->node().SetSiblingIndex(1);
   kit::ButtonWidget(dialog.close).OnClick(popUp, &DailyGiftPanelUI::ClosePopUp);
-  // Its dimmer comes and goes behind a cover instead: only the card moves on its own.
+  // Its dimmer comes and goes behind a cover instead: only the card moves on its own. The cover
+  // lifts over half a second, and the card takes the other half of the second that the gift
+  // takes to open.
   dialog.panel._anim->Destroy();
   dialog.panel.Destroy();
   Node& content = *dialog.card.Parent();
   popUp.cardMotion =
-      kit::PanelMotion(content, content, {.seconds = 0.6f, .grownFrom = 0.85f, .soft = true});
+      kit::PanelMotion(content, content, {.seconds = 0.5f, .grownFrom = 0.85f, .soft = true});
 
   AddInvitation(dialog.card, popUp);
   popUp.scrollRect = AddSchedule(dialog.card);
