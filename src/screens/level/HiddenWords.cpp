@@ -26,16 +26,18 @@ constexpr float kCardTop = 300, kCardFoot = 40;
 // The paid tag's widest, before its own scale: the longest translation on one line.
 constexpr float kPaidTagWidest = 460;
 
-// In portrait the card hangs from below the header, so that its foot stays clear of the wheel while
-// it is short; a longer one comes down as far as the foot of its space. A wide screen centres it.
+// The card hangs from below the header, and a longer one comes down as far as the foot of its
+// space. In portrait its foot so stays clear of the wheel while it is short; in landscape its close
+// button stands above the wheel, where centred on a short card it stood on the wheel's top letter.
 class HangingCard : public Component {
  public:
   void LateUpdate() override {
     const Node* area = node().Parent();
-    if (!area || Screen::IsLandscape()) return node().SetAnchoredPosition({0, 0});
+    if (!area) return;
     const float half = area->Size().y / 2;
     const float height = node().Size().y * node().Scale().y;
-    const float hung = half - kCardTop - height / 2;
+    const float top = Screen::IsLandscape() ? kit::kLandscapeHeaderRoom : kCardTop;
+    const float hung = half - top - height / 2;
     node().SetAnchoredPosition({0, std::max(hung, kCardFoot + height / 2 - half)});
   }
 };
