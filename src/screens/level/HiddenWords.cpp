@@ -100,11 +100,35 @@ void AddCoinCounter(HiddenWordsPopUp& popUp) {
           .AddState("Hide", {.seconds = 0.3f, .pose = [grow](float t) { grow(1 - t); }});
 }
 
+// Where the paid tag rests below the button: midway between the wheel's foot and the foot of the
+// level's space, which stays above the banner, so that it keeps as much air from either. At a fixed
+// depth it stood a hair above the banner on a phone, and over its edge on a wide screen.
+class PaidTagRest : public Component {
+ public:
+  Ref<Node> wheel;
+  Ref<Node> space;
+  float below = 0;  // from the button's foot to the tag's middle, in the button's units
+
+  void LateUpdate() override {
+    const Affine toButton = node().ToLocal();
+    const auto height = [&toButton](const Node& other) {
+      const Rect bounds = other.WorldBounds();
+      return toButton(Vec2{bounds.x, bounds.y}).y;
+    };
+    if (!wheel || !space) return;
+    below = node().LocalRect().y - (height(*wheel) + height(*space)) / 2;
+  }
+};
+
 // A coin and what it earned, in the colour of a reward, rising beside the button once the word's
 // letters have landed in it. It says when the coins come, so it is long: it grows from the button
 // towards the middle of the screen, low enough to pass under the wheel, whose foot is higher than
 // the button's.
-void AddPaidTag(Node& place) {
+void AddPaidTag(const LevelFrame& frame) {
+  Node& place = frame.hiddenWords;
+  auto& rest = place.Add<PaidTagRest>();
+  rest.wheel = frame.wheel;
+  rest.space = frame.content;
   const kit::LabelWidget tag = kit::PriceTag(place);
   tag->SetColor(palette::kHoney);
   Node& rising = tag.node().Pivoted({0, 0.5f});
@@ -112,11 +136,11 @@ void AddPaidTag(Node& place) {
   auto& group = rising.Add<CanvasGroup>();
   constexpr float kSeconds = 2.2f, kLanded = 0.36f;
   // From the button's lower right corner.
-  constexpr float kGap = 8, kBelow = 52, kRise = 12;
-  const auto pose = [&rising, &group](float t) {
+  constexpr float kGap = 8, kRise = 12;
+  const auto pose = [&rising, &group, &rest](float t) {
     const float shown = ease::Within(t, kLanded, 1);
     rising.SetScale(ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
-    rising.At(kBottomRight, {kGap, -kBelow - kRise * (1 - ease::Out(shown))});
+    rising.At(kBottomRight, {kGap, -rest.below - kRise * (1 - ease::Out(shown))});
     group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.9f, 1));
   };
   auto& paid = place.Add<HiddenPaid_listener>();
@@ -142,7 +166,7 @@ void BuildHiddenWordsButton(const LevelFrame& frame, InGameUIController& ui) {
   controller.AnimTotalOffsetDuration = 0.6f;
   controller.curve_X = ease::In;
   controller.curve_Y = ease::InOut;
-  AddPaidTag(frame.hiddenWords);
+  AddPaidTag(frame);
 }
 
 Node& BuildHiddenWordsList(Node& parent) {
