@@ -18,6 +18,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stage.h"
@@ -109,6 +110,15 @@ std::pair<float, float> Letters(Text& text) {
   return {across(left), across(right)};
 }
 
+// Whether a group above it, or its own, leaves it unseen.
+bool Faded(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const CanvasGroup* group = above->Get<CanvasGroup>();
+    if (group && group->Alpha() < 0.05f) return true;
+  }
+  return false;
+}
+
 UiItem OnScreen(const Node& node, std::string text = "") {
   const Rect rect = Stage::ScreenRect(node);
   return {node.Name(), node.Path(), std::move(text),
@@ -131,7 +141,7 @@ std::vector<UiItem> LevelBehind() {
   for (const Ref<Text>& text : FindComponents<Text>()) {
     const Node& node = text->node();
     if (!node.ActiveInHierarchy() || !node.Path().starts_with("Level/") ||
-        text->GetColor().a <= 0) {
+        text->GetColor().a <= 0 || Faded(node)) {
       continue;
     }
     const std::string shown = text->VisibleText();

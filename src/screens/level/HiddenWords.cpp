@@ -100,25 +100,18 @@ void AddCoinCounter(HiddenWordsPopUp& popUp) {
           .AddState("Hide", {.seconds = 0.3f, .pose = [grow](float t) { grow(1 - t); }});
 }
 
-// Where the paid tag rests below the button: midway between the wheel's foot and the foot of the
-// level's space, which stays above the banner, so that it keeps as much air from either. At a fixed
-// depth it stood a hair above the banner on a phone, and over its edge on a wide screen.
-class PaidTagRest : public Component {
- public:
-  Ref<Node> wheel;
-  Ref<Node> space;
-  float below = 0;  // from the button's foot to the tag's middle, in the button's units
-
-  void LateUpdate() override {
-    const Affine toButton = node().ToLocal();
-    const auto height = [&toButton](const Node& other) {
-      const Rect bounds = other.WorldBounds();
-      return toButton(Vec2{bounds.x, bounds.y}).y;
-    };
-    if (!wheel || !space) return;
-    below = node().LocalRect().y - (height(*wheel) + height(*space)) / 2;
-  }
-};
+// How far below the button's foot the paid tag's middle rests: midway between the wheel's foot and
+// the foot of the level's space, which stays above the banner, so that it keeps as much air from
+// either. At a fixed depth it stood a hair above the banner on a phone, and over its edge on a
+// wide screen.
+float RestBelow(const Node& button, const Node& wheel, const Node& space) {
+  const Affine toButton = button.ToLocal();
+  const auto foot = [&toButton](const Node& other) {
+    const Rect bounds = other.WorldBounds();
+    return toButton(Vec2{bounds.x, bounds.y}).y;
+  };
+  return button.LocalRect().y - (foot(wheel) + foot(space)) / 2;
+}
 
 // A coin and what it earned, in the colour of a reward, rising beside the button once the word's
 // letters have landed in it. It says when the coins come, so it is long: it grows from the button
@@ -126,9 +119,6 @@ class PaidTagRest : public Component {
 // the button's.
 void AddPaidTag(const LevelFrame& frame) {
   Node& place = frame.hiddenWords;
-  auto& rest = place.Add<PaidTagRest>();
-  rest.wheel = frame.wheel;
-  rest.space = frame.content;
   const kit::LabelWidget tag = kit::PriceTag(place);
   tag->SetColor(palette::kHoney);
   Node& rising = tag.node().Pivoted({0, 0.5f});
@@ -137,10 +127,12 @@ void AddPaidTag(const LevelFrame& frame) {
   constexpr float kSeconds = 2.2f, kLanded = 0.36f;
   // From the button's lower right corner.
   constexpr float kGap = 8, kRise = 12;
-  const auto pose = [&rising, &group, &rest](float t) {
+  const auto pose = [&rising, &group, &place, &wheel = frame.wheel,
+                     &space = frame.content](float t) {
     const float shown = ease::Within(t, kLanded, 1);
+    const float below = RestBelow(place, wheel, space);
     rising.SetScale(ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
-    rising.At(kBottomRight, {kGap, -rest.below - kRise * (1 - ease::Out(shown))});
+    rising.At(kBottomRight, {kGap, -below - kRise * (1 - ease::Out(shown))});
     group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.9f, 1));
   };
   auto& paid = place.Add<HiddenPaid_listener>();
