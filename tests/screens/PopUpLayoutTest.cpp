@@ -18,6 +18,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stage.h"
@@ -94,20 +95,64 @@ std::vector<UiItem> RibbonTailsOf(const std::string& start, std::vector<UiItem> 
   return items;
 }
 
-// The pictures of the level's header, which the items do not list while a popup covers it.
-std::vector<UiItem> HeaderOf() {
-  std::vector<UiItem> pictures;
+// Where a text's letters lie across the screen, from its first one's left edge to its last one's
+// right.
+std::pair<float, float> Letters(Text& text) {
+  const Rect box = Stage::ScreenRect(text.node());
+  const float unit = box.width / text.node().Size().x;
+  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+  for (const TextLayout::Character& character : text.GetLayout().characters) {
+    if (!character.font || character.style.codePoint == U' ') continue;
+    left = std::min(left, character.position.x);
+    right = std::max(right, character.position.x + character.width);
+  }
+  const auto across = [&](float x) { return box.x + (x - text.node().LocalRect().x) * unit; };
+  return {across(left), across(right)};
+}
+
+// Whether a group above it, or its own, leaves it unseen.
+bool Faded(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const CanvasGroup* group = above->Get<CanvasGroup>();
+    if (group && group->Alpha() < 0.05f) return true;
+  }
+  return false;
+}
+
+UiItem OnScreen(const Node& node, std::string text = "") {
+  const Rect rect = Stage::ScreenRect(node);
+  return {node.Name(), node.Path(), std::move(text),
+          Rect::Between(FlipY(rect.At(kTopLeft)), FlipY(rect.At(kBottomRight)))};
+}
+
+// What reads on the level behind a dialog, which the items do not list while a popup covers it:
+// the header's pictures, and every letter and word, such as the wheel's letters, seen through the
+// dimmer.
+std::vector<UiItem> LevelBehind() {
+  std::vector<UiItem> behind;
   for (const Ref<Image>& image : FindComponents<Image>()) {
     const Node& node = image->node();
     if (!node.ActiveInHierarchy() || image->GetColor().a <= 0 ||
         node.Path().find("/Header/") == std::string::npos || !node.Path().starts_with("Level/")) {
       continue;
     }
-    const Rect rect = Stage::ScreenRect(node);
-    pictures.push_back({node.Name(), node.Path(), "",
-                        Rect::Between(FlipY(rect.At(kTopLeft)), FlipY(rect.At(kBottomRight)))});
+    behind.push_back(OnScreen(node));
   }
-  return pictures;
+  for (const Ref<Text>& text : FindComponents<Text>()) {
+    const Node& node = text->node();
+    if (!node.ActiveInHierarchy() || !node.Path().starts_with("Level/") ||
+        text->GetColor().a <= 0 || Faded(node)) {
+      continue;
+    }
+    const std::string shown = text->VisibleText();
+    if (std::ranges::all_of(shown, [](char c) { return c == ' '; })) continue;
+    // The letters themselves, not the box they may be laid out in.
+    const auto [left, right] = Letters(*text);
+    UiItem item = OnScreen(node, shown);
+    item.rect = Rect::Between({left, item.rect.y}, {right, item.rect.Max().y});
+    behind.push_back(item);
+  }
+  return behind;
 }
 
 // What is wrong with the items whose paths begin so: each lies on the screen above the banner, and
@@ -134,12 +179,12 @@ std::vector<std::string> Faults(const std::string& start) {
       faults.push_back("against a side: " + Describe(item));
     }
   }
-  // A close button out of a card's corner stands clear of the header behind the dialog: on the
-  // coin counter, it hid the coin.
-  const std::vector<UiItem> header = HeaderOf();
+  // A close button out of a card's corner stands over nothing that reads behind the dialog: on the
+  // coin counter it hid the coin, and on a letter of the wheel it read as a part of the wheel.
+  const std::vector<UiItem> level = LevelBehind();
   for (const UiItem& close : items) {
     if (close.name != "Close" || close.path.find("/Card/") == std::string::npos) continue;
-    for (const UiItem& behind : header) {
+    for (const UiItem& behind : level) {
       if (Overlap(close.rect, behind.rect))
         faults.push_back(Describe(close) + " stands on " + Describe(behind));
     }
@@ -255,21 +300,6 @@ TEST_P(PopUpLayoutTest, EveryPopUpOfALevelLiesAboveTheBannerAndNothingOnItOverla
     ExpectLaidOut(opening.popUp, opening.folder.empty() ? opening.popUp + "/" : opening.folder);
     Close();
   }
-}
-
-// Where a text's letters lie across the screen, from its first one's left edge to its last one's
-// right.
-std::pair<float, float> Letters(Text& text) {
-  const Rect box = Stage::ScreenRect(text.node());
-  const float unit = box.width / text.node().Size().x;
-  float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
-  for (const TextLayout::Character& character : text.GetLayout().characters) {
-    if (!character.font || character.style.codePoint == U' ') continue;
-    left = std::min(left, character.position.x);
-    right = std::max(right, character.position.x + character.width);
-  }
-  const auto across = [&](float x) { return box.x + (x - text.node().LocalRect().x) * unit; };
-  return {across(left), across(right)};
 }
 
 // A shop entry's name and its button: the name's last letter keeps a clear gap from the button,

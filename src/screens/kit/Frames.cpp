@@ -20,9 +20,6 @@ constexpr float kSideGap = 40;
 constexpr float kLandscapeSideGap = 120;
 constexpr float kVerticalMargin = 150;  // room for the ribbon and the close button
 constexpr float kCardDrop = 28;         // below the middle, as the ribbon stands out above
-// In landscape the header's counters stand where a large card's top corners would: the card keeps
-// this far below the screen's top, so that its close button covers nothing of them.
-constexpr float kLandscapeHeaderRoom = 190;
 
 // A title's ribbon widens for a long title, and its card with it where the card is too narrow, so
 // that the title keeps its size and the ribbon's tails keep clear of the close button.

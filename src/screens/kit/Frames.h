@@ -35,6 +35,10 @@ struct PanelEntrance {
 // hidden until it is told to enter, and runs in real time. It owns the scale of `content`.
 Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntrance entrance = {});
 
+// In landscape the header's counters stand where a large card's top corners would: a card keeps
+// this far below the top of its space, so that its close button covers nothing of them.
+inline constexpr float kLandscapeHeaderRoom = 190;
+
 struct DialogFrame {
   Node& root;
   Node& card;  // its top 110 units lie under the ribbon

@@ -26,16 +26,18 @@ constexpr float kCardTop = 300, kCardFoot = 40;
 // The paid tag's widest, before its own scale: the longest translation on one line.
 constexpr float kPaidTagWidest = 460;
 
-// In portrait the card hangs from below the header, so that its foot stays clear of the wheel while
-// it is short; a longer one comes down as far as the foot of its space. A wide screen centres it.
+// The card hangs from below the header, and a longer one comes down as far as the foot of its
+// space. In portrait its foot so stays clear of the wheel while it is short; in landscape its close
+// button stands above the wheel, where centred on a short card it stood on the wheel's top letter.
 class HangingCard : public Component {
  public:
   void LateUpdate() override {
     const Node* area = node().Parent();
-    if (!area || Screen::IsLandscape()) return node().SetAnchoredPosition({0, 0});
+    if (!area) return;
     const float half = area->Size().y / 2;
     const float height = node().Size().y * node().Scale().y;
-    const float hung = half - kCardTop - height / 2;
+    const float top = Screen::IsLandscape() ? kit::kLandscapeHeaderRoom : kCardTop;
+    const float hung = half - top - height / 2;
     node().SetAnchoredPosition({0, std::max(hung, kCardFoot + height / 2 - half)});
   }
 };
@@ -98,11 +100,25 @@ void AddCoinCounter(HiddenWordsPopUp& popUp) {
           .AddState("Hide", {.seconds = 0.3f, .pose = [grow](float t) { grow(1 - t); }});
 }
 
+// How far below the button's foot the paid tag's middle rests: midway between the wheel's foot and
+// the foot of the level's space, which stays above the banner, so that it keeps as much air from
+// either. At a fixed depth it stood a hair above the banner on a phone, and over its edge on a
+// wide screen.
+float RestBelow(const Node& button, const Node& wheel, const Node& space) {
+  const Affine toButton = button.ToLocal();
+  const auto foot = [&toButton](const Node& other) {
+    const Rect bounds = other.WorldBounds();
+    return toButton(Vec2{bounds.x, bounds.y}).y;
+  };
+  return button.LocalRect().y - (foot(wheel) + foot(space)) / 2;
+}
+
 // A coin and what it earned, in the colour of a reward, rising beside the button once the word's
 // letters have landed in it. It says when the coins come, so it is long: it grows from the button
 // towards the middle of the screen, low enough to pass under the wheel, whose foot is higher than
 // the button's.
-void AddPaidTag(Node& place) {
+void AddPaidTag(const LevelFrame& frame) {
+  Node& place = frame.hiddenWords;
   const kit::LabelWidget tag = kit::PriceTag(place);
   tag->SetColor(palette::kHoney);
   Node& rising = tag.node().Pivoted({0, 0.5f});
@@ -110,11 +126,13 @@ void AddPaidTag(Node& place) {
   auto& group = rising.Add<CanvasGroup>();
   constexpr float kSeconds = 2.2f, kLanded = 0.36f;
   // From the button's lower right corner.
-  constexpr float kGap = 8, kBelow = 52, kRise = 12;
-  const auto pose = [&rising, &group](float t) {
+  constexpr float kGap = 8, kRise = 12;
+  const auto pose = [&rising, &group, &place, &wheel = frame.wheel,
+                     &space = frame.content](float t) {
     const float shown = ease::Within(t, kLanded, 1);
+    const float below = RestBelow(place, wheel, space);
     rising.SetScale(ease::Spring(ease::Within(t, kLanded, kLanded + 0.12f)));
-    rising.At(kBottomRight, {kGap, -kBelow - kRise * (1 - ease::Out(shown))});
+    rising.At(kBottomRight, {kGap, -below - kRise * (1 - ease::Out(shown))});
     group.SetAlpha(t < kLanded ? 0 : 1 - ease::Within(t, 0.9f, 1));
   };
   auto& paid = place.Add<HiddenPaid_listener>();
@@ -140,7 +158,7 @@ void BuildHiddenWordsButton(const LevelFrame& frame, InGameUIController& ui) {
   controller.AnimTotalOffsetDuration = 0.6f;
   controller.curve_X = ease::In;
   controller.curve_Y = ease::InOut;
-  AddPaidTag(frame.hiddenWords);
+  AddPaidTag(frame);
 }
 
 Node& BuildHiddenWordsList(Node& parent) {

@@ -32,7 +32,9 @@
 namespace quillet {
 namespace {
 
+using testing::Contains;
 using testing::Each;
+using testing::IsEmpty;
 using testing::Le;
 
 // How much of a node is seen, before whatever is drawn over it.
@@ -748,6 +750,46 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
   EXPECT_EQ(framesGhosted, 0);
   std::ranges::sort(leftAt);
   EXPECT_EQ(std::ranges::adjacent_find(leftAt), leftAt.end()) << "they fly in turn";
+}
+
+// Two words found in quick succession: the first one's letters leave as the next trace begins, so
+// that those waiting on the preview always read as one word. They waited on as the next word's
+// joined them, and the two read as one, such as "OURR".
+TEST_F(FlyingLettersTest, TheLettersOfTwoQuickWordsNeverWaitSideBySide) {
+  StartAtLevel(5);
+  std::vector<std::string> words;
+  for (const WordData& each : Session().Words()) words.push_back(each.FullWord());
+  std::ranges::sort(words, {}, [](const std::string& word) { return -Unicode::Length(word); });
+  ASSERT_GE(words.size(), 2);
+  words.resize(2);
+
+  // What the waiting tiles read, from left to right, each frame while one waits.
+  std::vector<std::string> readings;
+  const auto read = [&readings] {
+    std::vector<Ref<KeyParticle>> waiting;
+    for (const Ref<KeyParticle>& tile : FindComponents<KeyParticle>()) {
+      if (tile->Waiting()) waiting.push_back(tile);
+    }
+    std::ranges::sort(waiting, {}, [](const auto& tile) { return tile->node().WorldPosition().x; });
+    std::string reading;
+    for (const Ref<KeyParticle>& tile : waiting) reading += tile->myText->GetText();
+    if (!reading.empty()) readings.push_back(reading);
+  };
+  driver->Trace(words[0]);
+  read();
+  driver->Trace(words[1]);
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    read();
+    Frames();
+  }
+  ASSERT_FALSE(readings.empty());
+  std::vector<std::string> mixed;
+  for (const std::string& reading : readings) {
+    if (words[0].find(reading) == std::string::npos && words[1].find(reading) == std::string::npos)
+      mixed.push_back(reading);
+  }
+  EXPECT_THAT(mixed, IsEmpty()) << words[0] << " then " << words[1];
+  EXPECT_THAT(readings, Contains(words[1])) << "the second word's letters wait on its preview";
 }
 
 }  // namespace

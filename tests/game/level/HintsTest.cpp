@@ -12,6 +12,7 @@
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "platform/engine/Scenes.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Stage.h"
@@ -282,6 +283,7 @@ TEST_F(HintsTest, ANewBonusWordShowsWhatItEarnsAndThatItIsPaidAtTheEndOfTheLevel
 // beside the hidden-words button now, below the wheel: on the screen, clear of the wheel and of
 // every button, with the longest translation on one line at its own size, in every orientation.
 TEST_F(HintsTest, TheBonusWordsTagStandsClearOfTheWheelAndOfTheButtons) {
+  constexpr float kLeastGap = 1.f / 3;  // between the tag and the banner, in the tag's height
   std::vector<std::string> faults;
   for (Language language :
        {Language::English, Language::Spanish, Language::French, Language::German}) {
@@ -309,6 +311,13 @@ TEST_F(HintsTest, TheBonusWordsTagStandsClearOfTheWheelAndOfTheButtons) {
       const Rect shown{tag.x, size.y - tag.Max().y, tag.width, tag.height};
       for (const UiItem& item : UiItem::ListAll()) {
         if (item.tappable && !item.rect.Intersection(shown).Empty()) fault("hides " + item.name);
+      }
+      const Node* banner = Scenes::Host().Find("BannerAd/Strip");
+      if (!banner || !banner->ActiveInHierarchy()) fault("was seen with no banner");
+      const float bannerTop = banner ? size.y - Stage::ScreenRect(*banner).Max().y : size.y;
+      // Over the banner by a hair it read as a part of the advertisement.
+      if (bannerTop - shown.Max().y < kLeastGap * shown.height) {
+        fault(fmt::format("stands {:.0f} px above the banner", bannerTop - shown.Max().y));
       }
       const TextLayout& layout = paid.AmountText->GetLayout();
       if (layout.lines.size() != 1 || layout.fontSize < paid.AmountText->Style().size) {

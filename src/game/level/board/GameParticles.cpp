@@ -76,8 +76,16 @@ void GameParticles::OnEnabled() {
         StartRoutine(
             FlyCorrectWord(event, event.correctWord->WordID(), event.correctWord->FullWord()));
       });
-  // A new trace shows in the preview under the tray: the tray goes, so as not to hide it.
-  GEvent_Letter_OnLetterSet::RegisterWhileEnabled(this, [this](const auto&) { trayHeld_ = false; });
+  GEvent_Letter_OnLetterSet::RegisterWhileEnabled(this, &GameParticles::ClearThePreview);
+}
+
+// A new trace shows in the preview under the tray and the letters that wait on it: they go, so as
+// to hide none of it, and so that the next word's letters never wait beside this one's.
+void GameParticles::ClearThePreview() {
+  trayHeld_ = false;
+  for (const Ref<KeyParticle>& tile : particleKey_pool_Green.Copies()) {
+    if (tile && tile->Waiting()) tile->LeaveNow();
+  }
 }
 
 Routine GameParticles::FlyCorrectWord(GEvent_Controller_UILetterController_WordCorrect event,

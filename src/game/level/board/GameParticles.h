@@ -33,6 +33,7 @@ class GameParticles : public Component {
  private:
   Routine FlyCorrectWord(GEvent_Controller_UILetterController_WordCorrect event, int wordID,
                          std::string word);
+  void ClearThePreview();
   void FlyHiddenWord(const GEvent_Controller_UILetterController_WordHidden& event);
   // The letters leave side by side, centred on the preview.
   void Launch(KeyParticle::Flight flight, const Node& preview, size_t index, size_t count);

@@ -1,6 +1,9 @@
 #include "game/level/board/KeyParticle.h"
 
+#include <algorithm>
+
 #include "game/level/LevelTheme.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -23,10 +26,15 @@ Routine KeyParticle::Fly(Flight flight) {
   // Every tile takes its letter's place in the preview, which then goes, and waits there for its
   // turn: fading in only when its turn came, the last ones came out of the empty sky.
   waiting_ = true;
-  co_await Tween(kFadeInSeconds, [this](float t) { myCG->SetAlpha(t); });
-  co_await Seconds(flight.delay);
+  leaving_ = false;
+  for (float waited = 0; waited < kFadeInSeconds + flight.delay && !leaving_;
+       waited += Time::Delta()) {
+    myCG->SetAlpha(std::min(waited / kFadeInSeconds, 1.f));
+    co_await NextFrame();
+  }
+  myCG->SetAlpha(1);
   co_await Tween(flight.time, [&](float t) {
-    waiting_ = t <= 0;  // it is still on its letter at the first step
+    waiting_ = t <= 0 && !leaving_;  // it is still on its letter at the first step
     Approach(flight, t);
   });
 

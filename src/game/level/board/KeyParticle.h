@@ -35,12 +35,15 @@ class KeyParticle : public Component {
   void Animate(Flight flight) { StartRoutine(Fly(std::move(flight))); }
   // Shown on its letter of the preview, and not yet on its way.
   bool Waiting() const { return node().ActiveSelf() && waiting_; }
+  // Leaves its letter now, without waiting for its turn: the preview is showing another word.
+  void LeaveNow() { leaving_ = waiting_; }
 
  private:
   Routine Fly(Flight flight);
   void Approach(const Flight& flight, float progress);
 
   bool waiting_ = false;
+  bool leaving_ = false;
 };
 
 }  // namespace quillet
