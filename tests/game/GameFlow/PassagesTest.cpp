@@ -7,11 +7,13 @@
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
+#include "meta/progression/PopUpNewLevel_Reward.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Unicode.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Renderer.h"
@@ -405,6 +407,35 @@ TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
   EXPECT_THAT(words, Each(testing::Gt(lastConfetti))) << "drawn after the confetti";
 }
 
+// The sparks of an unlock burst from behind the card's words: in front, they crossed out the
+// unlock's name.
+TEST_F(RankCardTest, TheUnlocksSparksFlyBehindTheCardsWords) {
+  StartAtLevel(6, [](Profile& profile) { profile.Cheat_SetRankAndExp(29, 2); });
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }));
+  const auto unlocks = FindComponents<PopUpNewLevel_Reward_Unlock>();
+  ASSERT_FALSE(unlocks.empty());
+  const Node* drawer = &unlocks.front()->node();
+  const auto sparks = [drawer] {
+    const Ref<ParticleSystem> found = drawer->GetInChildren<ParticleSystem>();
+    return found && found->node().ActiveInHierarchy() ? &found->node() : nullptr;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return sparks() != nullptr; }, 5));
+  int lastSpark = -1;
+  std::vector<int> words;
+  const auto items = Stage::Items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const Node* node = &items[i].graphic->node();
+    if (Within(node, sparks())) lastSpark = i;
+    if (Within(node, drawer) && dynamic_cast<const Text*>(items[i].graphic)) words.push_back(i);
+  }
+  ASSERT_GE(lastSpark, 0);
+  ASSERT_GE(words.size(), 2) << "the heading and the unlock's name";
+  EXPECT_THAT(words, Each(testing::Gt(lastSpark))) << "drawn after the sparks";
+}
+
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Passages, HeaderTest, testing::Values(false, true),
@@ -712,6 +743,13 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
     starts.push_back(tiles[i]->node().WorldPosition());
   }
   EXPECT_THAT(misses, Each(Le(0)));
+  // The preview's letters or the tiles' are seen, never both: the larger letters of the one
+  // through the other read as each letter twice.
+  const auto doubled = [&preview, &tiles] {
+    const auto shown = [](const Ref<KeyParticle>& tile) { return Opacity(&tile->node()) > 0.02f; };
+    return Opacity(&preview->node()) > 0.02f && std::ranges::any_of(tiles, shown);
+  };
+  int framesDoubled = doubled();
   // Until they fly, side by side they would hide one another's letters.
   Frames();
   std::vector<float> overlaps;
@@ -733,6 +771,7 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
     Frames();
     const bool oneHasGone = std::ranges::count(leftAt, -1) < std::ssize(leftAt);
     framesGhosted += oneHasGone && Opacity(&preview->node()) > 0.02f;
+    framesDoubled += doubled();
     for (size_t i = 0; i < tiles.size(); ++i) {
       if (leftAt[i] >= 0) continue;
       if (tiles[i]->node().WorldPosition() != starts[i]) {
@@ -748,6 +787,7 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
   EXPECT_THAT(framesUnseen, Each(0));
   EXPECT_THAT(framesOverSky, Each(0));
   EXPECT_EQ(framesGhosted, 0);
+  EXPECT_EQ(framesDoubled, 0);
   std::ranges::sort(leftAt);
   EXPECT_EQ(std::ranges::adjacent_find(leftAt), leftAt.end()) << "they fly in turn";
 }
