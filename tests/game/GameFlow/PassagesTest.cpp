@@ -383,6 +383,23 @@ bool Within(const Node* node, const Node* ancestor) {
   return node != nullptr;
 }
 
+// Where the last of an effect falls in the drawing order, and where each word of a card does.
+struct DrawingOrder {
+  int lastOfEffect = -1;
+  std::vector<int> words;
+};
+
+DrawingOrder OrderOf(const Node* effect, const Node* card) {
+  DrawingOrder order;
+  const auto items = Stage::Items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const Node* node = &items[i].graphic->node();
+    if (Within(node, effect)) order.lastOfEffect = i;
+    if (Within(node, card) && dynamic_cast<const Text*>(items[i].graphic)) order.words.push_back(i);
+  }
+  return order;
+}
+
 // The confetti bursts from behind the rank's card: drawn in front of it, it crossed out the
 // letters of the ribbon's title and of the drawer's words as it fell.
 TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
@@ -394,17 +411,10 @@ TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
   const Node* card = popUp->Find("Card");
   ASSERT_TRUE(confetti && card);
   ASSERT_TRUE(WaitUntil([&] { return confetti->ActiveInHierarchy(); }));
-  int lastConfetti = -1;
-  std::vector<int> words;
-  const auto items = Stage::Items();
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    const Node* node = &items[i].graphic->node();
-    if (Within(node, confetti)) lastConfetti = i;
-    if (Within(node, card) && dynamic_cast<const Text*>(items[i].graphic)) words.push_back(i);
-  }
-  ASSERT_GE(lastConfetti, 0);
-  ASSERT_FALSE(words.empty());
-  EXPECT_THAT(words, Each(testing::Gt(lastConfetti))) << "drawn after the confetti";
+  const DrawingOrder order = OrderOf(confetti, card);
+  ASSERT_GE(order.lastOfEffect, 0);
+  ASSERT_FALSE(order.words.empty());
+  EXPECT_THAT(order.words, Each(testing::Gt(order.lastOfEffect))) << "drawn after the confetti";
 }
 
 // The sparks of an unlock burst from behind the card's words: in front, they crossed out the
@@ -423,17 +433,10 @@ TEST_F(RankCardTest, TheUnlocksSparksFlyBehindTheCardsWords) {
     return found && found->node().ActiveInHierarchy() ? &found->node() : nullptr;
   };
   ASSERT_TRUE(WaitUntil([&] { return sparks() != nullptr; }, 5));
-  int lastSpark = -1;
-  std::vector<int> words;
-  const auto items = Stage::Items();
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    const Node* node = &items[i].graphic->node();
-    if (Within(node, sparks())) lastSpark = i;
-    if (Within(node, drawer) && dynamic_cast<const Text*>(items[i].graphic)) words.push_back(i);
-  }
-  ASSERT_GE(lastSpark, 0);
-  ASSERT_GE(words.size(), 2) << "the heading and the unlock's name";
-  EXPECT_THAT(words, Each(testing::Gt(lastSpark))) << "drawn after the sparks";
+  const DrawingOrder order = OrderOf(sparks(), drawer);
+  ASSERT_GE(order.lastOfEffect, 0);
+  ASSERT_GE(order.words.size(), 2) << "the heading and the unlock's name";
+  EXPECT_THAT(order.words, Each(testing::Gt(order.lastOfEffect))) << "drawn after the sparks";
 }
 
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
