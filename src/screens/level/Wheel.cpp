@@ -92,10 +92,6 @@ float RefusalSwing(float t) {
   return 30 * std::sin(8 * kPi * shaking) * (1 - shaking * shaking);
 }
 
-// Of the found word's reaction: its tiles have faded in on its letters a quarter of the way
-// through, and the first leaves a frame later.
-constexpr float kTilesOn = 0.28f;
-
 Animator& AddPreviewAnimator(Node& box, CanvasGroup& group, Image& pill) {
   const auto pose = [&box, &group](float x, float scale, float alpha) {
     box.SetAnchoredPosition({x, 0});
@@ -104,9 +100,9 @@ Animator& AddPreviewAnimator(Node& box, CanvasGroup& group, Image& pill) {
   };
   const auto grow = [pose](float t) { pose(0, Lerp(0.92f, 1.f, ease::Spring(t)), 1); };
   // A found word's tiles stand on its letters, on a pill of their own that goes with the last of
-  // them. The preview is gone before the first leaves: fading under them, it would show through as
-  // each leaves; growing, it would show its letters beside them.
-  const auto cheer = [pose](float t) { pose(0, 1, t < kTilesOn ? 1 : 0); };
+  // them. The preview goes in the frame that they come: seen under them, its larger letters read
+  // as a second copy of the word; fading, it would show through as each leaves.
+  const auto cheer = [pose](float) { pose(0, 1, 0); };
   const auto refuse = [pose, &pill](float t) {
     pill.SetColor(palette::kCoral);
     pose(RefusalSwing(t), 1, 1 - ease::Within(t, 0.85f, 1));
@@ -147,9 +143,9 @@ LetterControlManager& BuildWheel(const LevelFrame& frame) {
   wheel.RadialLayout = AddRing(root);
   wheel.LetterPool.original = BuildLetter<SingleLetter>;
   wheel.LetterPool.parent = wheel.RadialLayout->node();
-  // Unseen while bunched in the middle, where they would read as a jumble; they fade in as they
-  // spread to their places.
-  wheel.AlphaDropOff_Shuffle = {{0, 0}, {0.55f, 0}, {1, 1}};
+  // Unseen on their way out, where they would read as a jumble or as words of their own: they
+  // turn as they spread, so only at the very end does each stand near its own place.
+  wheel.AlphaDropOff_Shuffle = {{0, 0}, {0.95f, 0}, {1, 1}};
   wheel.anim_duration = 0.3f;
 
   kit::RoundButton(frame.shuffle, "Shuffle", "glyph/shuffle", frame.shuffle.Size().x)

@@ -95,13 +95,15 @@ PopUpNewLevel_Reward& AddUnlock(Node& panel) {
   Node& card = AddDrawer(panel, "Unlock");
   auto& drawer = card.Add<PopUpNewLevel_Reward_Unlock>();
   Node& rays = kit::Rays(card, 360, palette::kHoney.WithAlpha(0.7f)).At(kCentre, kNamedPrizeAt);
+  // Behind the words, as the rays are: in front, they crossed out the unlock's name.
+  Node& sparkles = kit::Sparkles(card, 24, 240).At(kCentre, kNamedPrizeAt).Hidden();
   AddHeading(card, "<UNLOCKED>");
   drawer.RewardImage = AddNamedPrize(card, drawer);
   const auto bonus = AddAmount(card, palette::kInk).At(kCentre, kNamedPrizeAt + Vec2{230, -6});
   drawer.Bonus = bonus;
   drawer.BonusText = bonus;
   drawer.colorDic = {{"Bullseye", palette::kCoral}, {"Rocket", palette::kSky}};
-  AnimateUnlocking(drawer, rays, kit::Sparkles(card, 24, 240).At(kCentre, kNamedPrizeAt).Hidden());
+  AnimateUnlocking(drawer, rays, sparkles);
   return drawer;
 }
 

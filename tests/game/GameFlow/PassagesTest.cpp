@@ -7,11 +7,13 @@
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
+#include "meta/progression/PopUpNewLevel_Reward.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Unicode.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Renderer.h"
@@ -381,6 +383,23 @@ bool Within(const Node* node, const Node* ancestor) {
   return node != nullptr;
 }
 
+// Where the last of an effect falls in the drawing order, and where each word of a card does.
+struct DrawingOrder {
+  int lastOfEffect = -1;
+  std::vector<int> words;
+};
+
+DrawingOrder OrderOf(const Node* effect, const Node* card) {
+  DrawingOrder order;
+  const auto items = Stage::Items();
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const Node* node = &items[i].graphic->node();
+    if (Within(node, effect)) order.lastOfEffect = i;
+    if (Within(node, card) && dynamic_cast<const Text*>(items[i].graphic)) order.words.push_back(i);
+  }
+  return order;
+}
+
 // The confetti bursts from behind the rank's card: drawn in front of it, it crossed out the
 // letters of the ribbon's title and of the drawer's words as it fell.
 TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
@@ -392,17 +411,32 @@ TEST_F(RankCardTest, TheConfettiFallsBehindTheCardsWords) {
   const Node* card = popUp->Find("Card");
   ASSERT_TRUE(confetti && card);
   ASSERT_TRUE(WaitUntil([&] { return confetti->ActiveInHierarchy(); }));
-  int lastConfetti = -1;
-  std::vector<int> words;
-  const auto items = Stage::Items();
-  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
-    const Node* node = &items[i].graphic->node();
-    if (Within(node, confetti)) lastConfetti = i;
-    if (Within(node, card) && dynamic_cast<const Text*>(items[i].graphic)) words.push_back(i);
-  }
-  ASSERT_GE(lastConfetti, 0);
-  ASSERT_FALSE(words.empty());
-  EXPECT_THAT(words, Each(testing::Gt(lastConfetti))) << "drawn after the confetti";
+  const DrawingOrder order = OrderOf(confetti, card);
+  ASSERT_GE(order.lastOfEffect, 0);
+  ASSERT_FALSE(order.words.empty());
+  EXPECT_THAT(order.words, Each(testing::Gt(order.lastOfEffect))) << "drawn after the confetti";
+}
+
+// The sparks of an unlock burst from behind the card's words: in front, they crossed out the
+// unlock's name.
+TEST_F(RankCardTest, TheUnlocksSparksFlyBehindTheCardsWords) {
+  StartAtLevel(6, [](Profile& profile) { profile.Cheat_SetRankAndExp(29, 2); });
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP); }));
+  const auto unlocks = FindComponents<PopUpNewLevel_Reward_Unlock>();
+  ASSERT_FALSE(unlocks.empty());
+  const Node* drawer = &unlocks.front()->node();
+  const auto sparks = [drawer] {
+    const Ref<ParticleSystem> found = drawer->GetInChildren<ParticleSystem>();
+    return found && found->node().ActiveInHierarchy() ? &found->node() : nullptr;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return sparks() != nullptr; }, 5));
+  const DrawingOrder order = OrderOf(sparks(), drawer);
+  ASSERT_GE(order.lastOfEffect, 0);
+  ASSERT_GE(order.words.size(), 2) << "the heading and the unlock's name";
+  EXPECT_THAT(order.words, Each(testing::Gt(order.lastOfEffect))) << "drawn after the sparks";
 }
 
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
@@ -712,6 +746,13 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
     starts.push_back(tiles[i]->node().WorldPosition());
   }
   EXPECT_THAT(misses, Each(Le(0)));
+  // The preview's letters or the tiles' are seen, never both: the larger letters of the one
+  // through the other read as each letter twice.
+  const auto doubled = [&preview, &tiles] {
+    const auto shown = [](const Ref<KeyParticle>& tile) { return Opacity(&tile->node()) > 0.02f; };
+    return Opacity(&preview->node()) > 0.02f && std::ranges::any_of(tiles, shown);
+  };
+  int framesDoubled = doubled();
   // Until they fly, side by side they would hide one another's letters.
   Frames();
   std::vector<float> overlaps;
@@ -733,6 +774,7 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
     Frames();
     const bool oneHasGone = std::ranges::count(leftAt, -1) < std::ssize(leftAt);
     framesGhosted += oneHasGone && Opacity(&preview->node()) > 0.02f;
+    framesDoubled += doubled();
     for (size_t i = 0; i < tiles.size(); ++i) {
       if (leftAt[i] >= 0) continue;
       if (tiles[i]->node().WorldPosition() != starts[i]) {
@@ -748,6 +790,7 @@ TEST_F(FlyingLettersTest, EachStartsOnItsOwnLetterOfThePreviewAndWaitsThereForIt
   EXPECT_THAT(framesUnseen, Each(0));
   EXPECT_THAT(framesOverSky, Each(0));
   EXPECT_EQ(framesGhosted, 0);
+  EXPECT_EQ(framesDoubled, 0);
   std::ranges::sort(leftAt);
   EXPECT_EQ(std::ranges::adjacent_find(leftAt), leftAt.end()) << "they fly in turn";
 }

@@ -107,15 +107,16 @@ TEST_F(BoardTest, AShuffleReordersTheWheelAloneAndTakesNoTraceMeanwhile) {
   EXPECT_EQ(Session().MainWord_Shuffled, before);
 }
 
-// A new board's letters spread from the wheel's middle as they fade in, and none can be read
-// while they stand bunched there: drawn clearly on their way out, they read as a jumble.
-TEST_F(BoardTest, ANewWheelsLettersStayFaintUntilTheyHaveSpreadOut) {
+// A new board's letters spiral out from the wheel's middle, and none can be read until it stands
+// near its own place: seen on their way, bunched or turned, they read as words of their own, such
+// as "S H / I T" on a wheel whose word was a different one.
+TEST_F(BoardTest, ANewWheelsLettersStayUnseenUntilTheyNearTheirPlaces) {
   PlayLevel(kFullestLevel);
   Scenes::Load(GameFlow::kGameScene);
   ASSERT_TRUE(WaitUntil([] { return !Driver::Playable(); }));
   struct Sample {
     Ref<SingleLetter> letter;
-    float distance = 0;  // from the wheel's middle
+    Vec2 at;
     float alpha = 0;
   };
   std::vector<Sample> samples;
@@ -123,20 +124,21 @@ TEST_F(BoardTest, ANewWheelsLettersStayFaintUntilTheyHaveSpreadOut) {
     Frames();
     for (const Ref<SingleLetter>& letter : FindComponents<SingleLetter>()) {
       if (!letter->node().ActiveInHierarchy()) continue;
-      samples.push_back(
-          {letter, letter->node().AnchoredPosition().Length(), letter->myCG->Alpha()});
+      samples.push_back({letter, letter->node().AnchoredPosition(), letter->myCG->Alpha()});
     }
   }
   ASSERT_TRUE(Driver::Playable());
   int onTheirWay = 0;
   for (const Sample& sample : samples) {
     if (!sample.letter) continue;  // the board before
-    const float rest = sample.letter->node().AnchoredPosition().Length();
-    if (sample.distance > rest - 1) continue;
+    const Vec2 place = sample.letter->node().AnchoredPosition();
+    const float away = (sample.at - place).Length();
+    if (away < 1) continue;
     ++onTheirWay;
-    if (sample.alpha > 1 / 3.f) {
-      EXPECT_GE(sample.distance, rest * 2 / 3)
-          << sample.letter->myChar << " drawn at " << sample.alpha << " near the middle";
+    // Faint, or within a quarter of the radius: a third of the way to the next of seven letters.
+    if (sample.alpha > 0.2f) {
+      EXPECT_LE(away, place.Length() / 4)
+          << sample.letter->myChar << " drawn at " << sample.alpha << ", away from its place";
     }
   }
   EXPECT_GT(onTheirWay, 7 * 5) << "the letters spread out";

@@ -426,7 +426,8 @@ TEST_F(HintsTest, EachKindOfWordHasItsSoundAndItsShake) {
   const auto soundOf = [this](const std::string& traced) -> std::string {
     Wait(3);
     driver->Trace(traced);
-    EXPECT_THAT(Texts(), Contains(traced));
+    // A found word's own letters give way at once to its tiles, which spell it out.
+    EXPECT_EQ(FindComponent<PreviewController>()->PreviewText->GetText(), traced);
     for (const char* alias : {"CorrectWord", "WrongWord", "HiddenWord"}) {
       if (SoundSystem::i()->IsPlayingSound(alias)) return alias;
     }

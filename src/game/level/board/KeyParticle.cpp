@@ -1,7 +1,5 @@
 #include "game/level/board/KeyParticle.h"
 
-#include <algorithm>
-
 #include "game/level/LevelTheme.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
@@ -10,8 +8,9 @@
 
 namespace quillet {
 namespace {
-constexpr float kFadeInSeconds = 0.1f;
-}
+// How long a tile stands on its letter once its turn has come, before it flies.
+constexpr float kOnItsLetterSeconds = 0.1f;
+}  // namespace
 
 Routine KeyParticle::Fly(Flight flight) {
   const Vec2 originalSize = node().Size();
@@ -19,20 +18,18 @@ Routine KeyParticle::Fly(Flight flight) {
   myText->SetText(flight.character);
   myText->SetColor(theme.markedText);
   myImage->SetColor(theme.tile);
-  myCG->SetAlpha(0);
+  myCG->SetAlpha(1);
   node().SetWorldPosition(flight.start);
   node().SetScale(flight.startScale);
 
-  // Every tile takes its letter's place in the preview, which then goes, and waits there for its
-  // turn: fading in only when its turn came, the last ones came out of the empty sky.
+  // Every tile takes its letter's place in the preview, which goes in the same frame, and waits
+  // there for its turn. Fading in over the preview, they read as a second copy of the word.
   waiting_ = true;
   leaving_ = false;
-  for (float waited = 0; waited < kFadeInSeconds + flight.delay && !leaving_;
+  for (float waited = 0; waited < kOnItsLetterSeconds + flight.delay && !leaving_;
        waited += Time::Delta()) {
-    myCG->SetAlpha(std::min(waited / kFadeInSeconds, 1.f));
     co_await NextFrame();
   }
-  myCG->SetAlpha(1);
   co_await Tween(flight.time, [&](float t) {
     waiting_ = t <= 0 && !leaving_;  // it is still on its letter at the first step
     Approach(flight, t);
