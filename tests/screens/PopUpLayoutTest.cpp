@@ -201,6 +201,32 @@ std::vector<std::string> Faults(const std::string& start) {
   return faults;
 }
 
+// The order in which the canvas of the node at `path` is drawn: the higher, the later.
+int DrawnAt(const std::string& path) {
+  for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
+    if (canvas->node().Path() == path) return canvas->SortOrder();
+  }
+  ADD_FAILURE() << "no canvas at " << path;
+  return 0;
+}
+
+// What under `start` stands on the level's header, which some popups leave in sight over them.
+std::vector<std::string> OnTheHeader(const std::string& start) {
+  std::vector<UiItem> header;
+  for (const UiItem& item : LevelBehind()) {
+    if (item.path.find("/Header/") != std::string::npos) header.push_back(item);
+  }
+  std::vector<std::string> faults;
+  for (const UiItem& item : UiItem::ListAll()) {
+    if (!item.path.starts_with(start) || item.rect.Empty()) continue;
+    for (const UiItem& behind : header) {
+      if (Overlap(item.rect, behind.rect))
+        faults.push_back(Describe(item) + " on " + Describe(behind));
+    }
+  }
+  return faults;
+}
+
 // The texts under `start` that have shrunk to fit their boxes. Each role has one type size, so a
 // translation that is longer than English needs a wider box, never a smaller type.
 std::vector<std::string> Shrunk(const std::string& start) {
@@ -516,10 +542,19 @@ TEST_P(PopUpLayoutTest, TheRanksPopUpAndThePrizeWheelLeaveTheHeaderInSight) {
   Wait(2);
   Tap("Continue");
   const std::string title = Localization::Translate("<LEVEL>") + " 40";
-  for (const char* popUp : {PopUp::LEVEL_UP_ADV_POPUP, PopUp::ROULETTE_ADV_POPUP}) {
+  for (const char* popUp :
+       {PopUp::LEVEL_UP_ADV_POPUP, PopUp::ROULETTE_ADV_POPUP, PopUp::CHEST_ADV_POPUP}) {
     ExpectLaidOut(popUp, std::string(popUp) + "/");
     EXPECT_THAT(Texts(), Contains(title)) << popUp;
     EXPECT_TRUE(CanTap("Coins") || std::ranges::count(Texts(), "900") > 0) << popUp;
+    EXPECT_THAT(OnTheHeader(std::string("PopUpPool/") + popUp + "/"), IsEmpty()) << popUp;
+    EXPECT_GT(DrawnAt("Level/SafeArea/Content/Header"), DrawnAt(std::string("PopUpPool/") + popUp))
+        << popUp << ": the header is drawn over it";
+    if (popUp == PopUp::ROULETTE_ADV_POPUP) {
+      Tap("Spin");
+      ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+      Tap("Claim");
+    }
   }
 }
 

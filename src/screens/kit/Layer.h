@@ -32,6 +32,7 @@ struct Layer {
     kCoinsForVideo = 270,
     kNotificationReward = 280,
     kChest = 300,
+    kCountersOverChest = 305,  // the rank and the coins, over the chest that pays into them
     kPause = 310,
     kStandardPopUp = 400,
     kForeground = 500,

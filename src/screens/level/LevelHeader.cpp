@@ -34,10 +34,11 @@ class LevelTitle : public Component {
 };
 
 // The header rises over the popups that end a level. Once the level has ended, it fades out with
-// the level, but stands with the win popup, and with the rank's popup and the prize wheel, which
-// pay into it. The next level comes in under those popups while they leave, so its header takes the
-// place of the last one over them until they have gone: gone for a frame between the two, it
-// flashed off and faded in again.
+// the level, but stands with the win popup, and with the rank's popup, the prize wheel and the
+// chest that pays out the wheel's prize, which pay into it: over the chest, the coins it pays are
+// seen landing in the counter. The next level comes in under those popups while they leave, so its
+// header takes the place of the last one over them until they have gone: gone for a frame between
+// the two, it flashed off and faded in again.
 class HeaderOverPopUps : public Component {
  public:
   Ref<Canvas> canvas;
@@ -63,17 +64,25 @@ class HeaderOverPopUps : public Component {
       return;
     }
     group->SetAlpha(std::max(level->Alpha(), popUps));
+    canvas->SetSortOrder(ChestUp() ? Layer::kCountersOverChest : Layer::kCounters);
   }
 
  private:
+  // The chest last.
   static constexpr const char* kPopUps[] = {PopUp::WIN_ADV_POPUP, PopUp::LEVEL_UP_ADV_POPUP,
-                                            PopUp::ROULETTE_ADV_POPUP};
+                                            PopUp::ROULETTE_ADV_POPUP, PopUp::CHEST_ADV_POPUP};
 
   void Stand(bool over) {
     canvas->SetSortOrder(over ? Layer::kCounters : Layer::kHeader);
     group->SetBlocksHits(!over);
     group->SetIgnoresParents(over);
     if (!over) group->SetAlpha(1);
+  }
+
+  // The chest lies over the other popups, and the header over it while it is up.
+  bool ChestUp() const {
+    const Ref<CanvasGroup>& chest = popUps_.back();
+    return chest && chest->node().ActiveInHierarchy() && chest->Alpha() > 0;
   }
 
   // The most seen of those that are up, or 0 when none is.

@@ -12,7 +12,7 @@ constexpr float kChestSize = 520;
 // The stage is 1080 units square. The chest sinks to make room for what comes out of it.
 constexpr float kWaitingY = 20, kOpenY = -270, kOpenScale = 0.86f;
 constexpr float kSlatesY = 130;
-constexpr float kLandscapeScale = 0.82f, kLandscapeRise = 76;
+constexpr float kLandscapeScale = 0.68f;
 constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
 // The way on comes once the slates have sprung out of the chest.
 constexpr float kCollectDelay = 0.3f;
@@ -171,9 +171,10 @@ Node& BuildChestPopUp(Node& parent) {
   popUp.landscape = BuildBackgroundMirror(root);
   popUp.landscape->SetSiblingIndex(0);
   popUp.WaitAfterOpened = 1.9f;
-  // A wide screen is too low for the stage and the way on under it: the stage shrinks and rises.
+  // A wide screen is too low for the stage and the way on under it: the stage shrinks, and its
+  // title keeps under the header, which stands over the chest at the end of a level.
   Node& content = root.AddChild("Content").Sized({1080, 1080});
-  kit::PlaceInLandscape(content, kCentre, {0, kLandscapeRise}, kLandscapeScale);
+  kit::PlaceInLandscape(content, kCentre, {}, kLandscapeScale);
   kit::Rays(content, 1500);
 
   const auto title = kit::Ribbon(content, "", palette::kPlum).At(kTop, {0, -90});
