@@ -15,6 +15,7 @@ struct Layer {
     kTutorial = 30,
     kTutorialTarget = 35,
     kFlyingLetters = 37,  // over a wheel that a tutorial has lifted
+    kPraise = 38,         // over the found word's letters, which wait where it rises
     kTutorialHand = 40,
     kMapOverlay = 60,  // above a page that is being turned
     kMapPopUp = 70,

@@ -35,7 +35,7 @@ Node& AddPuffs(Node& parent, int count, ParticleSystem::Span size, Color color) 
 
 Node& BuildPraise(Node& parent) {
   Node& root = parent.AddChild("Praise");
-  root.Add<Canvas>(Layer::kSceneEffects);
+  root.Add<Canvas>(Layer::kPraise);
   auto& praise = root.Add<MotivationalWords>();
   praise.haloParticles = AddPuffs(root, 5, {300, 380}, palette::kHoney.WithAlpha(0.45f));
   praise.smokeParticles = AddPuffs(root, 12, {140, 240}, kWhite.WithAlpha(0.55f));

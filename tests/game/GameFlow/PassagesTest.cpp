@@ -3,6 +3,7 @@
 #include "game/level/PopUpWin.h"
 #include "game/level/board/GameParticles.h"
 #include "game/level/board/KeyParticle.h"
+#include "game/level/board/MotivationalWords.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
@@ -818,13 +819,28 @@ TEST_F(FlyingLettersTest, TheLettersOfTwoQuickWordsNeverWaitSideBySide) {
     for (const Ref<KeyParticle>& tile : waiting) reading += tile->myText->GetText();
     if (!reading.empty()) readings.push_back(reading);
   };
+  // The praise that a quick second word earns rises where that word's letters wait: it stands
+  // in front of them, or it read "Sw[OUR]t!".
+  int praiseSeen = 0, praiseBehindTheLetters = 0;
+  const auto watchThePraise = [&] {
+    const Ref<MotivationalWords> praise = FindComponent<MotivationalWords>();
+    const Ref<GameParticles> flights = FindComponent<GameParticles>();
+    if (!praise || !flights || !praise->wordText->node().ActiveInHierarchy()) return;
+    const DrawingOrder order = OrderOf(&flights->node(), &praise->node());
+    if (order.lastOfEffect < 0 || order.words.empty()) return;
+    ++praiseSeen;
+    praiseBehindTheLetters += order.words.front() < order.lastOfEffect;
+  };
   driver->Trace(words[0]);
   read();
   driver->Trace(words[1]);
   for (int frame = 0; frame < 2 * 60; ++frame) {
     read();
+    watchThePraise();
     Frames();
   }
+  EXPECT_GT(praiseSeen, 0) << "a quick second word is praised while its letters wait";
+  EXPECT_EQ(praiseBehindTheLetters, 0);
   ASSERT_FALSE(readings.empty());
   std::vector<std::string> mixed;
   for (const std::string& reading : readings) {
