@@ -7,3 +7,8 @@ foreach(weight Medium Bold ExtraBold)
 endforeach()
 find_file(FONT_COPYRIGHT copyright PATHS /usr/share/doc/fonts-mplus NO_DEFAULT_PATH REQUIRED)
 configure_file(${FONT_COPYRIGHT} ${CMAKE_BINARY_DIR}/generated/fonts/COPYRIGHT.txt COPYONLY)
+# The copyright file points to the GPL text of the package's own files on the machine that built it;
+# the text goes along, since the machine that plays may not have it.
+find_file(FONT_PACKAGING_LICENCE GPL-2 PATHS /usr/share/common-licenses NO_DEFAULT_PATH REQUIRED)
+configure_file(${FONT_PACKAGING_LICENCE} ${CMAKE_BINARY_DIR}/generated/fonts/GPL-2.txt COPYONLY)
+

@@ -2,8 +2,9 @@
 file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 
 install(TARGETS quillet DESTINATION bin)
-# With them go the licences of the word lists (in assets/levels) and of the typeface (in
-# generated/fonts), each beside what it covers.
+# With them go the licences of the word lists (in assets/levels), of the typeface (in
+# generated/fonts), each beside what it covers, and of the option parser compiled into the program
+# (in generated/licences).
 install(DIRECTORY assets ${CMAKE_BINARY_DIR}/generated DESTINATION share/quillet
         PATTERN art EXCLUDE PATTERN *.h EXCLUDE)
 install(FILES ${CMAKE_BINARY_DIR}/generated/icon.png RENAME quillet.png

@@ -11,6 +11,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "platform/ui/Font.h"
 
 namespace quillet {
 namespace {
@@ -25,6 +26,7 @@ void Play(const Options& options) {
   Engine engine;
   PrintEngineLog();
   Resources::SetFolders(assets);
+  Fonts::SetFallbackFolders(FindTypefaceFolders());
   Random::Seed(std::random_device()());
   ProvideLocalServices({.dataFolder = options.dataFolder,
                         .settings = options.settings,

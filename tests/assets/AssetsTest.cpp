@@ -213,7 +213,7 @@ TEST_F(AssetsTest, TheFontsHaveEveryCharacterOfTheTextsLevelsAndClues) {
 }
 
 // The licences travel with what they cover: a word list's beside its words, the typeface's beside
-// the fonts that the build copies.
+// the fonts that the build copies, and those of what is compiled into the programs.
 TEST_F(AssetsTest, EachWordListAndTheTypefaceHaveTheirLicencesBesideThem) {
   const std::regex named(R"([A-Za-z0-9.+-]+\.txt)");
   for (const auto& folder : fs::directory_iterator(assets / "levels")) {
@@ -231,6 +231,12 @@ TEST_F(AssetsTest, EachWordListAndTheTypefaceHaveTheirLicencesBesideThem) {
   }
   EXPECT_THAT(Read(Paths::Build("generated/fonts/COPYRIGHT.txt")),
               testing::HasSubstr("License: OFL-1.1"));
+  // The typeface's copyright names a GPL text for its packaging, and the option parser is compiled
+  // into every program.
+  EXPECT_THAT(Read(Paths::Build("generated/fonts/GPL-2.txt")),
+              testing::HasSubstr("GNU GENERAL PUBLIC LICENSE"));
+  EXPECT_THAT(Read(Paths::Build("generated/licences/CLI11.txt")),
+              testing::HasSubstr("License: BSD-3-clause"));
 }
 
 }  // namespace

@@ -5,8 +5,14 @@
 #include FT_STROKER_H
 #include <hb.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <tuple>
+
+#include <fmt/format.h>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/PerRun.h"
@@ -158,6 +164,62 @@ const Font* Find(std::string_view name) {
 
 const Font* Default() { return Find("Mplus2-Bold"); }
 const Font* Heavy() { return Find("Mplus2-ExtraBold"); }
+
+namespace {
+
+struct Fallbacks {
+  std::vector<std::string> folders;
+  std::optional<std::vector<std::unique_ptr<Font>>> faces;  // opened at the first letter missed
+  std::map<char32_t, const Font*> chosen;                   // null where none has it
+};
+PerRun<Fallbacks> fallbacks;
+
+std::vector<std::unique_ptr<Font>> OpenTypefaces(const std::vector<std::string>& folders) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  for (const std::string& folder : folders) {
+    std::error_code failed;
+    for (fs::recursive_directory_iterator it(folder, failed), end; !failed && it != end;
+         it.increment(failed)) {
+      const std::string extension = it->path().extension().string();
+      if (it->is_regular_file(failed) && (extension == ".otf" || extension == ".ttf")) {
+        files.push_back(it->path());
+      }
+    }
+  }
+  std::ranges::sort(files);
+  std::vector<std::unique_ptr<Font>> faces;
+  for (const fs::path& file : files)
+    faces.push_back(std::make_unique<Font>(file.stem().string(), file.string()));
+  return faces;
+}
+
+const Font* FindFallback(char32_t codePoint) {
+  Fallbacks& state = fallbacks;
+  if (!state.faces) state.faces = OpenTypefaces(state.folders);
+  const auto has = [codePoint](const auto& face) { return face->Has(codePoint); };
+  const auto found = std::ranges::find_if(*state.faces, has);
+  const Font* face = found == state.faces->end() ? nullptr : found->get();
+  Log::Warning(
+      face ? fmt::format("The game's typefaces lack U+{:04X}; it is drawn in {}",
+                         uint32_t{codePoint}, face->Name())
+           : fmt::format("No typeface has U+{:04X}, which shows as nothing", uint32_t{codePoint}));
+  return face;
+}
+
+}  // namespace
+
+void SetFallbackFolders(std::vector<std::string> folders) {
+  *fallbacks = {.folders = std::move(folders)};
+}
+
+const Font* For(const Font* font, char32_t codePoint) {
+  if (!font || font->Has(codePoint)) return font;
+  auto& chosen = fallbacks->chosen;
+  auto known = chosen.find(codePoint);
+  if (known == chosen.end()) known = chosen.emplace(codePoint, FindFallback(codePoint)).first;
+  return known->second ? known->second : font;
+}
 
 }  // namespace Fonts
 }  // namespace quillet

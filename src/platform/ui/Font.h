@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Record.h"
@@ -48,6 +49,13 @@ namespace Fonts {
 const Font* Find(std::string_view name);
 const Font* Default();
 const Font* Heavy();  // what <b> switches to
+
+// The device's own typefaces, searched for a letter that the game's lack: each folder is searched
+// whole, in name order.
+void SetFallbackFolders(std::vector<std::string> folders);
+// `font`, unless it lacks the letter and a typeface of the fallback folders has it. Each such
+// letter is written in the log once.
+const Font* For(const Font* font, char32_t codePoint);
 
 }  // namespace Fonts
 

@@ -164,9 +164,8 @@ void ShapeText(std::string_view text, const TextStyle& style, TextLayout& layout
   layout.characters.clear();
   for (const StyledCharacter& styled : style.rich ? ParseRichText(text) : ParsePlainText(text)) {
     const bool shows = !styled.markup && styled.codePoint >= ' ';
-    layout.characters.push_back({styled, !shows        ? nullptr
-                                         : styled.bold ? Fonts::Heavy()
-                                                       : regular});
+    const Font* font = !shows ? nullptr : styled.bold ? Fonts::Heavy() : regular;
+    layout.characters.push_back({styled, Fonts::For(font, styled.codePoint)});
   }
   for (std::span rest(layout.characters); !rest.empty();) {
     const auto other = [&](const Character& each) { return each.font != rest.front().font; };

@@ -1,7 +1,10 @@
 #include "platform/ui/Text.h"
 
+#include <filesystem>
+
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
+#include "platform/ui/Font.h"
 #include "support/EngineTest.h"
 
 namespace quillet {
@@ -78,6 +81,31 @@ TEST_F(TextTest, ReadsItsOwnTagsAndLeavesTheRest) {
   text.SetText("<size=96>a</size>a");
   const auto& characters = text.GetLayout().characters;
   EXPECT_FLOAT_EQ(characters[9].width, 2 * characters.back().width);
+}
+
+// A letter that the game's typefaces lack, here Hebrew, comes from one of the device's; a letter
+// that no typeface has shows as nothing. Each is written in the log once.
+TEST_F(TextTest, TakesALetterThatItsTypefacesLackFromTheDevicesAndSaysSoOnce) {
+  const TempFolder device;
+  std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                             device / "DejaVuSans.ttf");
+  Fonts::SetFallbackFolders({device.Path()});
+  ASSERT_FALSE(Fonts::Default()->Has(U'\u05D0'));
+
+  text.SetText("a\u05D0b\U000F0000");
+  const auto& characters = text.GetLayout().characters;
+  ASSERT_EQ(characters.size(), 4);
+  EXPECT_EQ(characters[0].font, Fonts::Default());
+  ASSERT_NE(characters[1].font, nullptr);
+  EXPECT_EQ(characters[1].font->Name(), "DejaVuSans");
+  EXPECT_NE(characters[1].shaped.glyph, 0);
+  EXPECT_GT(characters[1].width, 0);
+  EXPECT_EQ(characters[3].shaped.glyph, 0);
+
+  text.SetText("\u05D0\U000F0000");
+  EXPECT_THAT(Logged(Log::Level::kWarning),
+              testing::ElementsAre(testing::HasSubstr("U+05D0; it is drawn in DejaVuSans"),
+                                   testing::HasSubstr("U+F0000, which shows as nothing")));
 }
 
 }  // namespace
