@@ -59,6 +59,8 @@ def clue_faults(language: Language) -> Iterator[str]:
             yield f"{word}: clue of {len(clue)} characters"
         if any(shares_stem(language, word, part) for part in parts):
             yield f"{word}: its stem is in the clue: {clue}"
+        if rules.holds_inside(word, clue):
+            yield f"{word}: a word of the clue holds it: {clue}"
         if owners.setdefault(parts, word) != word:
             yield f"{word}: same clue as {owners[parts]}"
 
@@ -78,6 +80,8 @@ def level_faults(language: Language, clues: dict[str, str], number: int, level: 
     for word, other in combinations(level, 2):
         if rules.clash(language, word, other):
             yield f"{word} and {other} are too alike"
+        if word in clues and other in clues and rules.near_twins(word, clues[word], other, clues[other]):
+            yield f"the clues of {word} and {other} are near twins: {clues[word]} / {clues[other]}"
     for word, other in permutations(level, 2):
         if word in clues and rules.gives_away(language, clues[word], other):
             yield f"the clue of {word} gives {other} away: {clues[word]}"

@@ -1,6 +1,7 @@
 """What makes a run of levels fair. The builder aims at these figures and the checker holds it to them."""
 
 import re
+from difflib import SequenceMatcher
 
 from language import Language
 from sources import upper
@@ -19,6 +20,10 @@ LONGEST_CLUE = 60
 SHORTEST_TELLING_WORD = 4
 # Nor may a clue's word begin with one this long and end a few letters later: FEELING gives FEEL away.
 LONGEST_TELLING_ENDING = 4
+# Two clues of a level that read this alike, for words this alike, are near twins: whoever solves one
+# has the other (DOCTORA «Médica» beside DOCTOR «Médico»). Measured as difflib's ratio, accents aside.
+LEAST_TWIN_CLUE_LIKENESS = 0.75
+LEAST_TWIN_WORD_LIKENESS = 0.6
 
 
 def fewest_words(number: int) -> int:
@@ -52,3 +57,18 @@ def gives_away(language: Language, clue: str, other: str) -> bool:
         )
         for part in parts
     )
+
+
+def holds_inside(word: str, clue: str) -> bool:
+    """Whether a longer word of the clue holds the word, accents aside: METRO in «centímetros»."""
+    folded = fold(word)
+    return any(folded in part and folded != part for part in map(fold, re.findall(r"\w+", upper(clue))))
+
+
+def near_twins(word: str, clue: str, other: str, other_clue: str) -> bool:
+    """Whether two clues of one level read nearly alike, for words that are nearly alike too."""
+
+    def likeness(a: str, b: str) -> float:
+        return SequenceMatcher(None, fold(upper(a)), fold(upper(b))).ratio()
+
+    return likeness(clue, other_clue) >= LEAST_TWIN_CLUE_LIKENESS and likeness(word, other) >= LEAST_TWIN_WORD_LIKENESS

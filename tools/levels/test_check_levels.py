@@ -41,6 +41,35 @@ class GivesAwayTest(unittest.TestCase):
         self.assertFalse(any("RAGE gives" in fault for fault in faults))
 
 
+class OwnAnswerTest(unittest.TestCase):
+    def test_a_clue_never_holds_its_word_inside_a_longer_one(self):
+        cases = [
+            ("METRO", "Cien centímetros", True),  # accents aside
+            ("ROUE", "La brouette n’en a qu’une", True),
+            ("RAUS", "Ab nach draußen!", True),  # in capitals ß is SS
+            ("TOI", "Celui que je tutoie", True),
+            ("SOL", "El sol sale", False),  # the word as a whole is the stem rule's
+        ]
+        for word, clue, expected in cases:
+            with self.subTest(word=word, clue=clue):
+                self.assertEqual(rules.holds_inside(word, clue), expected)
+
+    def test_two_clues_of_a_level_are_never_near_twins(self):
+        cases = [
+            ("DOCTORA", "Médica", "DOCTOR", "Médico", True),
+            ("HIDE", "Keep out of sight", "HID", "Kept out of sight", True),
+            ("ABRE", "Lo contrario de «cierra»", "MAL", "Lo contrario de «bien»", False),  # unlike words
+            ("HIDE", "Keep out of sight", "HID", "Put away where none will look", False),
+        ]
+        for word, clue, other, other_clue, expected in cases:
+            with self.subTest(word=word, other=other):
+                self.assertEqual(rules.near_twins(word, clue, other, other_clue), expected)
+        faults = check_levels.level_faults(
+            Language("en"), {"HIDE": "Keep out of sight", "HID": "Kept out of sight"}, 50, ["HIDE", "HID"]
+        )
+        self.assertIn("the clues of HIDE and HID are near twins: Keep out of sight / Kept out of sight", list(faults))
+
+
 class TwinsTest(unittest.TestCase):
     class Shipped:
         """A made-up language: a word blocked in English and French, drug slang in German, and a word harmless
