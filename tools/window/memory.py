@@ -79,7 +79,8 @@ def game_mib(build, data, size, environment, counts):
         shutil.copytree(data, copy, dirs_exist_ok=True)
         command = [build / "quillet", "--data", copy, "--size", size, "--set", "developer=true",
                    "--set", "device.language=en", "--set", "device.country=US"]
-        with running(command, env=environment, stderr=subprocess.DEVNULL) as process:
+        log = open(Path(copy, "stderr.txt"), "w+")
+        with log, running(command, env=environment, stderr=log) as process:
             time.sleep(SETTLE_SECONDS)
             figures, changed = [], 0
             for count in counts:
@@ -90,6 +91,9 @@ def game_mib(build, data, size, environment, counts):
                     time.sleep(LANDSCAPE_SECONDS)
                 changed = count
                 time.sleep(REST_SECONDS)
+                if process.poll() is not None:
+                    log.seek(0)
+                    sys.exit(f"{build} ended with {process.returncode}: {log.read()[-2000:]}")
                 figures.append(private_dirty_mib(process))
             return figures
 
