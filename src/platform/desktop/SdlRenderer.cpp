@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -204,9 +205,22 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
                        &picture.indices[batch.firstIndex], batch.indexCount);
   }
   if (area) SDL_RenderSetClipRect(Target(), nullptr);
+  LetGoOfUnused();
+}
+
+// A still window draws nothing for long stretches: the landscape it replaced must go all the same.
+double SdlRenderer::LetGoOfUnused() {
   DropIf([](const Uploaded& each) {
-    return each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds;
+    return !each.source ||
+           (each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds);
   });
+  double soonest = Time::kForever;
+  for (const auto& [source, uploaded] : uploaded_) {
+    if (uploaded.source && uploaded.source->Disposable()) {
+      soonest = std::min(soonest, uploaded.lastDrawn + kKeepUnusedSeconds - Time::Real());
+    }
+  }
+  return std::max(soonest, 0.0);
 }
 
 SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {

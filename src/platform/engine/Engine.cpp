@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/PerRun.h"
 #include "platform/engine/Scenes.h"
@@ -60,7 +62,8 @@ double Engine::IdleSeconds() const {
       !Stage::Presented()) {
     return 0;
   }
-  return std::min(World::Get().IdleSeconds(), Scheduler::Get().IdleSeconds());
+  return std::min(
+      {World::Get().IdleSeconds(), Scheduler::Get().IdleSeconds(), Stage::SecondsUntilTidy()});
 }
 
 }  // namespace quillet

@@ -63,15 +63,20 @@ void Bitmap::File::Premultiply() {
 int Bitmap::File::Width() const { return surface_->w; }
 int Bitmap::File::Height() const { return surface_->h; }
 
-Bitmap Bitmap::File::Rows(int top, int count) const {
-  const int first = std::clamp(top, 0, Height());
-  const auto last =
-      static_cast<int>(std::clamp<int64_t>(int64_t{top} + std::max(count, 0), first, Height()));
-  Bitmap rows(Width(), last - first);
-  if (rows.pixels.empty()) return rows;
-  SDL_Rect band{0, first, rows.width, rows.height};
-  SDL_BlitSurface(surface_.get(), &band, SurfaceOver(rows).get(), nullptr);
-  return rows;
+Bitmap Bitmap::File::Block(int left, int top, int width, int height) const {
+  const auto span = [](int start, int length, int size) {
+    const int first = std::clamp(start, 0, size);
+    const auto last =
+        static_cast<int>(std::clamp<int64_t>(int64_t{start} + std::max(length, 0), first, size));
+    return std::pair{first, last - first};
+  };
+  const auto [x, w] = span(left, width, Width());
+  const auto [y, h] = span(top, height, Height());
+  Bitmap block(w, h);
+  if (block.pixels.empty()) return block;
+  SDL_Rect area{x, y, w, h};
+  SDL_BlitSurface(surface_.get(), &area, SurfaceOver(block).get(), nullptr);
+  return block;
 }
 
 Bitmap Bitmap::Load(const std::string& path) {

@@ -25,7 +25,8 @@ struct Bitmap {
     int Width() const;
     int Height() const;
     // Clipped to the picture.
-    Bitmap Rows(int top, int count) const;
+    Bitmap Rows(int top, int count) const { return Block(0, top, Width(), count); }
+    Bitmap Block(int left, int top, int width, int height) const;
 
    private:
     std::shared_ptr<SDL_Surface> surface_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/Time.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Texture.h"
 
@@ -22,6 +23,9 @@ class Renderer {
   // The same, but into `still`, which must be as large as the picture: its pixels then stay with
   // the renderer, which spares reading them back and uploading them again.
   virtual void DrawInto(Texture& still, const DrawList& picture) = 0;
+  // Lets go of the textures that have gone undrawn long enough, whether a frame is drawn or not,
+  // and answers how many real seconds remain until the next one may go.
+  virtual double LetGoOfUnused() { return Time::kForever; }
 };
 
 }  // namespace quillet

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/engine/Log.h"
@@ -21,6 +22,13 @@ constexpr std::string_view kBackgroundFolder = "backgrounds/";
 constexpr float kBackgroundUnits = 1080;
 // A picture may be enlarged by this much before the next size takes over.
 constexpr float kMostEnlargement = 1.12f;
+// A landscape covers what shows it, and in an upright window that is the screen and the map's
+// pages, which are twice as tall as wide: only a middle band of its columns is ever seen. The band
+// is kept in eighths of the picture, so that only a real change of shape loads it again, with a
+// few columns more for the filter to read past its edges.
+constexpr float kNarrowestLandscapeShare = 0.5f;
+constexpr int kLandscapeShareSteps = 8;
+constexpr int kLandscapeSpareColumns = 4;
 constexpr int kPageWidthAtFullSize = 2048;
 constexpr int kPagePadding = 4;
 // Clear pixels written around each lent picture. Whatever the shelves held before, or a neighbour,
@@ -30,6 +38,7 @@ constexpr int kLentGutter = 2;
 struct Detail {
   int percent = 0;
   int backgroundPixels = 0;
+  int backgroundEighths = kLandscapeShareSteps;  // of its columns, as the share that shows
   bool operator==(const Detail&) const = default;
 };
 
@@ -59,9 +68,16 @@ int SmallestFor(float needed, std::initializer_list<int> sizes) {
   return std::max(sizes);
 }
 
+int EighthsShown() {
+  if (Screen::Height() <= 0 || Screen::Width() >= Screen::Height()) return kLandscapeShareSteps;
+  const float share = std::max(Screen::Width() / Screen::Height(), kNarrowestLandscapeShare);
+  return std::min(static_cast<int>(std::ceil(share * kLandscapeShareSteps)), kLandscapeShareSteps);
+}
+
 Detail DetailForScreen() {
   return {SmallestFor(100 * Canvas::ReferenceScale(), {50, 100, 200}),
-          SmallestFor(std::max(Screen::Width(), Screen::Height()), {1080, 2160, 3840})};
+          SmallestFor(std::max(Screen::Width(), Screen::Height()), {1080, 2160, 3840}),
+          EighthsShown()};
 }
 
 // `pixels` counts from the texture's top left.
@@ -122,14 +138,21 @@ void LoadAtlas() {
   store->solid.uv = {white.x, white.y};
 }
 
+// The texture holds the middle columns that show. The sprite is still the whole picture, whose
+// sides lie past the texture's edges, where nothing that shows it reaches.
 bool LoadBackground(Sprite& sprite) {
   const int pixels = store->detail.backgroundPixels;
   const auto file = Resources::Locate(fmt::format("{}/{}.jpg", sprite.name, pixels));
   if (!file) return false;
-  auto texture = std::make_unique<Texture>(pixels, pixels, *file, Texture::Loading::kInBackground);
+  const int band = pixels * store->detail.backgroundEighths / kLandscapeShareSteps;
+  const int columns = std::min(pixels, (band / 2 + kLandscapeSpareColumns) * 2);
+  const int left = (pixels - columns) / 2;
+  auto texture =
+      std::make_unique<Texture>(columns, pixels, *file, Texture::Loading::kInBackground, left);
   sprite.texture = store->backgrounds.emplace_back(std::move(texture)).get();
   sprite.size = {kBackgroundUnits, kBackgroundUnits};
-  sprite.uv = {0, 1, 1, -1};
+  const float across = static_cast<float>(pixels) / static_cast<float>(columns);
+  sprite.uv = {-static_cast<float>(left) / static_cast<float>(columns), 1, across, -1};
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Stage.h"
 
+#include <algorithm>
+
 #include "platform/engine/PerRun.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Screen.h"
@@ -45,6 +47,7 @@ struct State {
   Sources presentedSources;
   uint64_t presentedPixels = 0;
   int64_t presentedFrames = 0;
+  double tidyAt = Time::kForever;  // in real time: when the renderer may let go of a texture
 };
 PerRun<State> state;
 
@@ -210,9 +213,9 @@ const DrawList& Picture() {
   return state->picture;
 }
 
-void Present() {
-  Renderer* renderer = FindService<Renderer>();
-  if (!renderer || !renderer->WantsFrames()) return;
+namespace {
+
+void PresentTo(Renderer& renderer) {
   State& stage = *state;
   const DrawList& picture = Picture();
   const bool rebuilt = std::exchange(stage.presentedSources, Sources::Now()) != Sources::Now();
@@ -226,8 +229,19 @@ void Present() {
   stage.presentedPixels = Texture::Revision();
   stage.presented = picture;
   ++stage.presentedFrames;
-  renderer->Present(picture, changed);
+  renderer.Present(picture, changed);
 }
+
+}  // namespace
+
+void Present() {
+  Renderer* renderer = FindService<Renderer>();
+  if (!renderer || !renderer->WantsFrames()) return;
+  PresentTo(*renderer);
+  state->tidyAt = Time::Real() + renderer->LetGoOfUnused();
+}
+
+double SecondsUntilTidy() { return std::max(state->tidyAt - Time::Real(), 0.0); }
 
 bool Presented() {
   const Renderer* renderer = FindService<Renderer>();

@@ -37,6 +37,8 @@ const DrawList& Picture();
 void Present();
 // Whether the last picture handed to the Renderer is still the picture, or none is wanted.
 bool Presented();
+// How long until the Renderer may let go of a texture that has gone undrawn, for a frame to do it.
+double SecondsUntilTidy();
 // For the host, when the window has lost its contents.
 void RequestRedraw();
 int64_t PresentedFrames();

@@ -26,8 +26,12 @@ struct Texture::Decoding {
   bool Done() const { return file.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
-Texture::Texture(int width, int height, std::string file, Loading loading)
-    : width_(width), height_(height), file_(std::move(file)), loading_(loading) {
+Texture::Texture(int width, int height, std::string file, Loading loading, int firstColumn)
+    : width_(width),
+      height_(height),
+      file_(std::move(file)),
+      loading_(loading),
+      firstColumn_(firstColumn) {
   ++*revision;
 }
 
@@ -73,7 +77,7 @@ void Texture::TakePatches(bool waitForFile, const std::function<void(const Patch
   // Widened to 4 bytes a pixel only here, band by band, beside the texture that takes them.
   if (const auto file = std::exchange(decoded_, std::nullopt)) {
     for (int top = 0; top < file->Height(); top += kRowsAtATime) {
-      take({.y = top, .bitmap = file->Rows(top, kRowsAtATime)});
+      take({.y = top, .bitmap = file->Block(firstColumn_, top, width_, kRowsAtATime)});
     }
   }
   for (const Patch& patch : std::exchange(patches_, {})) take(patch);

@@ -26,7 +26,9 @@ class Texture : public Object {
     kInBackground,  // drawing goes on without it meanwhile, and it is dropped when long unused
   };
 
-  Texture(int width, int height, std::string file = {}, Loading loading = Loading::kAtOnce);
+  // A file may be wider than the texture, which then takes its columns from `firstColumn` on.
+  Texture(int width, int height, std::string file = {}, Loading loading = Loading::kAtOnce,
+          int firstColumn = 0);
   ~Texture() override;
 
   int Width() const { return width_; }
@@ -59,6 +61,7 @@ class Texture : public Object {
   int height_;
   std::string file_;
   Loading loading_;
+  int firstColumn_;
   bool fileTaken_ = false;
   std::unique_ptr<Decoding> decoding_;
   std::optional<Bitmap::File> decoded_;  // until the Renderer takes it

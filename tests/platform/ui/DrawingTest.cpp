@@ -123,11 +123,13 @@ TEST_F(DrawingTest, ALentPictureShowsNothingOfItsNeighbourWhenEnlarged) {
               testing::ElementsAre(0, 0, 0, 0, 10));
 }
 
-TEST_F(DrawingTest, ALandscapeDrawnPixelForPixelIsItsFileAsDecoded) {
+// An upright screen shows only the middle of a landscape, and its texture holds no more.
+TEST_F(DrawingTest, ALandscapeDrawnPixelForPixelIsTheMiddleOfItsFileAsDecoded) {
   const Sprite& landscape = *Sprites::Find("backgrounds/night_lake");
   Texture& texture = *landscape.texture;
-  const auto size = static_cast<float>(texture.Width());
-  DrawList picture{.size = {size, size}};
+  const Vec2 size{static_cast<float>(texture.Width()), static_cast<float>(texture.Height())};
+  ASSERT_LT(size.x, 0.6f * size.y);
+  DrawList picture{.size = size};
   for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
     picture.points.push_back({corner * size, {255, 255, 255, 255}, corner});
   }
@@ -135,9 +137,76 @@ TEST_F(DrawingTest, ALandscapeDrawnPixelForPixelIsItsFileAsDecoded) {
   picture.batches.push_back({.texture = &texture, .pointCount = 4, .indexCount = 6});
 
   const Bitmap drawn = renderer.Capture(picture);
-  const auto file = Resources::Locate(fmt::format("{}/{}.jpg", landscape.name, texture.Width()));
+  const auto file = Resources::Locate(fmt::format("{}/{}.jpg", landscape.name, texture.Height()));
   ASSERT_TRUE(file);
-  EXPECT_TRUE(drawn.pixels == Bitmap::Load(*file).pixels);
+  const Bitmap::File whole(*file);
+  const int left = (whole.Width() - texture.Width()) / 2;
+  EXPECT_TRUE(drawn.pixels == whole.Block(left, 0, texture.Width(), texture.Height()).pixels);
+}
+
+// What a window of each shape shows of a landscape is what the whole picture would show there.
+TEST_F(DrawingTest, ALandscapeCoversAWindowOfAnyShapeAsTheWholePictureWould) {
+  for (const Vec2 window : {Vec2{540, 1080}, {1080, 2400}, {600, 800}, {1280, 720}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+    Screen::Resize(window);
+    Image& shown = canvas.AddChild("Landscape").Stretch().Add<Image>();
+    shown.SetSprite(Sprites::Find("backgrounds/meadow"));
+    shown.SetFit(Image::Fit::kCover);
+    Frames(1);
+    const Bitmap drawn = renderer.Capture(Stage::Picture());
+
+    const Sprite& sprite = *shown.GetSprite();
+    const auto file =
+        Resources::Locate(fmt::format("backgrounds/meadow/{}.jpg", sprite.texture->Height()));
+    ASSERT_TRUE(file);
+    Texture whole(sprite.texture->Height(), sprite.texture->Height(), *file);
+    // The middle of the picture that has the window's shape, upside down as landscapes are.
+    const float share = std::min(window.x / window.y, 1.f);
+    const float height = std::min(window.y / window.x, 1.f);
+    DrawList picture{.size = window};
+    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+      const Vec2 uv{0.5f + (corner.x - 0.5f) * share, 0.5f + (corner.y - 0.5f) * height};
+      picture.points.push_back({corner * window, {255, 255, 255, 255}, uv});
+    }
+    picture.indices = {0, 1, 2, 0, 2, 3};
+    picture.batches.push_back({.texture = &whole, .pointCount = 4, .indexCount = 6});
+    const Bitmap expected = renderer.Capture(picture);
+
+    ASSERT_EQ(drawn.pixels.size(), expected.pixels.size());
+    int unlike = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+      unlike += std::abs(drawn.pixels[i] - expected.pixels[i]) > 2;
+    }
+    EXPECT_LT(unlike, static_cast<int>(drawn.pixels.size() / 1000));
+    shown.node().Destroy();
+  }
+}
+
+// A still window draws nothing for long stretches, and a landscape that no frame draws any more
+// goes all the same, when the renderer said it would.
+TEST_F(DrawingTest, ALandscapeLeftUndrawnIsLetGoOfWithoutAFrameDrawn) {
+  Texture& landscape = *Sprites::Find("backgrounds/coast")->texture;
+  DrawList picture{.size = {64, 64}};
+  for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    picture.points.push_back({corner * 64, {255, 255, 255, 255}, corner});
+  }
+  picture.indices = {0, 1, 2, 0, 2, 3};
+  picture.batches.push_back({.texture = &landscape, .pointCount = 4, .indexCount = 6});
+  renderer.Capture(picture);
+
+  const double due = renderer.LetGoOfUnused();
+  EXPECT_GT(due, 1);
+  EXPECT_LT(due, Time::kForever);
+  Wait(due + 0.1);
+  EXPECT_EQ(renderer.LetGoOfUnused(), Time::kForever);
+
+  // Nor does a texture that is gone trouble it.
+  {
+    auto gone = std::make_unique<Texture>(64, 64);
+    picture.batches.front().texture = gone.get();
+    renderer.Capture(picture);
+  }
+  EXPECT_EQ(renderer.LetGoOfUnused(), Time::kForever);
 }
 
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
