@@ -2,6 +2,7 @@
 """Measures the memory that only the game holds: its private dirty pages over the bare window's.
 
 Usage: tools/window/memory.py build/release [OTHER_BUILD...] [--size WxH...] [--landscapes N...]
+                              [--repetitions N]
 
 Each build plays from level 2 with a sound device open (OpenAL's wave writer, into /dev/null), and
 the developer's cheat changes the landscape again and again. After each number of `--landscapes`
@@ -30,7 +31,6 @@ from measure import PREPARATION, SETTLE_SECONDS, prepare
 LANDSCAPE_SECONDS = 4
 # A landscape that was replaced may stay a few seconds, in case it comes back.
 REST_SECONDS = 10
-REPETITIONS = 3
 
 
 def private_dirty_mib(process):
@@ -105,15 +105,15 @@ def bare_mib(build, size, environment):
         return private_dirty_mib(process)
 
 
-def main(builds, sizes, counts):
+def main(builds, sizes, counts, repetitions):
     with tempfile.TemporaryDirectory() as folder:
         data = f"{folder}/data"
         prepare(builds[0] / "quillet-drive", data)
         for size in sizes:
             with screen_of(size, folder) as environment:
-                bare = [bare_mib(builds[0], size, environment) for _ in range(REPETITIONS)]
+                bare = [bare_mib(builds[0], size, environment) for _ in range(repetitions)]
                 print(f"{size}: bare window {min(bare):.1f} MiB private dirty", flush=True)
-                for _ in range(REPETITIONS):
+                for _ in range(repetitions):
                     for build in builds:
                         figures = game_mib(build, data, size, environment, counts)
                         shown = ", ".join(f"after {count} landscapes {figure:.1f} MiB "
@@ -127,8 +127,10 @@ def arguments():
     parser.add_argument("builds", nargs="+", type=lambda build: Path(build).resolve())
     parser.add_argument("--size", action="append", dest="sizes")
     parser.add_argument("--landscapes", action="append", type=int, dest="counts")
+    parser.add_argument("--repetitions", type=int, default=3)
     given = parser.parse_args()
-    return given.builds, given.sizes or ["540x1080", "1080x2400"], given.counts or [12, 30]
+    return (given.builds, given.sizes or ["540x1080", "1080x2400"], given.counts or [12, 30],
+            given.repetitions)
 
 
 if __name__ == "__main__":

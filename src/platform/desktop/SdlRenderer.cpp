@@ -205,11 +205,19 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
                        &picture.indices[batch.firstIndex], batch.indexCount);
   }
   if (area) SDL_RenderSetClipRect(Target(), nullptr);
-  LetGoOfUnused();
+  DropIf([](const Uploaded& each) {
+    return each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds;
+  });
 }
 
-// A still window draws nothing for long stretches: the landscape it replaced must go all the same.
-double SdlRenderer::LetGoOfUnused() {
+// A still window draws nothing for long stretches: the landscape it replaced must go all the same,
+// but not the one that the screen still shows, which the next change may draw over.
+double SdlRenderer::LetGoOfUnused(const DrawList& onScreen) {
+  for (const DrawList::Batch& batch : onScreen.batches) {
+    if (const auto shown = uploaded_.find(batch.texture); shown != uploaded_.end()) {
+      shown->second.lastDrawn = Time::Real();
+    }
+  }
   DropIf([](const Uploaded& each) {
     return !each.source ||
            (each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds);

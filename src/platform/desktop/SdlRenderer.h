@@ -30,7 +30,7 @@ class SdlRenderer : public Renderer {
   void Present(const DrawList& picture, const Rect& changed) override;
   Bitmap Capture(const DrawList& picture) override;
   void DrawInto(Texture& still, const DrawList& picture) override;
-  double LetGoOfUnused() override;
+  double LetGoOfUnused(const DrawList& onScreen) override;
 
  private:
   struct Uploaded {

@@ -238,7 +238,7 @@ void Present() {
   Renderer* renderer = FindService<Renderer>();
   if (!renderer || !renderer->WantsFrames()) return;
   PresentTo(*renderer);
-  state->tidyAt = Time::Real() + renderer->LetGoOfUnused();
+  state->tidyAt = Time::Real() + renderer->LetGoOfUnused(state->presented);
 }
 
 double SecondsUntilTidy() { return std::max(state->tidyAt - Time::Real(), 0.0); }

@@ -182,9 +182,10 @@ TEST_F(DrawingTest, ALandscapeCoversAWindowOfAnyShapeAsTheWholePictureWould) {
   }
 }
 
-// A still window draws nothing for long stretches, and a landscape that no frame draws any more
-// goes all the same, when the renderer said it would.
-TEST_F(DrawingTest, ALandscapeLeftUndrawnIsLetGoOfWithoutAFrameDrawn) {
+// A still window draws nothing for long stretches. A landscape that the screen still shows stays,
+// as the next change may draw over it; one that it no longer shows goes all the same, when the
+// renderer said it would.
+TEST_F(DrawingTest, ALandscapeOffTheScreenIsLetGoOfWithoutAFrameDrawn) {
   Texture& landscape = *Sprites::Find("backgrounds/coast")->texture;
   DrawList picture{.size = {64, 64}};
   for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
@@ -194,11 +195,13 @@ TEST_F(DrawingTest, ALandscapeLeftUndrawnIsLetGoOfWithoutAFrameDrawn) {
   picture.batches.push_back({.texture = &landscape, .pointCount = 4, .indexCount = 6});
   renderer.Capture(picture);
 
-  const double due = renderer.LetGoOfUnused();
+  const double due = renderer.LetGoOfUnused(picture);
   EXPECT_GT(due, 1);
   EXPECT_LT(due, Time::kForever);
   Wait(due + 0.1);
-  EXPECT_EQ(renderer.LetGoOfUnused(), Time::kForever);
+  EXPECT_LT(renderer.LetGoOfUnused(picture), Time::kForever);  // still on the screen
+  Wait(due + 0.1);
+  EXPECT_EQ(renderer.LetGoOfUnused(DrawList{}), Time::kForever);
 
   // Nor does a texture that is gone trouble it.
   {
@@ -206,7 +209,7 @@ TEST_F(DrawingTest, ALandscapeLeftUndrawnIsLetGoOfWithoutAFrameDrawn) {
     picture.batches.front().texture = gone.get();
     renderer.Capture(picture);
   }
-  EXPECT_EQ(renderer.LetGoOfUnused(), Time::kForever);
+  EXPECT_EQ(renderer.LetGoOfUnused(DrawList{}), Time::kForever);
 }
 
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
