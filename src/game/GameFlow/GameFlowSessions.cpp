@@ -3,6 +3,7 @@
 #include "foundation/events/GameFlowEvents.h"
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/GameFlow_Template.h"
 #include "game/GameFlow/MenuController.h"
 #include "game/level/LevelSession.h"
@@ -45,18 +46,28 @@ void GameFlow_Template::ReplaceSession() {
   CurrentSession = std::make_shared<LevelSession>(GB_SessionPersists());
 }
 
-void GameFlow_Template::LoadSession() {
-  ReplaceSession();
-  CurrentSession = CurrentSession->Load();
-  if (!MakesSense(*CurrentSession)) ReplaceSession();
-  if (!CurrentSession->FirstSave) CurrentSession->Save();
-}
-
 void GameFlow_Template::LoadProfile() {
   const auto fresh = std::make_shared<Profile>(VersionCode());
   if (CurrencyManager::i()) fresh->Currency = CurrencyManager::i()->GetInitalCurrency_Dictionary();
   profile_ = fresh->Load();
   if (!profile_->FirstSave) profile_->Save();
+}
+
+void GameFlow_Template::LoadSession() {
+  CurrentSession = StoredSession();
+  if (!MakesSense(*CurrentSession)) ReplaceSession();
+  if (!CurrentSession->FirstSave) CurrentSession->Save();
+}
+
+// The profile's copy of the level was saved with the profile, so the two agree. The level's own
+// file can be newer, when a kill came between the two, or older, when the profile alone was saved;
+// it is read only for a profile saved before it held a copy.
+std::shared_ptr<LevelSession> GameFlow_Template::StoredSession() {
+  ReplaceSession();
+  if (std::shared_ptr<LevelSession> copy = CurrentSession->FromStoredJson(profile_->LevelInPlay)) {
+    return copy;
+  }
+  return CurrentSession->Load();
 }
 
 void GameFlow_Template::FinishSession(bool discardOldSession,
@@ -123,7 +134,7 @@ void GameFlow_Template::StoreSession() {
 }
 
 void GameFlow_Template::SaveChangedProfile() {
-  profile_->Save();
+  SaveNow();
   OnProfileChanged.Fire(*profile_);
 }
 
@@ -148,24 +159,30 @@ void GameFlow_Template::EndSessionOnLeaving() {
   if (CurrentSession->NewSession) return;
   CurrentSession->FinishedSession = true;
   CurrentSession->LevelFinished = DateTime::Now();
-  CurrentSession->Save();
+  SaveNow();
 }
 
 void GameFlow_Template::SaveAndQuit() {
   if (!profile_) return;
-  if (!GB_SessionPersists()) {
-    SessionDiscard(true);
-  } else if (CurrentSession) {
-    CurrentSession->Save();
-  }
-  profile_->Save();
+  if (!GB_SessionPersists()) return SessionDiscard(true);
+  SaveNow();
 }
 
-void GameFlow_Template::SaveProfileThisFrame() {
-  if (!profile_ || profileSave_) return;
-  profileSave_ = StartRoutine(After(EndOfFrame(), [this, asked = profile_->Save_Time] {
-    if (profile_->Save_Time == asked) profile_->Save();
+void GameFlow_Template::SaveThisFrame() {
+  GameFlow_Template* flow = i();
+  if (!flow || !flow->profile_) return;
+  flow->saveDue_ = true;
+  if (flow->saveAtEndOfFrame_) return;
+  flow->saveAtEndOfFrame_ = flow->StartRoutine(After(EndOfFrame(), [flow] {
+    if (flow->saveDue_) flow->SaveNow();
   }));
+}
+
+void GameFlow_Template::SaveNow() {
+  saveDue_ = false;
+  if (!profile_) return;
+  profile_->Save();
+  if (CurrentSession) CurrentSession->Save();
 }
 
 bool GameFlow_Template::CheckIfSavedFile(const std::string& SAVE_FILE) {
