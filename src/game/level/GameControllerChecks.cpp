@@ -180,6 +180,7 @@ bool GameController::StartingBees(bool Force, int freeBees) {
   const int amount = static_cast<int>(std::min<int64_t>(
       freeBees + owned, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START));
   if (std::exchange(session.StartBeesLaunched, true) && !Force) return amount > 0;
+  GameFlow::SaveThisFrame();
 
   const int launched = session.StartingBees(amount);
   if (launched > freeBees) {

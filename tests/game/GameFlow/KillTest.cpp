@@ -1,0 +1,269 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/streak/StreakManager.h"
+#include "platform/desktop/DiskFiles.h"
+#include "support/LevelTest.h"
+#include "ui/PopUps/PopUp.h"
+
+namespace quillet {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a player would miss, or get twice, if a restart forgot it: the balances, the rank, the
+// streak, the unlocks and every recorded choice.
+constexpr const char* kProfileMembers[] = {"Currency",
+                                           "_currentLevel",
+                                           "_currentExp",
+                                           "_Current_Streak",
+                                           "_Last_Streak",
+                                           "_prog",
+                                           "HiddenSet",
+                                           "Level1Choice",
+                                           "cMPProfileData",
+                                           "RateShownAt",
+                                           "rateTrys",
+                                           "Settings",
+                                           "_TutorialsCompleted",
+                                           "_NextGiftIndex",
+                                           "CookiesSeen",
+                                           "hintSalesCounter",
+                                           "_NoAds",
+                                           "_GoldenBoost",
+                                           "SpecialOffer_bought"};
+// The marks in the level that keep what it paid or took from happening again.
+constexpr const char* kSessionMembers[] = {
+    "NewSession",        "FinishedSession",       "StreakChecked",       "ThisLevelStreak",
+    "StartBeesLaunched", "AmountOfWordsWithBees", "hiddenWordsReclaimed"};
+
+std::string Remembered() {
+  const Json profile = GameFlow::i()->GetProfile()->AsJson();
+  Json kept = Json::Object();
+  for (const char* name : kProfileMembers) kept.Set(name, profile[name]);
+  Json history = Json::Array();
+  for (const LevelProfile& entry : GameFlow::i()->GetProfile()->LevelHistory()) {
+    history.Push(Json::Array({entry.Parameters.ID, entry.Beated > 0, entry.LevelAborted}));
+  }
+  kept.Set("history", std::move(history));
+
+  const LevelSession& level = *GameFlow::i()->CurrentSession;
+  kept.Set("level", level.NewSession ? -1 : level.Parameters().ID);
+  Json letters = Json::Array();
+  for (const WordData& word : level.Words()) {
+    std::string states = word.FullWord() + ":";
+    for (const LetterData& letter : word.Letters()) {
+      states += std::to_string(static_cast<int>(letter.State()));
+    }
+    letters.Push(states);
+  }
+  kept.Set("letters", std::move(letters));
+  const Json session = level.AsJson();
+  for (const char* name : kSessionMembers) kept.Set(name, session[name]);
+  return kept.Dump();
+}
+
+// The members of two remembered states that differ, or nothing.
+std::string Differences(const std::string& killed, const std::string& quit) {
+  const Json a = Json::Parse(killed);
+  const Json b = Json::Parse(quit);
+  std::string differences;
+  for (const std::string& name : a.Keys()) {
+    if (a[name] == b[name]) continue;
+    differences +=
+        "\n" + name + ":\n  after a kill " + a[name].Dump() + "\n  after a quit " + b[name].Dump();
+  }
+  return differences;
+}
+
+void CopyFolder(const std::string& from, const std::string& to) {
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// Whatever the moment, the files that a kill leaves must start the game as those that a clean quit
+// leaves at that moment: once they are read, and once the game has gone on into a level from them.
+class KillTest : public LevelTest {
+ protected:
+  struct Restarts {
+    std::string read;
+    std::string played;
+  };
+
+  // Takes the files as a kill now would leave them, then quits: each set is started afresh.
+  void ExpectAKillToKeepWhatAQuitKeeps() {
+    TempFolder killed;
+    TempFolder quit;
+    CopyFolder(dataFolder.Path(), killed.Path());
+    Quit();
+    CopyFolder(dataFolder.Path(), quit.Path());
+    const std::optional<DateTime> moment = options.now;
+    const Restarts afterKill = RestartFrom(killed.Path(), moment);
+    const Restarts afterQuit = RestartFrom(quit.Path(), moment);
+    options.dataFolder = dataFolder.Path();
+    EXPECT_EQ(Differences(afterKill.read, afterQuit.read), "") << "as the files were read";
+    EXPECT_EQ(Differences(afterKill.played, afterQuit.played), "") << "in the level after that";
+  }
+
+  Restarts RestartFrom(const std::string& folder, std::optional<DateTime> moment) {
+    options.dataFolder = folder;
+    options.now = moment;
+    Start();
+    Restarts seen;
+    const bool read = WaitUntil([] {
+      return GameFlow::i() && GameFlow::i()->GetProfile() && GameFlow::i()->CurrentSession;
+    });
+    if (read) seen.read = Remembered();
+    ReachLevel();
+    Wait(4);
+    seen.played = Remembered();
+    Kill();
+    return seen;
+  }
+
+  // The shipped progression, with another streak ladder, for every start.
+  void UseLadder(const std::string& ladder) {
+    std::ifstream table(Paths::Source("assets/tables/Default_RC.csv"));
+    for (std::string line; std::getline(table, line);) {
+      if (!line.starts_with("PROGRESION_23,")) continue;
+      std::string text = line.substr(line.find(',') + 2);
+      text.pop_back();
+      for (size_t at = 0; (at = text.find("\"\"", at)) != std::string::npos; ++at) {
+        text.erase(at, 1);
+      }
+      Json progression = Json::Parse(text);
+      progression.Set("STREAK_REWARDS", ladder);
+      SetRemote("PROGRESION_23", std::move(progression));
+    }
+  }
+
+  void StartOnStreak(int level, int step) {
+    UseLadder("0,10;0;0;0;2,3b");
+    PlayLevel(level, [step](Profile& profile) {
+      profile.Progression().Unlock_Streak = true;
+      profile.SetStreak_Current_Streak(step);
+    });
+  }
+
+  static int Balance(const std::string& key) { return CurrencyManager::i()->GetCurrency(key); }
+
+  // A word of the level that is still to be found, and has a coin on a cell.
+  static std::string WordWithACoin() {
+    for (const WordData& word : Session().Words()) {
+      const auto coin = [](const LetterData& letter) {
+        return letter.State() == LetterState::Coin;
+      };
+      if (!word.IsCompleted() && std::ranges::any_of(word.Letters(), coin)) return word.FullWord();
+    }
+    return {};
+  }
+};
+
+TEST_F(KillTest, TheStreakStepThatALevelPaysAtItsStartIsPaidOnce) {
+  StartOnStreak(14, 1);
+  ASSERT_EQ(Balance("Money"), 10);
+  ASSERT_TRUE(Session().StreakChecked);
+  ExpectAKillToKeepWhatAQuitKeeps();
+}
+
+TEST_F(KillTest, TheStepReachedInTheWinPopUpIsKept) {
+  StartOnStreak(14, 0);
+  FindAllWords();
+  ASSERT_TRUE(WaitForPopUp(PopUp::WIN_ADV_POPUP));
+  Wait(1);
+  ASSERT_EQ(StreakManager::CurrentStreak(), 1);
+  ExpectAKillToKeepWhatAQuitKeeps();
+}
+
+TEST_F(KillTest, BeesAreTakenOnceAndTheirCoinsPaidOnce) {
+  PlayLevel(kFullestLevel, [](Profile& profile) { profile.Currency["Bees"] = 3; });
+  Wait(5);
+  ASSERT_EQ(Balance("Bees"), 0);
+  {
+    SCOPED_TRACE("once the bees have flown");
+    ExpectAKillToKeepWhatAQuitKeeps();
+  }
+  Start();
+  ReachLevel();
+  const std::string word = WordWithACoin();
+  ASSERT_NE(word, "");
+  const int coins = Balance("Money");
+  driver->Trace(word);
+  Wait(0.1);
+  ASSERT_GT(Balance("Money"), coins);
+  SCOPED_TRACE("once a word has paid its coins");
+  ExpectAKillToKeepWhatAQuitKeeps();
+}
+
+// Each way to reveal letters is paid for in the same save as the letters it reveals.
+TEST_F(KillTest, WhatAHintCostsIsSavedWithWhatItShows) {
+  const std::pair<const char*, std::map<std::string, int>> hints[] = {
+      {"Hint", {{"Money", 500}}},
+      {"Hint", {{"Hint", 2}}},
+      {"Rocket", {{"Rocket", 2}}},
+      {"Wand", {{"Money", 500}}},
+  };
+  for (const auto& [hint, balances] : hints) {
+    SCOPED_TRACE(fmt::format("{} from {}", hint, balances.begin()->first));
+    PlayLevel(kFullestLevel, [&](Profile& profile) {
+      for (const auto& [key, amount] : balances) profile.Currency[key] = amount;
+    });
+    const int before = Balance(balances.begin()->first);
+    Tap(hint);
+    Wait(0.5);
+    ASSERT_LT(Balance(balances.begin()->first), before);
+    ExpectAKillToKeepWhatAQuitKeeps();
+  }
+}
+
+TEST_F(KillTest, TheSettingsAreKeptOnceThePanelCloses) {
+  PlayLevel(3);
+  Tap("Settings");
+  ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+  Wait(0.6);
+  Tap("Sound");
+  driver->Back();
+  ASSERT_TRUE(WaitUntil([] { return !IsOpen("SettingsPopUp"); }));
+  ExpectAKillToKeepWhatAQuitKeeps();
+}
+
+TEST_F(KillTest, ARateQuestionAskedAtALevelIsNotAskedThereAgain) {
+  PlayLevel(25);
+  ASSERT_THAT(Player().RateShownAt, testing::ElementsAre(25));
+  ExpectAKillToKeepWhatAQuitKeeps();
+}
+
+// When the profile alone cannot be saved, the level's own file goes on being written. A restart
+// must not take the levels that it won from there, without what they paid.
+TEST_F(KillTest, WhenOnlyTheProfileFailsToSaveARestartKeepsTheTwoInStep) {
+  bool failing = false;
+  prepare = [&failing] {
+    Disk().beforeStep = [&failing](DiskFiles::Step step, const std::string& path) {
+      const bool profile = path.find("ProfileFile.dat") != std::string::npos;
+      if (failing && profile && step == DiskFiles::Step::kCreate) throw FileError("disk full");
+    };
+  };
+  PlayLevel(10);
+  const std::vector<int> played = PlayedLevels();
+  const int coins = Balance("Money");
+  const int rank = Player().CurrentRank();
+  failing = true;
+  for (int won = 0; won < 3; ++won) {
+    FindAllWords();
+    ASSERT_GT(ReachLevel(), 10 + won);
+  }
+  Quit();
+  failing = false;
+  Start();
+  ReachLevel();
+  EXPECT_EQ(PlayedLevels(), played);
+  EXPECT_EQ(Balance("Money"), coins);
+  EXPECT_EQ(Player().CurrentRank(), rank);
+  EXPECT_EQ(Session().Parameters().ID, 10);
+  TakeExceptions();
+}
+
+}  // namespace
+}  // namespace quillet
