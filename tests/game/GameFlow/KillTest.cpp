@@ -6,6 +6,7 @@
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/streak/StreakManager.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/engine/Strings.h"
 #include "support/LevelTest.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -13,6 +14,8 @@ namespace quillet {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr double kDay = 86400;
 
 // What a player would miss, or get twice, if a restart forgot it: the balances, the rank, the
 // streak, the unlocks and every recorded choice.
@@ -40,17 +43,29 @@ constexpr const char* kSessionMembers[] = {
     "NewSession",        "FinishedSession",       "StreakChecked",       "ThisLevelStreak",
     "StartBeesLaunched", "AmountOfWordsWithBees", "hiddenWordsReclaimed"};
 
-std::string Remembered() {
-  const Json profile = GameFlow::i()->GetProfile()->AsJson();
+// A balance of 0 and one not yet stored read alike, and so do consent data never made and none.
+Json Normalised(const Json& profile, std::string_view name) {
+  const Json& member = profile[name];
+  if (name == "cMPProfileData") return member["responses"].IsArray() ? member["responses"] : Json();
+  if (name != "Currency") return member;
+  Json balances = Json::Object();
+  for (size_t i = 0; i < member["_keys"].Size(); ++i) {
+    if (member["_values"][i].AsInt() != 0)
+      balances.Set(member["_keys"][i].AsString(), member["_values"][i]);
+  }
+  return balances;
+}
+
+std::string Remembered(const Profile& player, const LevelSession& level) {
+  const Json profile = player.AsJson();
   Json kept = Json::Object();
-  for (const char* name : kProfileMembers) kept.Set(name, profile[name]);
+  for (const char* name : kProfileMembers) kept.Set(name, Normalised(profile, name));
   Json history = Json::Array();
-  for (const LevelProfile& entry : GameFlow::i()->GetProfile()->LevelHistory()) {
+  for (const LevelProfile& entry : player.LevelHistory()) {
     history.Push(Json::Array({entry.Parameters.ID, entry.Beated > 0, entry.LevelAborted}));
   }
   kept.Set("history", std::move(history));
 
-  const LevelSession& level = *GameFlow::i()->CurrentSession;
   kept.Set("level", level.NewSession ? -1 : level.Parameters().ID);
   Json letters = Json::Array();
   for (const WordData& word : level.Words()) {
@@ -66,15 +81,21 @@ std::string Remembered() {
   return kept.Dump();
 }
 
+std::string Remembered() {
+  return Remembered(*GameFlow::i()->GetProfile(), *GameFlow::i()->CurrentSession);
+}
+
 // The members of two remembered states that differ, or nothing.
-std::string Differences(const std::string& killed, const std::string& quit) {
-  const Json a = Json::Parse(killed);
-  const Json b = Json::Parse(quit);
+std::string Differences(const std::string& first, const std::string& second,
+                        std::pair<const char*, const char*> names = {"after a kill",
+                                                                     "after a quit"}) {
+  const Json a = Json::Parse(first);
+  const Json b = Json::Parse(second);
   std::string differences;
   for (const std::string& name : a.Keys()) {
     if (a[name] == b[name]) continue;
-    differences +=
-        "\n" + name + ":\n  after a kill " + a[name].Dump() + "\n  after a quit " + b[name].Dump();
+    differences += fmt::format("\n{}:\n  {} {}\n  {} {}", name, names.first, a[name].Dump(),
+                               names.second, b[name].Dump());
   }
   return differences;
 }
@@ -160,6 +181,19 @@ class KillTest : public LevelTest {
     return {};
   }
 };
+
+// The tests here and the trials take the files as a kill leaves them, so ending the game with no
+// notice must write nothing, as a power cut would not: not even what waits for the frame's end.
+TEST_F(KillTest, AKillWritesNothing) {
+  PlayLevel(3);
+  std::vector<std::string> written;
+  Disk().beforeStep = [&written](DiskFiles::Step step, const std::string& path) {
+    if (step != DiskFiles::Step::kRead) written.push_back(path);
+  };
+  CurrencyManager::i()->_AddCurrency(CurrencyManager::MONEY, 5);
+  Kill();
+  EXPECT_THAT(written, testing::IsEmpty());
+}
 
 TEST_F(KillTest, TheStreakStepThatALevelPaysAtItsStartIsPaidOnce) {
   StartOnStreak(14, 1);
@@ -263,6 +297,64 @@ TEST_F(KillTest, WhenOnlyTheProfileFailsToSaveARestartKeepsTheTwoInStep) {
   EXPECT_EQ(Player().CurrentRank(), rank);
   EXPECT_EQ(Session().Parameters().ID, 10);
   TakeExceptions();
+}
+
+// What the files hold now, read as the next start would read them.
+std::string OnTheDisk(const std::string& folder) {
+  const auto profile = std::make_shared<Profile>()->LoadFrom(folder + "/ProfileFile.dat");
+  if (!profile) return "no profile";
+  const auto level = std::make_shared<LevelSession>()->FromStoredJson(profile->LevelInPlay);
+  return level ? Remembered(*profile, *level) : "no level";
+}
+
+// A new player goes from the first level on, with hints, a change in the settings, a daily gift,
+// every card at the end of a level and every popup that asks for a choice, the rate question too.
+// After each frame the files must hold what the game holds, or a kill there would lose or repeat
+// something.
+TEST_F(KillTest, ANewPlayersEveryChangeIsOnTheDiskAtTheEndOfItsFrame) {
+  Start();
+  std::vector<std::string> faults;
+  bool watching = false;
+  driver->aroundFrame = [&](const Action& runFrame) {
+    runFrame();
+    if (!watching || !GameFlow::i() || !GameFlow::i()->GetProfile()) return;
+    const std::string saved = OnTheDisk(dataFolder.Path());
+    const std::string held = Remembered();
+    if (saved == held || faults.size() >= 5) return;
+    faults.push_back(fmt::format("level {}, [{}]:{}", Session().Parameters().ID,
+                                 Strings::Join(Driver::Popups(), ", "),
+                                 Differences(saved, held, {"on the disk", "in the game"})));
+  };
+  ReachLevel();
+  watching = true;
+  for (int level = 1; level <= 26; ++level) {
+    ASSERT_EQ(ReachLevel(), level);
+    for (const char* hint : {"Hint", "Rocket", "Bullseye", "Wand"}) {
+      if (level % 3 == 0 && TapThrough(Driver::Playable) && CanTap(hint)) {
+        driver->Tap(hint);
+        Wait(1);
+      }
+    }
+    if (level == 7) {
+      ASSERT_TRUE(TapThrough(Driver::Playable));
+      Tap("Settings");
+      ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+      Wait(0.6);
+      Tap("Music");
+      driver->Back();
+      Wait(1);
+    }
+    if (level == 15) driver->MoveClock(kDay);  // for the daily gift
+    TraceAllWords();
+    ASSERT_TRUE(WaitForPopUp("PopUpWin"));
+    ASSERT_TRUE(TapThrough([] { return !Session().NewSession; }));
+  }
+  ReachLevel();
+  watching = false;
+  EXPECT_THAT(faults, testing::IsEmpty());
+  EXPECT_THAT(Player().RateShownAt, testing::ElementsAre(25));
+  EXPECT_GT(Player().NextGiftIndex(), 0);
+  EXPECT_TRUE(Player().Progression().Unlock_Roulette && Player().Progression().Unlock_Streak);
 }
 
 }  // namespace
