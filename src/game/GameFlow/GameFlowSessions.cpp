@@ -116,9 +116,14 @@ void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
   SaveChangedProfile();
 }
 
+// The profile holds a copy of the level too, so the level is dropped from the disk only once the
+// profile is saved without it.
 void GameFlow_Template::SessionDiscard(bool Store) {
   if (CurrentSession) DeleteSavedFile(CurrentSession->SAVE_FILE());
-  if (!Store) return ReplaceSession();
+  if (!Store) {
+    ReplaceSession();
+    return SaveThisFrame();
+  }
   StoreSession();
   SaveChangedProfile();
 }
@@ -174,15 +179,19 @@ void GameFlow_Template::SaveThisFrame() {
   flow->saveDue_ = true;
   if (flow->saveAtEndOfFrame_) return;
   flow->saveAtEndOfFrame_ = flow->StartRoutine(After(EndOfFrame(), [flow] {
-    if (flow->saveDue_) flow->SaveNow();
+    if (flow->saveDue_) flow->SaveProfile();
   }));
 }
 
 void GameFlow_Template::SaveNow() {
-  saveDue_ = false;
   if (!profile_) return;
-  profile_->Save();
+  SaveProfile();
   if (CurrentSession) CurrentSession->Save();
+}
+
+void GameFlow_Template::SaveProfile() {
+  saveDue_ = false;
+  profile_->Save();
 }
 
 bool GameFlow_Template::CheckIfSavedFile(const std::string& SAVE_FILE) {

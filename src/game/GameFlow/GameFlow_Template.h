@@ -78,13 +78,14 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   void StoreSession();
   virtual void SaveAndQuit();
   // Whatever pays, takes, unlocks or records a choice, in the profile or in the level in play, asks
-  // for this in the frame that makes the change: at the end of the frame both are saved, once
-  // however often this was called, unless they have been saved by then. Before start-up has loaded
-  // them there is nothing to save.
+  // for this in the frame that makes the change. At the end of the frame the profile is saved, with
+  // a copy of the level in play: one file holds both, so a kill leaves the change on the disk whole
+  // or not at all. Once however often this was called, unless it was saved by then; before
+  // start-up has loaded them there is nothing to save.
   static void SaveThisFrame();
-  // Saves the profile, which holds a copy of the level in play, and then the level's own file. A
-  // kill between the two leaves a level's file that the next start does not read, so the two never
-  // disagree: a change is on the disk whole, or not at all.
+  // The same at once, and the level's own file after it, at the moments that it is written: the
+  // level's start and end, a pause and the quit. The next start reads the level from the profile,
+  // so a kill between the two writes parts nothing.
   void SaveNow();
   static bool CheckIfSavedFile(const std::string& SAVE_FILE);
   static bool DeleteSavedFile(const std::string& SAVE_FILE);  // answers whether it existed
@@ -136,6 +137,7 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   bool SessionFinished() const;
   void ReplaceSession();
   std::shared_ptr<LevelSession> StoredSession();
+  void SaveProfile();
   void EndSessionOnLeaving();
   void Fire_PlayerFinishSession(std::shared_ptr<LevelSession> session, int currentcoins,
                                 int currentrockets, int currentbullseye);
