@@ -299,6 +299,27 @@ TEST_F(KillTest, WhenOnlyTheProfileFailsToSaveARestartKeepsTheTwoInStep) {
   TakeExceptions();
 }
 
+// A profile saved before it held a copy of the level leaves the level to its own file.
+TEST_F(KillTest, AnEarlierProfileResumesTheLevelFromTheLevelsOwnFile) {
+  PlayLevel(5);
+  driver->Trace(Session().Words().front().FullWord());
+  Wait(0.5);
+  const std::string before = Remembered();
+  Quit();
+  bool hadACopy = false;
+  prepare = [&hadACopy, file = dataFolder / "ProfileFile.dat"] {
+    const auto earlier = std::make_shared<Profile>()->LoadFrom(file);
+    hadACopy = earlier->LevelInPlay.IsObject();
+    earlier->LevelInPlay = Json();
+    earlier->Save();
+  };
+  Start();
+  EXPECT_TRUE(hadACopy);
+  ASSERT_TRUE(WaitUntil([] { return GameFlow::i() && GameFlow::i()->CurrentSession; }));
+  EXPECT_EQ(Differences(Remembered(), before, {"from the file", "before"}), "");
+  EXPECT_EQ(ReachLevel(), 5);
+}
+
 // What the files hold now, read as the next start would read them.
 std::string OnTheDisk(const std::string& folder) {
   const auto profile = std::make_shared<Profile>()->LoadFrom(folder + "/ProfileFile.dat");
