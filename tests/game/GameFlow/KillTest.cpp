@@ -328,10 +328,10 @@ std::string OnTheDisk(const std::string& folder) {
   return level ? Remembered(*profile, *level) : "no level";
 }
 
-// A new player goes from the first level on, with hints, a change in the settings, a daily gift,
-// every card at the end of a level and every popup that asks for a choice, the rate question too.
-// After each frame the files must hold what the game holds, or a kill there would lose or repeat
-// something.
+// A new player goes from the first level on, with hints, a change of the music and of the language,
+// a daily gift, every card at the end of a level and every popup that asks for a choice, the rate
+// question too. After each frame the files must hold what the game holds, or a kill there would
+// lose or repeat something.
 TEST_F(KillTest, ANewPlayersEveryChangeIsOnTheDiskAtTheEndOfItsFrame) {
   Start();
   std::vector<std::string> faults;
@@ -365,6 +365,19 @@ TEST_F(KillTest, ANewPlayersEveryChangeIsOnTheDiskAtTheEndOfItsFrame) {
       driver->Back();
       Wait(1);
     }
+    if (level == 11) {
+      ASSERT_TRUE(TapThrough(Driver::Playable));
+      Tap("Settings");
+      ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+      Wait(0.6);
+      const std::shared_ptr<LevelSession> english = Flow().CurrentSession;
+      Tap("German");
+      driver->Back();
+      ASSERT_TRUE(TapThrough([&] { return Flow().CurrentSession != english; }));
+      ASSERT_TRUE(TapThrough([] { return !Session().NewSession; }));
+      Wait(1);
+      ASSERT_EQ(ReachLevel(), level);
+    }
     if (level == 15) driver->MoveClock(kDay);  // for the daily gift
     TraceAllWords();
     ASSERT_TRUE(WaitForPopUp("PopUpWin"));
@@ -376,6 +389,7 @@ TEST_F(KillTest, ANewPlayersEveryChangeIsOnTheDiskAtTheEndOfItsFrame) {
   EXPECT_THAT(Player().RateShownAt, testing::ElementsAre(25));
   EXPECT_GT(Player().NextGiftIndex(), 0);
   EXPECT_TRUE(Player().Progression().Unlock_Roulette && Player().Progression().Unlock_Streak);
+  EXPECT_EQ(Player().Settings.ChosenLanguage, Language::German);
 }
 
 }  // namespace
