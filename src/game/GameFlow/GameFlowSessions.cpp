@@ -138,8 +138,9 @@ void GameFlow_Template::StoreSession() {
   ReplaceSession();
 }
 
+// The level's file was deleted, and the profile's copy now holds the next, unstarted level.
 void GameFlow_Template::SaveChangedProfile() {
-  SaveNow();
+  SaveProfile();
   OnProfileChanged.Fire(*profile_);
 }
 

@@ -84,7 +84,7 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   // start-up has loaded them there is nothing to save.
   static void SaveThisFrame();
   // The same at once, and the level's own file after it, at the moments that it is written: the
-  // level's start and end, a pause and the quit. The next start reads the level from the profile,
+  // level's start, leaving it, a pause and the quit. The next start reads the level from the profile,
   // so a kill between the two writes parts nothing.
   void SaveNow();
   static bool CheckIfSavedFile(const std::string& SAVE_FILE);
