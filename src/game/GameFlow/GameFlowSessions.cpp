@@ -53,10 +53,11 @@ void GameFlow_Template::LoadProfile() {
   if (!profile_->FirstSave) profile_->Save();
 }
 
+// A profile without a copy of the level, new or saved before it held one, gets it at once.
 void GameFlow_Template::LoadSession() {
   CurrentSession = StoredSession();
   if (!MakesSense(*CurrentSession)) ReplaceSession();
-  if (!CurrentSession->FirstSave) CurrentSession->Save();
+  if (!CurrentSession->FirstSave || !profile_->LevelInPlay.IsObject()) SaveNow();
 }
 
 // The profile's copy of the level was saved with the profile, so the two agree. The level's own

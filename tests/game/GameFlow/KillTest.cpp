@@ -46,7 +46,9 @@ constexpr const char* kSessionMembers[] = {
 // A balance of 0 and one not yet stored read alike, and so do consent data never made and none.
 Json Normalised(const Json& profile, std::string_view name) {
   const Json& member = profile[name];
-  if (name == "cMPProfileData") return member["responses"].IsArray() ? member["responses"] : Json();
+  if (name == "cMPProfileData") {
+    return member["responses"].IsArray() ? member["responses"] : Json::Array();
+  }
   if (name != "Currency") return member;
   Json balances = Json::Object();
   for (size_t i = 0; i < member["_keys"].Size(); ++i) {
@@ -323,9 +325,9 @@ TEST_F(KillTest, AnEarlierProfileResumesTheLevelFromTheLevelsOwnFile) {
 // What the files hold now, read as the next start would read them.
 std::string OnTheDisk(const std::string& folder) {
   const auto profile = std::make_shared<Profile>()->LoadFrom(folder + "/ProfileFile.dat");
-  if (!profile) return "no profile";
+  if (!profile) return Json::Object({{"profile", "unreadable"}}).Dump();
   const auto level = std::make_shared<LevelSession>()->FromStoredJson(profile->LevelInPlay);
-  return level ? Remembered(*profile, *level) : "no level";
+  return level ? Remembered(*profile, *level) : Json::Object({{"level", "none"}}).Dump();
 }
 
 // A new player goes from the first level on, with hints, a change of the music and of the language,
@@ -335,7 +337,7 @@ std::string OnTheDisk(const std::string& folder) {
 TEST_F(KillTest, ANewPlayersEveryChangeIsOnTheDiskAtTheEndOfItsFrame) {
   Start();
   std::vector<std::string> faults;
-  bool watching = false;
+  bool watching = true;
   driver->aroundFrame = [&](const Action& runFrame) {
     runFrame();
     if (!watching || !GameFlow::i() || !GameFlow::i()->GetProfile()) return;
@@ -346,8 +348,6 @@ TEST_F(KillTest, ANewPlayersEveryChangeIsOnTheDiskAtTheEndOfItsFrame) {
                                  Strings::Join(Driver::Popups(), ", "),
                                  Differences(saved, held, {"on the disk", "in the game"})));
   };
-  ReachLevel();
-  watching = true;
   for (int level = 1; level <= 26; ++level) {
     ASSERT_EQ(ReachLevel(), level);
     for (const char* hint : {"Hint", "Rocket", "Bullseye", "Wand"}) {
