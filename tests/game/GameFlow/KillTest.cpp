@@ -1,6 +1,4 @@
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
@@ -111,8 +109,8 @@ void CopyFolder(const std::string& from, const std::string& to) {
 class KillTest : public LevelTest {
  protected:
   struct Restarts {
-    std::string read;
-    std::string played;
+    std::string read = "{}";
+    std::string played = "{}";
   };
 
   // Takes the files as a kill now would leave them, then quits: each set is started afresh.
@@ -138,6 +136,7 @@ class KillTest : public LevelTest {
     const bool read = WaitUntil([] {
       return GameFlow::i() && GameFlow::i()->GetProfile() && GameFlow::i()->CurrentSession;
     });
+    EXPECT_TRUE(read) << "the game did not read its files";
     if (read) seen.read = Remembered();
     ReachLevel();
     Wait(4);
@@ -146,24 +145,8 @@ class KillTest : public LevelTest {
     return seen;
   }
 
-  // The shipped progression, with another streak ladder, for every start.
-  void UseLadder(const std::string& ladder) {
-    std::ifstream table(Paths::Source("assets/tables/Default_RC.csv"));
-    for (std::string line; std::getline(table, line);) {
-      if (!line.starts_with("PROGRESION_23,")) continue;
-      std::string text = line.substr(line.find(',') + 2);
-      text.pop_back();
-      for (size_t at = 0; (at = text.find("\"\"", at)) != std::string::npos; ++at) {
-        text.erase(at, 1);
-      }
-      Json progression = Json::Parse(text);
-      progression.Set("STREAK_REWARDS", ladder);
-      SetRemote("PROGRESION_23", std::move(progression));
-    }
-  }
-
   void StartOnStreak(int level, int step) {
-    UseLadder("0,10;0;0;0;2,3b");
+    SetRemote("PROGRESION_23", Json::Object({{"STREAK_REWARDS", "0,10;0;0;0;2,3b"}}));
     PlayLevel(level, [step](Profile& profile) {
       profile.Progression().Unlock_Streak = true;
       profile.SetStreak_Current_Streak(step);
