@@ -84,8 +84,8 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   // start-up has loaded them there is nothing to save.
   static void SaveThisFrame();
   // The same at once, and the level's own file after it, at the moments that it is written: the
-  // level's start, leaving it, a pause and the quit. The next start reads the level from the profile,
-  // so a kill between the two writes parts nothing.
+  // level's start, leaving it, a pause and the quit. The next start reads the level from the
+  // profile, so a kill between the two writes parts nothing.
   void SaveNow();
   static bool CheckIfSavedFile(const std::string& SAVE_FILE);
   static bool DeleteSavedFile(const std::string& SAVE_FILE);  // answers whether it existed

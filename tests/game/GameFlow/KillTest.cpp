@@ -155,6 +155,13 @@ class KillTest : public LevelTest {
 
   static int Balance(const std::string& key) { return CurrencyManager::i()->GetCurrency(key); }
 
+  void OpenSettings() {
+    ASSERT_TRUE(TapThrough(Driver::Playable));
+    Tap("Settings");
+    ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+    Wait(0.6);
+  }
+
   // A word of the level that is still to be found, and has a coin on a cell.
   static std::string WordWithACoin() {
     for (const WordData& word : Session().Words()) {
@@ -239,9 +246,7 @@ TEST_F(KillTest, WhatAHintCostsIsSavedWithWhatItShows) {
 
 TEST_F(KillTest, TheSettingsAreKeptOnceThePanelCloses) {
   PlayLevel(3);
-  Tap("Settings");
-  ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
-  Wait(0.6);
+  ASSERT_NO_FATAL_FAILURE(OpenSettings());
   Tap("Sound");
   driver->Back();
   ASSERT_TRUE(WaitUntil([] { return !IsOpen("SettingsPopUp"); }));
@@ -340,19 +345,13 @@ TEST_F(KillTest, ANewPlayersEveryChangeIsOnTheDiskAtTheEndOfItsFrame) {
       }
     }
     if (level == 7) {
-      ASSERT_TRUE(TapThrough(Driver::Playable));
-      Tap("Settings");
-      ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
-      Wait(0.6);
+      ASSERT_NO_FATAL_FAILURE(OpenSettings());
       Tap("Music");
       driver->Back();
       Wait(1);
     }
     if (level == 11) {
-      ASSERT_TRUE(TapThrough(Driver::Playable));
-      Tap("Settings");
-      ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
-      Wait(0.6);
+      ASSERT_NO_FATAL_FAILURE(OpenSettings());
       const std::shared_ptr<LevelSession> english = Flow().CurrentSession;
       Tap("German");
       driver->Back();
