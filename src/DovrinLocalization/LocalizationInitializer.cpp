@@ -11,7 +11,7 @@ namespace {
 void StartWith(std::shared_ptr<LocalizationPrefs> prefs, Profile& profile) {
   const auto remember = [&profile](Language language) {
     profile.Settings.ChosenLanguage = language;
-    profile.Save();
+    GameFlow::SaveThisFrame();
   };
   Localization::Initialize(std::move(prefs), profile.Settings.ChosenLanguage, profile.NewProfile,
                            remember);

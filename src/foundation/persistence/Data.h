@@ -36,6 +36,8 @@ class Data : public SavedRecord, public std::enable_shared_from_this<T> {
   std::shared_ptr<T> LoadFrom_old(const std::string& filename) const {
     return std::static_pointer_cast<T>(ReadFileWithoutTime(filename));
   }
+  // A record that was saved inside another one; null unless the JSON is a record of this kind.
+  std::shared_ptr<T> FromStoredJson(const Json& json) const;
 
   Json AsJson() const override;
 
@@ -89,6 +91,15 @@ SavedRecord::Pointer Data<T>::Parse(std::string_view json) const {
   if (IsOfAnotherKind<T>(text)) throw JsonError("This is no " + std::string(T::kKindName) + ".");
   auto record = std::make_shared<T>();
   FromJson(text, *record);
+  return record;
+}
+
+template <class T>
+std::shared_ptr<T> Data<T>::FromStoredJson(const Json& json) const {
+  if (!json.IsObject() || IsOfAnotherKind<T>(json)) return nullptr;
+  auto record = std::make_shared<T>();
+  FromJson(json, *record);
+  record->Save_Time = DateTime::FromBinary(record->Save_Time_Binary);
   return record;
 }
 

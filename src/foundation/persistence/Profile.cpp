@@ -44,6 +44,13 @@ int Profile::TotalLevelID() {
                                [](const LevelProfile& entry) { return entry.Beated > 0; });
 }
 
+void Profile::BeforeSave() {
+  const GameFlow* flow = GameFlow::i();
+  if (!flow || flow->GetProfile() != this) return;
+  const LevelSession* level = flow->CurrentSession.get();
+  LevelInPlay = level && level->Saveable ? level->AsJson() : Json();
+}
+
 void Profile::MergeSessionResults(LevelSession& session, std::optional<Vec2> position) {
   const int64_t perWord = RemoteConfigManager::GamePlaySettings().HIDDEN_REWARD_COINS_PER_WORD;
   session.SetCoinsGained(Saturated(session.CoinsGained() + std::ssize(HiddenSet) * perWord));
@@ -72,6 +79,7 @@ int Profile::Endgame_GetListedRandomLevelID_Nearby(int levelID, int maxRange, in
 
 void Profile::SetCurrentExp(int exp) {
   _currentExp = exp;
+  GameFlow::SaveThisFrame();
   const int needed = RemoteConfigManager::ProgressionSettings().EXP_TO_NEXT_LEVEL;
   if (exp < needed) return;
   _currentLevel = Saturated(int64_t{_currentLevel} + 1);
@@ -91,6 +99,7 @@ AddHiddenResult Profile::AddHiddenSet(std::string_view word) {
   const bool repeated = std::ranges::count(HiddenSet, word) > 0;
   if (!repeated) HiddenSet.emplace_back(word);
   HiddenLightActive = IsHiddenCompleted();
+  GameFlow::SaveThisFrame();
   if (repeated) return AddHiddenResult::NotAdded_Repeated;
   return IsHiddenCompleted() ? AddHiddenResult::Added_SetCompleted : AddHiddenResult::Added;
 }

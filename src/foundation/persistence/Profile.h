@@ -21,7 +21,8 @@ struct CMP_ProfileData;
 }
 
 // Everything that the game remembers about the player between runs. The game flow owns the live
-// profile and saves it at fixed moments; everyone else changes it in memory only.
+// profile and saves it; whoever changes what it pays, takes, unlocks or records asks the game flow
+// to save it at the end of that frame (GameFlow::SaveThisFrame).
 class Profile : public Profile_Template {
  public:
   static constexpr std::string_view kKindName = "Profile";
@@ -50,6 +51,10 @@ class Profile : public Profile_Template {
   std::vector<std::string> SpecialOffer_bought;
   int SpecialOffer_BoughtTimes = 0;
 
+  // The game flow's level in play as it stood when the live profile was last saved, or null. What
+  // a level pays and the marks that keep it from paying again are saved in one file so.
+  Json LevelInPlay;
+
   explicit Profile(int version = 0) : Profile_Template(version) {}
   Profile(std::string profileName, int coins, int power, PlayerConfig settings,
           std::vector<LevelProfile> levels, int version);
@@ -63,6 +68,7 @@ class Profile : public Profile_Template {
   static int TotalLevelID();
 
   void MergeSessionResults(LevelSession& session, std::optional<Vec2> position) override;
+  void BeforeSave();
   // Replay levels of the selected language, each drawn once.
   int Endgame_GetListedRandomLevelID();
   int Endgame_GetListedRandomLevelID_Nearby(int levelID, int maxRange, int min);
@@ -138,7 +144,8 @@ class Profile : public Profile_Template {
                  _Streak_AppLostFocus, _Last_Streak, _Current_Streak, _Streak_Boost_ExpireTime,
                  UserValue_AcumulatedAdRevenue, UserValue_AcumulatedIAPRevenue,
                  UserValue_CurrentCLevel, LastSpecialOfferLevelID, SpecialOffer_EndGameCounter,
-                 SpecialOffer_NotShownCounter, SpecialOffer_bought, SpecialOffer_BoughtTimes);
+                 SpecialOffer_NotShownCounter, SpecialOffer_bought, SpecialOffer_BoughtTimes,
+                 LevelInPlay);
 };
 
 }  // namespace quillet

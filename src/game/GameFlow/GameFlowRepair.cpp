@@ -29,8 +29,7 @@ void GameFlow_Template::CheckVersion() {
     AdaptGame(profile_->VersionCode + 1);
     ++profile_->VersionCode;
   }
-  profile_->Save();
-  CurrentSession->Save();
+  SaveNow();
 }
 
 void GameFlow_Template::CheckDiscrepancy() {

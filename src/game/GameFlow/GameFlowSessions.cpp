@@ -3,6 +3,7 @@
 #include "foundation/events/GameFlowEvents.h"
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/GameFlow_Template.h"
 #include "game/GameFlow/MenuController.h"
 #include "game/level/LevelSession.h"
@@ -45,18 +46,29 @@ void GameFlow_Template::ReplaceSession() {
   CurrentSession = std::make_shared<LevelSession>(GB_SessionPersists());
 }
 
-void GameFlow_Template::LoadSession() {
-  ReplaceSession();
-  CurrentSession = CurrentSession->Load();
-  if (!MakesSense(*CurrentSession)) ReplaceSession();
-  if (!CurrentSession->FirstSave) CurrentSession->Save();
-}
-
 void GameFlow_Template::LoadProfile() {
   const auto fresh = std::make_shared<Profile>(VersionCode());
   if (CurrencyManager::i()) fresh->Currency = CurrencyManager::i()->GetInitalCurrency_Dictionary();
   profile_ = fresh->Load();
   if (!profile_->FirstSave) profile_->Save();
+}
+
+// A profile without a copy of the level, new or saved before it held one, gets it at once.
+void GameFlow_Template::LoadSession() {
+  CurrentSession = StoredSession();
+  if (!MakesSense(*CurrentSession)) ReplaceSession();
+  if (!CurrentSession->FirstSave || !profile_->LevelInPlay.IsObject()) SaveNow();
+}
+
+// The profile's copy of the level was saved with the profile, so the two agree. The level's own
+// file can be newer, when a kill came between the two, or older, when the profile alone was saved;
+// it is read only for a profile saved before it held a copy.
+std::shared_ptr<LevelSession> GameFlow_Template::StoredSession() {
+  ReplaceSession();
+  if (std::shared_ptr<LevelSession> copy = CurrentSession->FromStoredJson(profile_->LevelInPlay)) {
+    return copy;
+  }
+  return CurrentSession->Load();
 }
 
 void GameFlow_Template::FinishSession(bool discardOldSession,
@@ -105,9 +117,14 @@ void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
   SaveChangedProfile();
 }
 
+// The profile holds a copy of the level too, so the level is dropped from the disk only once the
+// profile is saved without it.
 void GameFlow_Template::SessionDiscard(bool Store) {
   if (CurrentSession) DeleteSavedFile(CurrentSession->SAVE_FILE());
-  if (!Store) return ReplaceSession();
+  if (!Store) {
+    ReplaceSession();
+    return SaveThisFrame();
+  }
   StoreSession();
   SaveChangedProfile();
 }
@@ -122,8 +139,9 @@ void GameFlow_Template::StoreSession() {
   ReplaceSession();
 }
 
+// The level's file was deleted, and the profile's copy now holds the next, unstarted level.
 void GameFlow_Template::SaveChangedProfile() {
-  profile_->Save();
+  SaveProfile();
   OnProfileChanged.Fire(*profile_);
 }
 
@@ -148,24 +166,34 @@ void GameFlow_Template::EndSessionOnLeaving() {
   if (CurrentSession->NewSession) return;
   CurrentSession->FinishedSession = true;
   CurrentSession->LevelFinished = DateTime::Now();
-  CurrentSession->Save();
+  SaveNow();
 }
 
 void GameFlow_Template::SaveAndQuit() {
   if (!profile_) return;
-  if (!GB_SessionPersists()) {
-    SessionDiscard(true);
-  } else if (CurrentSession) {
-    CurrentSession->Save();
-  }
-  profile_->Save();
+  if (!GB_SessionPersists()) return SessionDiscard(true);
+  SaveNow();
 }
 
-void GameFlow_Template::SaveProfileThisFrame() {
-  if (!profile_ || profileSave_) return;
-  profileSave_ = StartRoutine(After(EndOfFrame(), [this, asked = profile_->Save_Time] {
-    if (profile_->Save_Time == asked) profile_->Save();
+void GameFlow_Template::SaveThisFrame() {
+  GameFlow_Template* flow = i();
+  if (!flow || !flow->profile_) return;
+  flow->saveDue_ = true;
+  if (flow->saveAtEndOfFrame_) return;
+  flow->saveAtEndOfFrame_ = flow->StartRoutine(After(EndOfFrame(), [flow] {
+    if (flow->saveDue_) flow->SaveProfile();
   }));
+}
+
+void GameFlow_Template::SaveNow() {
+  if (!profile_) return;
+  SaveProfile();
+  if (CurrentSession) CurrentSession->Save();
+}
+
+void GameFlow_Template::SaveProfile() {
+  saveDue_ = false;
+  profile_->Save();
 }
 
 bool GameFlow_Template::CheckIfSavedFile(const std::string& SAVE_FILE) {

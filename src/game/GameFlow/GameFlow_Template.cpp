@@ -53,8 +53,8 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> myBehaviour, A
   Scenes::Load(loadingSceneName(), LoadMode::kAdditive);
   Time::SetTargetFrameRate(kFramesPerSecond);
   Scenes::OnActiveChanged().Add(this, &GameFlow_Template::SceneChanged);
-  LoadSession();
   LoadProfile();
+  LoadSession();
   if (auto* splash = Canvas_Template::i()) splash->StartSplashAnimation();
   if (profile_->NewProfile) FirstInit();
   if (callback) callback();
@@ -162,7 +162,7 @@ bool GameFlow_Template::StartNewSession(int level_id, int level, int tile, bool 
     ReplaceSession();
     return false;
   }
-  CurrentSession->Save();
+  SaveNow();
   const auto& puzzle = CurrentSession->Parameters()._puzzleParams;
   GEvent_GF_PlayerGoesIntoNewSession{.level_id = level_id,
                                      .puzzle_id = puzzle ? puzzle->PuzzleID : 0}

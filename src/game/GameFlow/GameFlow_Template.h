@@ -65,9 +65,10 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   bool OnlyReplaysLeft() const;  // the last level is beaten, and replay levels follow
   bool MapIsRetired() const;     // and the settings then take the map away
 
-  // Sessions and saves. A position is where the level's coins fly from.
-  void LoadSession();
+  // Sessions and saves. A position is where the level's coins fly from. The profile is read first:
+  // it holds a copy of the level in play.
   void LoadProfile();
+  void LoadSession();
   // Reports and stores a finished session, and drops one that is still in progress.
   void FinishSession(bool discardOldSession, std::optional<Vec2> WinButton_Reference_Position = {});
   // Merges the session's gains into the profile, stores it and saves.
@@ -76,9 +77,16 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   virtual void SessionDiscard(bool Store);
   void StoreSession();
   virtual void SaveAndQuit();
-  // For what was paid between the moments above: the profile is saved at the end of this frame,
-  // once however often this is called, unless it has been saved by then.
-  void SaveProfileThisFrame();
+  // Whatever pays, takes, unlocks or records a choice, in the profile or in the level in play, asks
+  // for this in the frame that makes the change. At the end of the frame the profile is saved, with
+  // a copy of the level in play: one file holds both, so a kill leaves the change on the disk whole
+  // or not at all. Once however often this was called, unless it was saved by then; before
+  // start-up has loaded them there is nothing to save.
+  static void SaveThisFrame();
+  // The same at once, and the level's own file after it, at the moments that it is written: the
+  // level's start, leaving it, a pause and the quit. The next start reads the level from the
+  // profile, so a kill between the two writes parts nothing.
+  void SaveNow();
   static bool CheckIfSavedFile(const std::string& SAVE_FILE);
   static bool DeleteSavedFile(const std::string& SAVE_FILE);  // answers whether it existed
 
@@ -128,6 +136,8 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   bool SessionInProgress() const;
   bool SessionFinished() const;
   void ReplaceSession();
+  std::shared_ptr<LevelSession> StoredSession();
+  void SaveProfile();
   void EndSessionOnLeaving();
   void Fire_PlayerFinishSession(std::shared_ptr<LevelSession> session, int currentcoins,
                                 int currentrockets, int currentbullseye);
@@ -139,7 +149,8 @@ class GameFlow_Template : public Component, public GameFlowSettings {
   void FixDiscrepancy_MatchProfile(int session_ID, int profile_ID);
 
   std::shared_ptr<Profile> profile_;
-  RoutineHandle profileSave_;
+  RoutineHandle saveAtEndOfFrame_;
+  bool saveDue_ = false;
   Action unicoCallback_;  // of a scene change that does without the loading screen
 };
 

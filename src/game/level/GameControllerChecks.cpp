@@ -3,6 +3,7 @@
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
@@ -140,6 +141,7 @@ void GameController::Level1Choice(GCCheckParameters check) {
   PopUp::ShowPopUp("Level1Choice", [self = Ref(this), check](PopUpResponse response) {
     if (!self) return;
     self->profile().Level1Choice = AsChoice(response);
+    GameFlow::SaveThisFrame();
     GEvent_Game_Level1Choice{.Choice = AsChoice(response)}.FireEvent();
     check.Report(true);
   });
@@ -178,6 +180,7 @@ bool GameController::StartingBees(bool Force, int freeBees) {
   const int amount = static_cast<int>(std::min<int64_t>(
       freeBees + owned, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START));
   if (std::exchange(session.StartBeesLaunched, true) && !Force) return amount > 0;
+  GameFlow::SaveThisFrame();
 
   const int launched = session.StartingBees(amount);
   if (launched > freeBees) {

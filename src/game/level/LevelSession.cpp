@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/utils/Extensions.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/ScriptableBBDD/AccentsDictionary.h"
 #include "game/generator/CrosserManager.h"
 #include "game/level/IniHintsManager.h"
@@ -167,11 +168,14 @@ std::vector<const WordData*> LevelSession::WordsThrough(const LetterData& letter
   return words;
 }
 
+// Every letter found, hinted or given a coin passes here, so the level is saved with whatever it
+// paid or took for that.
 void LevelSession::WriteBack(const LetterData& letter) {
   if (Grid.Contains(letter.GridPosition())) Grid[letter.GridPosition()] = letter;
   for (IntVector id : letter.LetterID()) {
     if (const LetterData* stored = LetterWithID(id)) *const_cast<LetterData*>(stored) = letter;
   }
+  GameFlow::SaveThisFrame();
 }
 
 }  // namespace quillet

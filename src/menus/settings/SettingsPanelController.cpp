@@ -218,6 +218,7 @@ void SettingsPanelController::ApplySettings() {
   config->SetMasterSoundVolume(tempSound ? 1 : 0);
   config->SetMasterMusicVolume(tempMusic ? 1 : 0);
   config->UseNotifications = tempNotifications;
+  GameFlow::SaveThisFrame();
   if (SoundSystem* sound = SoundSystem::i()) {
     sound->InitializeVolumes(config->MasterSoundVolume(), config->MasterMusicVolume());
   }
@@ -232,7 +233,7 @@ void SettingsPanelController::ApplyLanguage() {
     flow.CurrentSession->SetPlayerCannotWin(true);
     flow.SessionDiscard(store);
     flow.CurrentSession->StreakChecked = true;
-    if (!store) flow.GetProfile()->Save();
+    flow.SaveNow();
   }
   Localization::ChangeLanguage(tempLang);
 }

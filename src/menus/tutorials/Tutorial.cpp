@@ -5,6 +5,7 @@
 #include "Ads/AdManager.h"
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
 #include "menus/tutorials/TutorialComponent.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
@@ -157,6 +158,7 @@ void Tutorial::Hide() {
 
 void Tutorial::MarkTutorialAsCompleted() const {
   if (Profile* profile = Profile::instance()) profile->CompleteTutorial(Alias);
+  GameFlow::SaveThisFrame();
 }
 
 void Tutorial::OnCreated() {

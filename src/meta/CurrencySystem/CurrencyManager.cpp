@@ -64,13 +64,16 @@ int Manager::GetCost(const std::string& costAlias) const { return Costs.ValueOr(
 
 bool Manager::IsCurrencyKey(const std::string& key) { return Balances().ContainsKey(key); }
 
-void Manager::SetCurrency(const std::string& type, int amount) { Balances()[type] = amount; }
+void Manager::SetCurrency(const std::string& type, int amount) {
+  Balances()[type] = amount;
+  GameFlow::SaveThisFrame();
+}
 
 void Manager::_AddCurrency(const std::string& type, int amount) {
   int* balance = Balance(type);
   if (!balance) return;
   *balance = Saturated(int64_t{*balance} + amount);
-  if (GameFlow* flow = GameFlow::i()) flow->SaveProfileThisFrame();
+  GameFlow::SaveThisFrame();
   GEvent_Currency_AddedCurrency{.Type = type, .Amount = amount}.FireEvent(
       fmt::format("Currency: Added {} of {}", amount, type));
 }
@@ -79,6 +82,7 @@ bool Manager::_RemoveCurrency(const std::string& type, int amount) {
   int* balance = Balance(type);
   if (!balance || *balance < amount) return false;
   *balance = Saturated(int64_t{*balance} - amount);
+  GameFlow::SaveThisFrame();
   return true;
 }
 

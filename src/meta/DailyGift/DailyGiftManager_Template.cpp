@@ -2,6 +2,7 @@
 
 #include "foundation/events/EconomyEvents.h"
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "platform/engine/Strings.h"
 
@@ -69,6 +70,7 @@ void DailyGiftManager_Template::MoveOnFrom(int day, bool startOver) {
   const int afterLast = startOver ? 0 : day;
   Profile::instance()->SetNextGiftIndex(last ? afterLast : day + 1);
   UpdateLastGivenTime();
+  GameFlow::SaveThisFrame();
 }
 
 void DailyGiftManager_Template::Announce(const DailyGift& gift, int index) {

@@ -140,7 +140,7 @@ void R::GiveRewardsToPlayer(const std::vector<RewardData>& data) {
         "UIRewardData: Give Rewards Failed, couldn't find CurrencyManager Instance");
   }
   for (const RewardData& reward : data) Give(reward);
-  if (GameFlow* flow = GameFlow::i()) flow->SaveProfileThisFrame();
+  GameFlow::SaveThisFrame();
 }
 
 }  // namespace quillet

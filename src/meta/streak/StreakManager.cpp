@@ -79,6 +79,7 @@ int StreakManager::CurrentStreak() {
 
 void StreakManager::SetCurrentStreak(int step) {
   if (Profile* profile = GetProfile()) profile->SetStreak_Current_Streak(step);
+  GameFlow::SaveThisFrame();
 }
 
 int StreakManager::LastStreak() {
@@ -88,6 +89,7 @@ int StreakManager::LastStreak() {
 
 void StreakManager::SetLastStreak(int step) {
   if (Profile* profile = GetProfile()) profile->SetStreak_Last_Streak(step);
+  GameFlow::SaveThisFrame();
 }
 
 void StreakManager::SetStreak(int amount) {
@@ -102,6 +104,7 @@ std::optional<TimeState> StreakManager::UnFocusTime() {
 
 void StreakManager::SetUnFocusTime(TimeState time) {
   if (Profile* profile = GetProfile()) profile->SetStreak_AppLostFocus(time);
+  GameFlow::SaveThisFrame();
 }
 
 std::optional<StreakManager::Step> StreakManager::GiveCurrentStreak(bool AdvanceStreak) {
@@ -111,6 +114,7 @@ std::optional<StreakManager::Step> StreakManager::GiveCurrentStreak(bool Advance
   if (const GameFlow* flow = GameFlow::i(); flow && flow->CurrentSession) {
     flow->CurrentSession->ThisLevelStreak = step;
     flow->CurrentSession->StreakChecked = true;
+    GameFlow::SaveThisFrame();
   }
   if (AdvanceStreak) SetStreak(kOneStepUp);
   return step;
@@ -170,6 +174,7 @@ void StreakManager::SetStreakBoost(int minutes) {
   SetCurrentStreak(OnTheLadder(TopStep()));
   profile->SetStreak_Boost_ExpireTime(
       TimeSystem::CreateFakeGMTTime(TimeSpan::FromMinutes(minutes)));
+  GameFlow::SaveThisFrame();
 }
 
 }  // namespace quillet

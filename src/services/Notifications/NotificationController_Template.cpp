@@ -5,6 +5,7 @@
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
 #include "foundation/utils/Extensions.h"
+#include "game/GameFlow/GameFlow.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
@@ -69,7 +70,8 @@ void Controller::OnFocus(bool focused) {
   if (!Initialized) return;
   if (!focused) {
     ScheduleNotifications();
-    return Profile::instance()->Save();
+    if (GameFlow* flow = GameFlow::i()) flow->SaveNow();
+    return;
   }
   Trace::Report("Nots: Checking Notificaiton Clicked");
   if (const std::optional<LocalNotification> clicked = TakeClick()) {

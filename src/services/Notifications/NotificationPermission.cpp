@@ -4,6 +4,7 @@
 #include "foundation/device/DeviceContext.h"
 #include "foundation/device/Toast.h"
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
 #include "platform/engine/Service.h"
 #include "services/Notifications/NotificationController_Template.h"
 #include "services/Notifications/NotificationRCConfig.h"
@@ -44,6 +45,7 @@ void Controller::AskAtStartUp(const OstrelInitParameters& parameters, Action nex
   if (profile.NotificationsAskedForPermisionAtStartUp || HasNotificationPermision()) return next();
   if (int64_t{profile.PermissionNotificationSessions} + 1 < Android33SessionsToAskForPermission()) {
     ++profile.PermissionNotificationSessions;
+    GameFlow::SaveThisFrame();
     return next();
   }
   parameters.FireOstrelCallback(OstrelInitStatus::Waiting_For_User);
@@ -51,6 +53,7 @@ void Controller::AskAtStartUp(const OstrelInitParameters& parameters, Action nex
     parameters.FireOstrelCallback(OstrelInitStatus::User_Finished);
     Profile::instance()->NotificationsAskedForPermisionAtStartUp = true;
     Profile::instance()->Settings.UseNotifications = granted;
+    GameFlow::SaveThisFrame();
     next();
   });
 }
@@ -70,6 +73,7 @@ void Controller::_NotificationSettingChanged(bool active,
   AskForNotificationsPermission([callback, askTime = DateTime::UtcNow()](bool granted) {
     if (granted) {
       Profile::instance()->NotificationsAskedForPermisionAtStartUp = true;
+      GameFlow::SaveThisFrame();
       return callback(OSPermissionStatus::Granted);
     }
     const bool unseen =

@@ -97,6 +97,7 @@ void RateCheckManager::AdvanceRateTry(bool called) {
   Profile& profile = *Profile::instance();
   ++profile.rateTrys;
   profile.SetLastRate(DateTime::Now().AddDays(DaysToNextIAR()));
+  GameFlow::SaveThisFrame();
 }
 
 void RateCheckManager::Check_OldRate(const GCCheckParameters& pa) {
@@ -104,6 +105,7 @@ void RateCheckManager::Check_OldRate(const GCCheckParameters& pa) {
   if (std::ranges::count(**_levels, pa.LevelID) == 0) return pa.Report(false);
 
   Profile::instance()->RateShownAt.push_back(pa.LevelID);
+  GameFlow::SaveThisFrame();
   PopUp::ShowPopUp(OLD_RATE_STANDARD_POPUP,
                    [pa, restoreBanner = BeginAsking()](PopUpResponse response) {
                      const SmallPopupResponseEnum choice = AsChoice(response);

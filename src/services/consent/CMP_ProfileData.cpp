@@ -1,5 +1,6 @@
 #include "services/consent/CMP_ProfileData.h"
 
+#include "game/GameFlow/GameFlow.h"
 #include "services/consent/CMPUtils.h"
 
 namespace quillet::OstrelCMP::Data {
@@ -25,6 +26,7 @@ void CMP_ProfileData::AddResponseToList(const CMP_Response& response, bool isCur
   const int index = IndexOf(response.alias);
   responses[index] = response;
   if (isCurrent) currentResponseIndex = index;
+  GameFlow::SaveThisFrame();
 }
 
 bool CMP_ProfileData::SetResponseAsCurrent(const CMP_Response& response) {
@@ -48,6 +50,7 @@ void CMP_ProfileData::DeleteIf(Condition condition) {
     responses.erase(responses.begin() + index);
     if (index == currentResponseIndex) ClearCurrentResponse();
     if (index < currentResponseIndex) --currentResponseIndex;
+    GameFlow::SaveThisFrame();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/device/OstrelDeviceUtils.h"
 #include "foundation/persistence/Profile.h"
+#include "game/GameFlow/GameFlow.h"
 #include "menus/links/Linker.h"
 
 namespace quillet {
@@ -20,6 +21,7 @@ void Cookies::CloseCookies() {
   if (!CookiesGO->ActiveSelf()) return;
   CookiesGO->SetActive(false);
   if (Profile* profile = Profile::instance()) profile->CookiesSeen = true;
+  GameFlow::SaveThisFrame();
 }
 
 void Cookies::OpenCookiesURL() {

@@ -79,7 +79,7 @@ TEST_F(SavedRecordTest, OpensslDecryptsASaveToTheMembersInTheirOrder) {
             "_Last_Streak _Current_Streak _Streak_Boost_ExpireTime UserValue_AcumulatedAdRevenue "
             "UserValue_AcumulatedIAPRevenue UserValue_CurrentCLevel LastSpecialOfferLevelID "
             "SpecialOffer_EndGameCounter SpecialOffer_NotShownCounter SpecialOffer_bought "
-            "SpecialOffer_BoughtTimes");
+            "SpecialOffer_BoughtTimes LevelInPlay");
 }
 
 TEST_F(SavedRecordTest, WithoutFilesTheReceiverComesBack) {

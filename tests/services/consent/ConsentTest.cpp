@@ -71,6 +71,17 @@ class ConsentTest : public FlowTest {
               Json::Object({{"endpointURL", server.Url()}, {"isURLIpApi", true}}));
   }
 
+  void AskInGermanyToAgreeOrRefuse() {
+    options.settings.country = "DE";
+    SetRemote("CMP", Json::Parse(R"({"rules": [{"alias": "GDPR", "regionCodes": ["EU"],
+        "popUpData": {"options": 2, "string_title": "<CMP_TITLE>", "string_txt": "<CMP_GDPR_TEXT>",
+                      "fontSize_txt": 44, "string_button1": "<CMP_AGREE>",
+                      "string_button2": "<CMP_REFUSE>"},
+        "button1_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "true"}],
+        "button2_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "false"},
+                               {"actionType": "analytic", "parameter1": "consent_withdrawn"}]}]})"));
+  }
+
   void UsePlatform() {
     SetRemote("CMP", Json::Parse(R"({"rules": [
         {"alias": "GDPR", "handledByGoogleCMP": true, "regionCodes": ["EU"], "popUpData": {}}]})"));
@@ -119,14 +130,7 @@ TEST_F(ConsentTest, InTheEUARefusalComesBeforeTheAdsAndHoldsUntilItIsChanged) {
 
 // A consent given later may wait for the next start; a refusal may not.
 TEST_F(ConsentTest, ARefusalFromThePrivacyButtonCountsAtOnce) {
-  options.settings.country = "DE";
-  SetRemote("CMP", Json::Parse(R"({"rules": [{"alias": "GDPR", "regionCodes": ["EU"],
-      "popUpData": {"options": 2, "string_title": "<CMP_TITLE>", "string_txt": "<CMP_GDPR_TEXT>",
-                    "fontSize_txt": 44, "string_button1": "<CMP_AGREE>",
-                    "string_button2": "<CMP_REFUSE>"},
-      "button1_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "true"}],
-      "button2_actionList": [{"actionType": "MaxGDPRConsent", "parameter1": "false"},
-                             {"actionType": "analytic", "parameter1": "consent_withdrawn"}]}]})"));
+  AskInGermanyToAgreeOrRefuse();
   StartFrom(3);
   Answer("Answer1");
   OpenPrivacyChoices();
@@ -145,6 +149,22 @@ TEST_F(ConsentTest, ARefusalFromThePrivacyButtonCountsAtOnce) {
   Answer("Answer1");
   EXPECT_THAT(Flags("ads", "user_consent"), IsEmpty());
   EXPECT_THAT(Flags("bidding", "consent"), IsEmpty());
+}
+
+// The refusal is on the disk in the frame that takes it, so a kill straight after cannot turn it
+// back into the agreement that was given before.
+TEST_F(ConsentTest, ARefusalFromThePrivacyButtonOutlivesAKill) {
+  AskInGermanyToAgreeOrRefuse();
+  StartFrom(3);
+  Answer("Answer1");
+  OpenPrivacyChoices();
+  Answer("Answer2");
+  Kill();
+  journal.clear();
+  Start();
+  ASSERT_TRUE(StartsUnasked());
+  EXPECT_THAT(Flags("ads", "user_consent"), ElementsAre(Json(false)));
+  EXPECT_THAT(Flags("bidding", "consent"), ElementsAre(Json(false)));
 }
 
 TEST_F(ConsentTest, InTheUSOnlyAPlayerLocatedInCaliforniaIsAsked) {

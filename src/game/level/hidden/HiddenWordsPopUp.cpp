@@ -142,6 +142,7 @@ void HiddenWordsPopUp::OnRewardTaken() {
   _numHiddenWords = 0;
 
   Profile::instance()->HiddenLightActive = false;
+  GameFlow::SaveThisFrame();
   GEvent_Data_OnHiddenAdded{}.FireEvent("Data: check hidden words notification");
   currencyUIAnimator->Play("Show");
   _rewardButton->ShowButtons(false);

@@ -34,9 +34,11 @@ LevelSession& HintBehaviour::currentSession() {
   return *session_;
 }
 
+// Once unlocked, the button stays, also when the stock runs out.
 bool HintBehaviour::UnlockedByStock(const std::string& type, bool& unlocked) {
-  unlocked |= Stock(type) > 0;
-  return unlocked;
+  if (unlocked || Stock(type) <= 0) return unlocked;
+  GameFlow::SaveThisFrame();
+  return unlocked = true;
 }
 
 }  // namespace quillet
