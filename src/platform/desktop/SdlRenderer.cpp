@@ -211,21 +211,28 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
 }
 
 // A still window draws nothing for long stretches: the landscape it replaced must go all the same,
-// but not the one that the screen still shows, which the next change may draw over.
+// but not the one that the screen still shows, which the next change may draw over. Once another
+// stands on the screen, a replaced one goes after a second, as when a new one arrives.
 double SdlRenderer::LetGoOfUnused(const DrawList& onScreen) {
+  bool landscapeShown = false;
   for (const DrawList::Batch& batch : onScreen.batches) {
     if (const auto shown = uploaded_.find(batch.texture); shown != uploaded_.end()) {
       shown->second.lastDrawn = Time::Real();
+      landscapeShown = landscapeShown || batch.texture->Disposable();
     }
   }
-  DropIf([](const Uploaded& each) {
-    return !each.source ||
-           (each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds);
+  const double keep = landscapeShown ? kKeepReplacedSeconds : kKeepUnusedSeconds;
+  std::erase_if(uploaded_, [&](const auto& entry) {
+    const Uploaded& each = entry.second;
+    const bool unwanted =
+        !each.source || (each.source->Disposable() && Time::Real() - each.lastDrawn > keep);
+    if (unwanted) Drop(entry.second);
+    return unwanted;
   });
   double soonest = Time::kForever;
   for (const auto& [source, uploaded] : uploaded_) {
     if (uploaded.source && uploaded.source->Disposable()) {
-      soonest = std::min(soonest, uploaded.lastDrawn + kKeepUnusedSeconds - Time::Real());
+      soonest = std::min(soonest, uploaded.lastDrawn + keep - Time::Real());
     }
   }
   return std::max(soonest, 0.0);
@@ -254,12 +261,15 @@ SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {
 
 void SdlRenderer::DropIf(bool (*unwanted)(const Uploaded&)) {
   std::erase_if(uploaded_, [&](const auto& entry) {
-    const Uploaded& uploaded = entry.second;
-    if (!unwanted(uploaded)) return false;
-    if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
-    if (uploaded.source) uploaded.source->Forget();
+    if (!unwanted(entry.second)) return false;
+    Drop(entry.second);
     return true;
   });
+}
+
+void SdlRenderer::Drop(const Uploaded& uploaded) {
+  if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+  if (uploaded.source) uploaded.source->Forget();
 }
 
 }  // namespace quillet

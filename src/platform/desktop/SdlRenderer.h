@@ -31,6 +31,8 @@ class SdlRenderer : public Renderer {
   Bitmap Capture(const DrawList& picture) override;
   void DrawInto(Texture& still, const DrawList& picture) override;
   double LetGoOfUnused(const DrawList& onScreen) override;
+  // How many textures the renderer holds now.
+  size_t TexturesHeld() const { return uploaded_.size(); }
 
  private:
   struct Uploaded {
@@ -46,6 +48,7 @@ class SdlRenderer : public Renderer {
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
   SDL_Texture* Upload(Texture& source, bool wait);
   void DropIf(bool (*unwanted)(const Uploaded&));
+  static void Drop(const Uploaded& uploaded);
 
   SDL_Renderer* window_;
   bool windowKeepsPixels_;

@@ -183,31 +183,47 @@ TEST_F(DrawingTest, ALandscapeCoversAWindowOfAnyShapeAsTheWholePictureWould) {
 }
 
 // A still window draws nothing for long stretches. A landscape that the screen still shows stays,
-// as the next change may draw over it; one that it no longer shows goes all the same, when the
-// renderer said it would.
+// as the next change may draw over it; one that it no longer shows goes all the same, after a
+// second once another landscape has replaced it, or else after longer.
 TEST_F(DrawingTest, ALandscapeOffTheScreenIsLetGoOfWithoutAFrameDrawn) {
-  Texture& landscape = *Sprites::Find("backgrounds/coast")->texture;
-  DrawList picture{.size = {64, 64}};
-  for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-    picture.points.push_back({corner * 64, {255, 255, 255, 255}, corner});
-  }
-  picture.indices = {0, 1, 2, 0, 2, 3};
-  picture.batches.push_back({.texture = &landscape, .pointCount = 4, .indexCount = 6});
-  renderer.Capture(picture);
+  const auto drawing = [](const char* name) {
+    DrawList picture{.size = {64, 64}};
+    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+      picture.points.push_back({corner * 64, {255, 255, 255, 255}, corner});
+    }
+    picture.indices = {0, 1, 2, 0, 2, 3};
+    picture.batches.push_back(
+        {.texture = Sprites::Find(name)->texture, .pointCount = 4, .indexCount = 6});
+    return picture;
+  };
+  const DrawList coast = drawing("backgrounds/coast");
+  const DrawList meadow = drawing("backgrounds/meadow");
+  renderer.Capture(coast);
+  const size_t held = renderer.TexturesHeld();
 
-  const double due = renderer.LetGoOfUnused(picture);
-  EXPECT_GT(due, 1);
-  EXPECT_LT(due, Time::kForever);
+  Wait(renderer.LetGoOfUnused(DrawList{}) - 0.5);
+  Wait(renderer.LetGoOfUnused(coast) + 0.5);
+  EXPECT_EQ(renderer.TexturesHeld(), held) << "the screen still shows it";
+
+  renderer.LetGoOfUnused(coast);
+  renderer.Capture(meadow);
+  EXPECT_EQ(renderer.TexturesHeld(), held + 1);
+  const double due = renderer.LetGoOfUnused(meadow);
+  EXPECT_LE(due, 1);
   Wait(due + 0.1);
-  EXPECT_LT(renderer.LetGoOfUnused(picture), Time::kForever);  // still on the screen
-  Wait(due + 0.1);
+  renderer.LetGoOfUnused(meadow);
+  EXPECT_EQ(renderer.TexturesHeld(), held) << "the one it replaced";
+
+  Wait(renderer.LetGoOfUnused(DrawList{}) + 0.1);
   EXPECT_EQ(renderer.LetGoOfUnused(DrawList{}), Time::kForever);
+  EXPECT_EQ(renderer.TexturesHeld(), held - 1);
 
   // Nor does a texture that is gone trouble it.
   {
-    auto gone = std::make_unique<Texture>(64, 64);
-    picture.batches.front().texture = gone.get();
-    renderer.Capture(picture);
+    DrawList gone = coast;
+    const auto texture = std::make_unique<Texture>(64, 64);
+    gone.batches.front().texture = texture.get();
+    renderer.Capture(gone);
   }
   EXPECT_EQ(renderer.LetGoOfUnused(DrawList{}), Time::kForever);
 }
