@@ -1,12 +1,16 @@
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "bench/Meter.h"
 #include "driver/Autoplayer.h"
 #include "driver/GameProbe.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/LevelSession.h"
+#include "platform/desktop/DiskFiles.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 
@@ -22,10 +26,14 @@ class MeteredGame {
     double milliseconds;
     int64_t allocations;
     bool drawn;
+    double wallMilliseconds;
   };
 
-  explicit MeteredGame(int level, HostSettings settings = {})
+  // With `flushMilliseconds`, the files are flushed to the disk as the window's are, and every
+  // flush takes that much longer than the disk's own.
+  explicit MeteredGame(int level, HostSettings settings = {}, int flushMilliseconds = 0)
       : driver({.dataFolder = folder_.path, .settings = std::move(settings)}, [&] {
+          if (flushMilliseconds > 0) SlowDisk(flushMilliseconds);
           Autoplayer::SaveVeteran(level);
           ProvideService<Renderer>(renderer);
           launch = ProcessorMilliseconds();
@@ -35,9 +43,12 @@ class MeteredGame {
       const int pictures = renderer->pictures;
       const int64_t allocations = Allocations();
       const double start = ProcessorMilliseconds();
+      const auto wallStart = std::chrono::steady_clock::now();
       runFrame();
+      const std::chrono::duration<double, std::milli> wall =
+          std::chrono::steady_clock::now() - wallStart;
       frames.push_back({ProcessorMilliseconds() - start, Allocations() - allocations,
-                        renderer->pictures > pictures});
+                        renderer->pictures > pictures, wall.count()});
     };
     player.ReachLevel();
     for (double milliseconds : Times()) launch += milliseconds;
@@ -58,7 +69,25 @@ class MeteredGame {
     return times;
   }
 
+  std::vector<double> WallTimes() const {
+    std::vector<double> times;
+    for (const Frame& frame : frames) times.push_back(frame.wallMilliseconds);
+    return times;
+  }
+
+  std::atomic<int> flushes = 0;  // counted on whichever thread flushes
+
  private:
+  void SlowDisk(int flushMilliseconds) {
+    auto files = std::make_shared<DiskFiles>(folder_.path, /*flush=*/true);
+    files->beforeStep = [this, flushMilliseconds](DiskFiles::Step step, const std::string&) {
+      if (step != DiskFiles::Step::kFlush && step != DiskFiles::Step::kFlushFolder) return;
+      ++flushes;
+      std::this_thread::sleep_for(std::chrono::milliseconds(flushMilliseconds));
+    };
+    ProvideService<Files>(files);
+  }
+
   struct Folder {
     std::string path =
         std::filesystem::temp_directory_path() / ("quillet-bench-" + std::to_string(getpid()));
@@ -129,6 +158,25 @@ void TwentyLevels(benchmark::State& state) {
   ReportSpread(state, game.Times());
 }
 BENCHMARK(TwentyLevels)->Arg(2)->Arg(980)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Levels on a disk whose every flush takes so many milliseconds longer: the frames' times on the
+// wall clock, waits included, and how many of them missed a frame at 60 a second.
+void SlowDisk(benchmark::State& state) {
+  constexpr double kFrameMilliseconds = 1000.0 / 60;
+  MeteredGame game(2, {}, static_cast<int>(state.range()));
+  game.frames.clear();
+  game.flushes = 0;
+  for (auto _ : state) {
+    game.player.TraceAllWords();
+    game.player.ReachLevel();
+  }
+  const std::vector<double> times = game.WallTimes();
+  ReportSpread(state, times);
+  state.counters["frames_over_16.7ms"] = static_cast<double>(
+      std::ranges::count_if(times, [](double t) { return t > kFrameMilliseconds; }));
+  state.counters["flushes"] = game.flushes.load();
+}
+BENCHMARK(SlowDisk)->Arg(100)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillet
