@@ -11,6 +11,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/Service.h"
+#include "platform/services/Files.h"
 
 namespace quillet {
 namespace {
@@ -33,6 +35,8 @@ void Play(const Options& options) {
   window.Attach();
   StartGame();
   window.Run(engine);
+  // What the quit saved is on the disk before the window goes, and its failures are heard.
+  Service<Files>().Finish();
 }
 
 }  // namespace

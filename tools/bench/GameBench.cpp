@@ -11,6 +11,7 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/LevelSession.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/FileWriter.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 
@@ -29,7 +30,7 @@ class MeteredGame {
     double wallMilliseconds;
   };
 
-  // With `flushMilliseconds`, the files are flushed to the disk as the window's are, and every
+  // With `flushMilliseconds`, the files are written and flushed as the window's are, and every
   // flush takes that much longer than the disk's own.
   explicit MeteredGame(int level, HostSettings settings = {}, int flushMilliseconds = 0)
       : driver({.dataFolder = folder_.path, .settings = std::move(settings)}, [&] {
@@ -85,7 +86,7 @@ class MeteredGame {
       ++flushes;
       std::this_thread::sleep_for(std::chrono::milliseconds(flushMilliseconds));
     };
-    ProvideService<Files>(files);
+    ProvideService<Files>(std::make_shared<FileWriter>(files));
   }
 
   struct Folder {
@@ -171,6 +172,11 @@ void SlowDisk(benchmark::State& state) {
     game.player.ReachLevel();
   }
   const std::vector<double> times = game.WallTimes();
+  // The frames ran faster than the disk could keep up with: what they asked for is written now.
+  const auto start = std::chrono::steady_clock::now();
+  Service<Files>().Finish();
+  const std::chrono::duration<double, std::milli> finish = std::chrono::steady_clock::now() - start;
+  state.counters["then_writing_ms"] = finish.count();
   ReportSpread(state, times);
   state.counters["frames_over_16.7ms"] = static_cast<double>(
       std::ranges::count_if(times, [](double t) { return t > kFrameMilliseconds; }));

@@ -168,11 +168,12 @@ void DesktopNotifications::Save() const {
   for (const Entry& entry : entries_) pending.Push(Describe(entry));
   const Json stored =
       Json::Object({{"granted", granted_}, {"refusals", refusals_}, {"pending", pending}});
-  try {
-    Service<Files>().Write(ListPath(), stored.Dump());
-  } catch (const FileError& error) {
-    Log::Warning(error.what());
-  }
+  const std::string path = ListPath();
+  Service<Files>().InTurn(
+      {path}, [path, bytes = stored.Dump()](Files& now) { now.Write(path, bytes); },
+      [](const std::string& failure) {
+        if (!failure.empty()) Log::Warning(failure);
+      });
 }
 
 }  // namespace quillet

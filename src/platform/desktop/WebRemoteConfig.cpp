@@ -59,11 +59,12 @@ void WebRemoteConfig::Activate(Action done) {
   PostToMainThread(std::move(done));
   if (!fetched_) return;
   active_ = *std::exchange(fetched_, std::nullopt);
-  try {
-    Service<Files>().Write(StorePath(), active_.Dump());
-  } catch (const FileError& failure) {
-    Log::Warning(std::string("The remote values cannot be kept: ") + failure.what());
-  }
+  const std::string path = StorePath();
+  Service<Files>().InTurn(
+      {path}, [path, bytes = active_.Dump()](Files& now) { now.Write(path, bytes); },
+      [](const std::string& failure) {
+        if (!failure.empty()) Log::Warning("The remote values cannot be kept: " + failure);
+      });
 }
 
 std::map<std::string, ConfigValue> WebRemoteConfig::AllValues() const {
