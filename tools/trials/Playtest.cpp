@@ -1,5 +1,7 @@
 #include "trials/Playtest.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "driver/Autoplayer.h"
@@ -63,9 +65,18 @@ void Playtest::Start() {
 void Playtest::CutPower() {
   if (!driver_) return;
   script_ << (Running() ? "kill\nEND\n" : "END\n") << std::flush;
-  options_.now = DateTime::Parse(AsOption(driver_->DeviceClock().now.AddSeconds(1)));
+  StartAt(driver_->DeviceClock().now.AddSeconds(1));
   driver_.reset();
 }
+
+void Playtest::KillProcess() {
+  script_ << "kill\nEND\n" << std::flush;
+  _exit(EXIT_SUCCESS);
+}
+
+DateTime Playtest::Now() { return driver_->DeviceClock().now; }
+
+void Playtest::StartAt(DateTime now) { options_.now = DateTime::Parse(AsOption(now)); }
 
 bool Playtest::Run(const std::string& command) {
   script_ << command << std::endl;
