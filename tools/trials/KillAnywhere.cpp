@@ -1,6 +1,7 @@
 // The trial of a kill at any moment: what a restart finds must be what a clean quit at the same
 // moment would have left, or what one a little earlier would have.
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <set>
@@ -59,12 +60,17 @@ void PlayAround(Playtest& game, int level) {
   if (level == 10 || level == 16) game.Do("clock 90000");  // the next day's gift and streak
 }
 
-// A new player in the EU, whose first levels bring every card, the rate question too.
-void PlaySession(Playtest& game) {
+// A player in the EU, with remote values that ask for a rating early. Before any start, so that
+// every start has them.
+void SetUpDevice(Playtest& game) {
   game.Set("device.country", "FR");
   game.SetRemoteValues(
       Json::Object({{"RATE", R"({"isIAR":false,"iarRate":{"rateMinLevel":10,"daysToNextRate":7},)"
                              R"("oldRate":{"rateLevels":"5,15,200"}})"}}));
+}
+
+// A new player whose first levels bring every card.
+void PlaySession(Playtest& game) {
   game.Start();
   game.Do("wait 3");
   TapIfThere(game, "Answer1");  // the consent that the first start asks for
@@ -102,6 +108,7 @@ std::string PlayUntil(Playtest& game, int moment, Ending ending) {
 Kept Restart(const std::string& folder, int moment, Ending ending, std::string& clock) {
   fs::create_directories(folder);
   Playtest game(folder, kSessionSeed);
+  SetUpDevice(game);
   const std::string ended = InOwnProcess([&] { return PlayUntil(game, moment, ending); });
   if (ending == Ending::kQuit) clock = ended;
   game.StartAt(DateTime::FromBinary(std::stoll(clock)).AddSeconds(1));
@@ -127,8 +134,27 @@ void KillAt(Playtest& game, int moment) {
   }
   throw Failure(fmt::format(
       "After a kill at frame {}, the restart differs from a quit's, at that moment and in the "
-      "second before it. Killed against quit:\n  {}",
-      moment, Strings::Join(killed.Differences(quit), "\n  ")));
+      "second before it. Killed against quit:\n  {}\nThe runs' scripts are in {}/killed and "
+      "{}/quit; a replay kills after the command in which the moment fell.",
+      moment, Strings::Join(killed.Differences(quit), "\n  "), game.Folder(), game.Folder()));
+}
+
+// What the session's profile shows at its end of what it did besides the cards.
+void RequireItDidAll(const Json& profile) {
+  constexpr int kSpanish = 34;
+  constexpr int kRefused = 2;
+  Require(profile["_prog"]["Starter_Kit_Gotten"].AsBool(), "The session got no starter kit");
+  Require(profile["_Last_Streak"].AsInt() > 0, "The session reached no streak");
+  Require(profile["RateShownAt"].Size() > 0, "The session was never asked to rate the game");
+  Require(profile["Settings"]["ChosenLanguage"].AsInt() == kSpanish,
+          "The session kept its language");
+  const Json& answers = profile["cMPProfileData"]["responses"];
+  Require(std::ranges::any_of(answers.Items(),
+                              [](const Json& answer) {
+                                return answer["alias"].AsString() == "GDPR" &&
+                                       answer["response"].AsInt() == kRefused;
+                              }),
+          "The session refused no consent");
 }
 
 // Plays the whole session once, and answers how many frames it lasts. The cards that it must
@@ -141,6 +167,7 @@ int SessionFrames() {
   Require(mkdtemp(folder.data()), "Cannot make {}", folder);
   const std::string frames = InOwnProcess([&] {
     Playtest game(folder, kSessionSeed);
+    SetUpDevice(game);
     int count = 0;
     std::set<std::string, std::less<>> shown;
     game.aroundFrame = [&count, &shown](const Action& runFrame) {
@@ -152,6 +179,7 @@ int SessionFrames() {
     for (std::string_view card : kCards) {
       Require(shown.contains(card), "The session never showed {}", card);
     }
+    RequireItDidAll(GameProbe::SavedProfile());
     return std::to_string(count);
   });
   fs::remove_all(folder);

@@ -23,7 +23,8 @@ Playtest::Playtest(std::string folder, uint64_t seed)
       options_{.dataFolder = folder_ + "/data", .seed = seed, .now = VirtualClock::DefaultStart()},
       chance_(seed),
       script_(folder_ + "/" + kReplayScript) {
-  script_ << "cd " << folder_ << " && rm -rf replayed\n";
+  // At once, or a forked process would write it again.
+  script_ << "cd " << folder_ << " && rm -rf replayed" << std::endl;
 }
 
 void Playtest::SkipToLevel(int level) {
