@@ -203,11 +203,13 @@ fs::path KeptFile(const Playtest& game, std::string_view name) {
 }
 
 // Whole at every moment, since a kill may come in mid-write.
-void Keep(const fs::path& file, const Kept& kept) {
+void Keep(const fs::path& file, std::string_view text) {
   const fs::path draft = file.string() + ".new";
-  std::ofstream(draft) << kept.Text();
+  std::ofstream(draft) << text;
   fs::rename(draft, file);
 }
+
+void Keep(const fs::path& file, const Kept& kept) { Keep(file, kept.Text()); }
 
 Kept Read(const fs::path& file) {
   if (!fs::exists(file)) return {};
@@ -233,7 +235,7 @@ DateTime ClockOf(const Playtest& game) {
       Keep(KeptFile(game, "completed"), completed);
     }
     Keep(KeptFile(game, "under-way"), Kept::OfRunningGame());
-    std::ofstream(KeptFile(game, "clock")) << DateTime::UtcNow().ToBinary();
+    Keep(KeptFile(game, "clock"), std::to_string(DateTime::UtcNow().ToBinary()));
     const char step_ = 1;
     if (write(pipe, &step_, 1) < 0) _exit(EXIT_FAILURE);
   });
