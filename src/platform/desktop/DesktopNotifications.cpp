@@ -168,12 +168,8 @@ void DesktopNotifications::Save() const {
   for (const Entry& entry : entries_) pending.Push(Describe(entry));
   const Json stored =
       Json::Object({{"granted", granted_}, {"refusals", refusals_}, {"pending", pending}});
-  const std::string path = ListPath();
-  Service<Files>().InTurn(
-      {path}, [path, bytes = stored.Dump()](Files& now) { now.Write(path, bytes); },
-      [](const std::string& failure) {
-        if (!failure.empty()) Log::Warning(failure);
-      });
+  Service<Files>().WriteInTurn(ListPath(), stored.Dump(),
+                               [](const std::string& failure) { Log::Warning(failure); });
 }
 
 }  // namespace quillet

@@ -34,10 +34,7 @@ FileWriter::~FileWriter() {
   thread_.join();
 }
 
-std::string FileWriter::TemporaryFolder() const {
-  AwaitQuiet();
-  return disk_->TemporaryFolder();
-}
+std::string FileWriter::TemporaryFolder() const { return disk_->TemporaryFolder(); }
 
 // As the disk will be once the work asked for is done, with no wait.
 bool FileWriter::Exists(const std::string& path) const {

@@ -59,12 +59,9 @@ void WebRemoteConfig::Activate(Action done) {
   PostToMainThread(std::move(done));
   if (!fetched_) return;
   active_ = *std::exchange(fetched_, std::nullopt);
-  const std::string path = StorePath();
-  Service<Files>().InTurn(
-      {path}, [path, bytes = active_.Dump()](Files& now) { now.Write(path, bytes); },
-      [](const std::string& failure) {
-        if (!failure.empty()) Log::Warning("The remote values cannot be kept: " + failure);
-      });
+  Service<Files>().WriteInTurn(StorePath(), active_.Dump(), [](const std::string& failure) {
+    Log::Warning("The remote values cannot be kept: " + failure);
+  });
 }
 
 std::map<std::string, ConfigValue> WebRemoteConfig::AllValues() const {

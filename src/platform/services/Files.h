@@ -50,6 +50,16 @@ class Files {
   }
   // Waits until all work asked for is done, and gives its answers, on the calling thread.
   virtual void Finish() {}
+
+  // The one file, in turn; `failed`, if any, hears why it could not be written.
+  void WriteInTurn(const std::string& path, std::string bytes,
+                   std::function<void(const std::string& failure)> failed) {
+    InTurn(
+        {path}, [path, bytes = std::move(bytes)](Files& now) { now.Write(path, bytes); },
+        [failed = std::move(failed)](const std::string& failure) {
+          if (!failure.empty() && failed) failed(failure);
+        });
+  }
 };
 
 }  // namespace quillet
