@@ -36,9 +36,9 @@ class Files {
   virtual void Move(const std::string& from, const std::string& to) = 0;
 
   // Work that may be done later, on another thread, after all that was asked for before it and
-  // before anything asked for after it. `writes` names every file that it may create or replace,
-  // which Exists and Read then wait for. `done`, if any, is called on the main thread. Here the
-  // work is done, and answered, within the call.
+  // before anything asked for after it. `writes` names every file that it may create or replace:
+  // a read of one waits for it, and Exists answers as the disk will be. `done`, if any, is called
+  // on the main thread. Here the work is done, and answered, within the call.
   virtual void InTurn(std::vector<std::string> /*writes*/, Work work, Done done) {
     std::string failure;
     try {
