@@ -104,13 +104,14 @@ std::string PlayUntil(Playtest& game, int moment, Ending ending) {
   throw Failure(fmt::format("The session ended after {} frames, before its moment", frames));
 }
 
-// What a start finds once the last one has ended at `moment`.
+// What a start finds once the last one has ended at `moment`. Every restart of a case starts when
+// the quit at the case's moment left off, which that quit sets.
 Kept Restart(const std::string& folder, int moment, Ending ending, std::string& clock) {
   fs::create_directories(folder);
   Playtest game(folder, kSessionSeed);
   SetUpDevice(game);
   const std::string ended = InOwnProcess([&] { return PlayUntil(game, moment, ending); });
-  if (ending == Ending::kQuit) clock = ended;
+  if (clock.empty()) clock = ended;
   game.StartAt(DateTime::FromBinary(std::stoll(clock)).AddSeconds(1));
   return Kept::FromText(InOwnProcess([&] {
     game.Start();
@@ -128,9 +129,8 @@ void KillAt(Playtest& game, int moment) {
   if (killed == quit) return;
   for (int earlier = moment - kStepBack; earlier >= std::max(1, moment - kFramesPerSecond);
        earlier -= kStepBack) {
-    std::string earlierClock;
     const std::string folder = fmt::format("{}/quit{}", game.Folder(), earlier);
-    if (killed == Restart(folder, earlier, Ending::kQuit, earlierClock)) return;
+    if (killed == Restart(folder, earlier, Ending::kQuit, clock)) return;
   }
   throw Failure(fmt::format(
       "After a kill at frame {}, the restart differs from a quit's, at that moment and in the "
