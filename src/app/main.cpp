@@ -12,6 +12,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Font.h"
+#include "platform/engine/Service.h"
+#include "platform/services/Files.h"
 
 namespace quillet {
 namespace {
@@ -35,6 +37,8 @@ void Play(const Options& options) {
   window.Attach();
   StartGame();
   window.Run(engine);
+  // What the quit saved is on the disk before the window goes, and its failures are heard.
+  Service<Files>().Finish();
 }
 
 }  // namespace

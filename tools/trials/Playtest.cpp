@@ -1,5 +1,7 @@
 #include "trials/Playtest.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "driver/Autoplayer.h"
@@ -21,7 +23,8 @@ Playtest::Playtest(std::string folder, uint64_t seed)
       options_{.dataFolder = folder_ + "/data", .seed = seed, .now = VirtualClock::DefaultStart()},
       chance_(seed),
       script_(folder_ + "/" + kReplayScript) {
-  script_ << "cd " << folder_ << " && rm -rf replayed\n";
+  // At once, or a forked process would write it again.
+  script_ << "cd " << folder_ << " && rm -rf replayed" << std::endl;
 }
 
 void Playtest::SkipToLevel(int level) {
@@ -63,9 +66,18 @@ void Playtest::Start() {
 void Playtest::CutPower() {
   if (!driver_) return;
   script_ << (Running() ? "kill\nEND\n" : "END\n") << std::flush;
-  options_.now = DateTime::Parse(AsOption(driver_->DeviceClock().now.AddSeconds(1)));
+  StartAt(driver_->DeviceClock().now.AddSeconds(1));
   driver_.reset();
 }
+
+void Playtest::KillProcess() {
+  script_ << "kill\nEND\n" << std::flush;
+  _exit(EXIT_SUCCESS);
+}
+
+DateTime Playtest::Now() { return driver_->DeviceClock().now; }
+
+void Playtest::StartAt(DateTime now) { options_.now = DateTime::Parse(AsOption(now)); }
 
 bool Playtest::Run(const std::string& command) {
   script_ << command << std::endl;

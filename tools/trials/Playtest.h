@@ -37,6 +37,11 @@ class Playtest {
 
   void Start();  // cuts the power first, if the game is running
   void CutPower();
+  // Ends this process at once, with no notice to the game, as a kill would.
+  [[noreturn]] void KillProcess();
+  // The device's clock, in the running game; and where the next start sets it, to the second.
+  DateTime Now();
+  void StartAt(DateTime now);
   bool Running() const { return driver_ && !driver_->Closed(); }
   // Answers whether the command could be carried out.
   template <class... Args>

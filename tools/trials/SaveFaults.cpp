@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "DovrinLocalization/Localization.h"
@@ -13,7 +14,10 @@
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/Journal.h"
 #include "platform/engine/Service.h"
+#include "platform/engine/Strings.h"
+#include "trials/Keeping.h"
 #include "trials/Player.h"
+#include "trials/Runner.h"
 #include "trials/Trials.h"
 
 namespace quillet::trials {
@@ -46,6 +50,22 @@ void RequireKept(Progress completed, Progress found) {
           "The save held {} coins, but {} were loaded", completed.coins, found.coins);
 }
 
+// What the game had saved when the power went, and what it held as it saved on: a start finds one
+// of the two, whole. Before the first save, nothing is known.
+struct Saved {
+  Kept completed;
+  Kept underWay;
+
+  void Require(const Kept& found) const {
+    if (completed == Kept() || found == completed || found == underWay) return;
+    throw Failure(fmt::format(
+        "A start found neither the last completed save nor the one under way. Found against "
+        "completed:\n  {}\nFound against under way:\n  {}",
+        Strings::Join(found.Differences(completed), "\n  "),
+        Strings::Join(found.Differences(underWay), "\n  ")));
+  }
+};
+
 void RequireEachLevelOnce() {
   int due = 1;
   for (const LevelProfile& entry : Profile::instance()->LevelHistory()) {
@@ -56,12 +76,13 @@ void RequireEachLevelOnce() {
   }
 }
 
-// What was paid is saved by the end of its frame, since a kill may come at any moment. Coins that
-// were spent may be saved later.
-void RequireCoinsSaved() {
-  const int held = Coins(*Profile::instance());
-  const int saved = Progress::OnDisk().coins;
-  Require(saved >= held, "The player holds {} coins, but the saved profile only {}", held, saved);
+// What was paid, taken or chosen is saved by the end of its frame, since a kill may come at any
+// moment: the saved files hold what the game holds, no more and no less.
+void RequireSaved() {
+  const Kept held = Kept::OfRunningGame();
+  const Kept saved = Kept::OnDisk();
+  Require(held == saved, "The game holds what it has not saved. Held against saved:\n  {}",
+          Strings::Join(held.Differences(saved), "\n  "));
 }
 
 bool EndsSave(Step step, const std::string& path, std::string_view file) {
@@ -70,6 +91,11 @@ bool EndsSave(Step step, const std::string& path, std::string_view file) {
 
 bool EndsProfileSave(Step step, const std::string& path) {
   return EndsSave(step, path, "/ProfileFile.dat");
+}
+
+// The profile's or the level's.
+bool EndsRecordSave(Step step, const std::string& path) {
+  return EndsProfileSave(step, path) || EndsSave(step, path, "/SessionFile.dat");
 }
 
 // From the next start on.
@@ -81,17 +107,26 @@ void ListenToWrites(Playtest& game, const StepListener& listener) {
   };
 }
 
-// Starts on whatever the data folder holds, and plays on to the level after the next.
-void Recover(Playtest& game, Progress completed) {
-  game.prepare = [completed] { RequireKept(completed, Progress::OnDisk()); };
+// Starts on whatever the data folder holds, after `check` has looked at it, and plays on to the
+// level after the next.
+void Recover(Playtest& game, const Action& check) {
+  game.prepare = check;
   game.Start();
   Player player(game);
   player.ReachLevel();
-  Require(Player::LevelsWon() >= completed.levels, "The start lost a level");
   player.WinLevel();
   player.ReachLevel();
-  RequireCoinsSaved();
+  RequireSaved();
   RequireEachLevelOnce();
+}
+
+void Recover(Playtest& game, Progress completed) {
+  Recover(game, [completed] { RequireKept(completed, Progress::OnDisk()); });
+  Require(Player::LevelsWon() > completed.levels, "The start lost a level");
+}
+
+void Recover(Playtest& game, const Saved& saved) {
+  Recover(game, [saved] { saved.Require(Kept::OnDisk()); });
 }
 
 // Every level pays the same experience, so this tells whether one was paid twice.
@@ -102,7 +137,7 @@ std::pair<int, int> Experience() {
 // The data folder as a power cut would have left it.
 struct Wreck {
   fs::path folder;
-  Progress completed;
+  Saved saved;
 };
 
 // The file that holds bytes which may not have reached the disk. After the rename that takes a disk
@@ -112,12 +147,12 @@ fs::path Unflushed(Step step, const fs::path& path) {
   return step == Step::kFlushFolder && fs::exists(path) ? path.filename() : "";
 }
 
-void KeepWrecks(Playtest& game, const fs::path& unflushed, Progress completed,
+void KeepWrecks(Playtest& game, const fs::path& unflushed, const Saved& saved,
                 std::vector<Wreck>& wrecks) {
   const auto copy = [&] {
     const fs::path folder = fmt::format("{}/wreck{}", game.Folder(), wrecks.size());
     fs::copy(game.DataFolder(), folder);
-    wrecks.push_back({folder, completed});
+    wrecks.push_back({folder, saved});
     return folder;
   };
   copy();
@@ -128,11 +163,13 @@ void KeepWrecks(Playtest& game, const fs::path& unflushed, Progress completed,
 
 void CutPowerDuring(Playtest& game, int level, Step fatal) {
   std::vector<Wreck> wrecks;
-  Progress completed;
+  Kept completed;
   bool cutting = level == 1;
   ListenToWrites(game, [&](Step step, const std::string& path) {
-    if (cutting && step == fatal) KeepWrecks(game, Unflushed(step, path), completed, wrecks);
-    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
+    if (cutting && step == fatal) {
+      KeepWrecks(game, Unflushed(step, path), {completed, Kept::OfRunningGame()}, wrecks);
+    }
+    if (EndsRecordSave(step, path)) completed = Kept::OfRunningGame();
   });
   game.Start();
 
@@ -140,7 +177,7 @@ void CutPowerDuring(Playtest& game, int level, Step fatal) {
   std::map<int, std::pair<int, int>> experienceAfter;
   for (int won = 0; won <= level + 1; ++won) {
     player.ReachLevel();
-    RequireCoinsSaved();
+    RequireSaved();
     experienceAfter[won] = Experience();
     cutting = won + 1 == level;
     game.Do("pause on");
@@ -152,7 +189,7 @@ void CutPowerDuring(Playtest& game, int level, Step fatal) {
     game.CutPower();
     fs::remove_all(game.DataFolder());
     fs::copy(wreck.folder, game.DataFolder());
-    Recover(game, wreck.completed);
+    Recover(game, wreck.saved);
     Require(Experience() == experienceAfter.at(Player::LevelsWon()),
             "After {} a level was not paid exactly once", wreck.folder.string());
   }
@@ -160,28 +197,66 @@ void CutPowerDuring(Playtest& game, int level, Step fatal) {
   fmt::print("{} power cuts\n", wrecks.size());
 }
 
-// Tells the pipe of the last completed save before each step of each write.
-[[noreturn]] void PlayUntilKilled(Playtest& game, Progress completed, int pipe) {
+// Where a killed game leaves what it had saved and what it was saving, for the start after it.
+fs::path KeptFile(const Playtest& game, std::string_view name) {
+  return fs::path(game.Folder()) / fmt::format("{}.json", name);
+}
+
+// Whole at every moment, since a kill may come in mid-write.
+void Keep(const fs::path& file, std::string_view text) {
+  const fs::path draft = file.string() + ".new";
+  std::ofstream(draft) << text;
+  fs::rename(draft, file);
+}
+
+void Keep(const fs::path& file, const Kept& kept) { Keep(file, kept.Text()); }
+
+Kept Read(const fs::path& file) {
+  if (!fs::exists(file)) return {};
+  std::ifstream in(file);
+  return Kept::FromText(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+// Where the killed game's clock stood, to a step.
+DateTime ClockOf(const Playtest& game) {
+  std::ifstream in(KeptFile(game, "clock"));
+  int64_t binary = 0;
+  Require(static_cast<bool>(in >> binary), "The killed game left no clock");
+  return DateTime::FromBinary(binary);
+}
+
+// Before each step of each write: keeps the last completed save and what is under way, then tells
+// the pipe.
+[[noreturn]] void PlayUntilKilled(Playtest& game, int pipe) {
+  Kept completed = Read(KeptFile(game, "completed"));
   ListenToWrites(game, [&](Step step, const std::string& path) {
-    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
-    if (write(pipe, &completed, sizeof completed) < 0) _exit(EXIT_FAILURE);
+    if (EndsRecordSave(step, path)) {
+      completed = Kept::OfRunningGame();
+      Keep(KeptFile(game, "completed"), completed);
+    }
+    Keep(KeptFile(game, "under-way"), Kept::OfRunningGame());
+    Keep(KeptFile(game, "clock"), std::to_string(DateTime::UtcNow().ToBinary()));
+    const char step_ = 1;
+    if (write(pipe, &step_, 1) < 0) _exit(EXIT_FAILURE);
   });
   game.Start();
   while (true) Player(game).WinLevel();
 }
 
-// Answers the last save that was complete by then.
-Progress KillInMidSave(Playtest& game, Progress completed) {
+// The game plays in a process of its own, forked from the case's, which never plays.
+void KillInMidSave(Playtest& game) {
   constexpr int kMostSteps = 80;
   constexpr int kMostMicroseconds = 300;
   int ends[2];
   Require(pipe(ends) == 0, "Cannot make a pipe");
-  const pid_t child = fork();
-  Require(child >= 0, "Cannot fork");
-  if (child == 0) PlayUntilKilled(game, completed, ends[1]);
+  const pid_t child = ForkOwned();
+  if (child == 0) {
+    close(ends[0]);
+    PlayUntilKilled(game, ends[1]);
+  }
   close(ends[1]);
-
-  for (int steps = game.Roll(kMostSteps); read(ends[0], &completed, sizeof completed) > 0;) {
+  char step = 0;
+  for (int steps = game.Roll(kMostSteps); read(ends[0], &step, 1) > 0;) {
     if (steps-- != 0) continue;
     usleep(game.Roll(kMostMicroseconds));
     kill(child, SIGKILL);
@@ -190,14 +265,21 @@ Progress KillInMidSave(Playtest& game, Progress completed) {
   int status = 0;
   waitpid(child, &status, 0);
   Require(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL, "The game ended before the kill");
-  return completed;
 }
 
 void KillRepeatedly(Playtest& game, int kills) {
-  for (int levels = 0; kills > 0; --kills) {
-    Recover(game, KillInMidSave(game, {.levels = levels}));
-    levels = Player::LevelsWon();
-    game.CutPower();
+  for (; kills > 0; --kills) {
+    KillInMidSave(game);
+    const Saved saved{Read(KeptFile(game, "completed")), Read(KeptFile(game, "under-way"))};
+    game.StartAt(ClockOf(game).AddSeconds(1));
+    const std::string then = InOwnProcess([&] {
+      Recover(game, saved);
+      Keep(KeptFile(game, "completed"), Kept::OnDisk());
+      const DateTime now = game.Now();
+      game.CutPower();
+      return std::to_string(now.ToBinary());
+    });
+    game.StartAt(DateTime::FromBinary(std::stoll(then)).AddSeconds(1));
   }
 }
 

@@ -20,6 +20,7 @@ Cases PlayThrough(int levels);
 Cases RandomInput(int actions);
 Cases PowerCuts(int levels);
 Cases Kills(int kills);
+Cases KillAnywhere(int moments);
 Cases DiskFaults(int saves);
 Cases RemoteKeys(int levels);
 Cases DamagedInput(int mutations);

@@ -11,10 +11,11 @@ struct Trial {
 };
 
 const std::map<std::string, Trial> kTrials = {
-    {"play-through", {PlayThrough, 1020}},   {"random-input", {RandomInput, 5000}},
-    {"power-cuts", {PowerCuts, 20}},         {"kills", {Kills, 20}},
-    {"disk-faults", {DiskFaults, 40}},       {"remote-keys", {RemoteKeys, 2}},
-    {"damaged-input", {DamagedInput, 5000}}, {"real-window", {RealWindow, 4}}};
+    {"play-through", {PlayThrough, 1020}},  {"random-input", {RandomInput, 5000}},
+    {"power-cuts", {PowerCuts, 20}},        {"kills", {Kills, 20}},
+    {"kill-anywhere", {KillAnywhere, 300}}, {"disk-faults", {DiskFaults, 40}},
+    {"remote-keys", {RemoteKeys, 2}},       {"damaged-input", {DamagedInput, 5000}},
+    {"real-window", {RealWindow, 4}}};
 
 int Run(int argc, char** argv) {
   std::string name;
@@ -22,7 +23,7 @@ int Run(int argc, char** argv) {
   int length = 0;
   int every = 1;
   int jobs = 1;
-  int seconds = 1800;
+  double seconds = 1800;
   CLI::App app("Plays the whole game at length, at random and under faults. See docs/trials.md.");
   app.add_option("trial", name)->required()->check(CLI::IsMember(kTrials));
   app.add_option("--length", length, "Instead of the full length")->check(CLI::PositiveNumber);

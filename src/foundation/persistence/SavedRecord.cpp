@@ -82,17 +82,31 @@ void SavedRecord::_save(const SaveParams& parameters) {
   try {
     bytes = Rijndael::Encrypt(AsText(), JSON_ENCRYPTED_KEY);
     if (!bytes) throw std::runtime_error("The record could not be encrypted.");
-    Service<Files>().Write(TwinPath(parameters.Path), *bytes);
   } catch (const std::exception& failure) {
-    Trace::LogErrorFormat("DATA: Save Failed!, reason: {}", failure.what());
-    return TellThatSavesFail();
+    return Failed(failure.what());
   }
-  toldOfFailingSaves = false;
-  try {
-    Service<Files>().Write(MainPath(parameters.Path), *bytes);
-  } catch (const FileError&) {
-    // Nothing is lost: the next load finds the newer record in the twin.
-  }
+  // The main file is written only once the twin holds the same bytes.
+  const std::string twin = TwinPath(parameters.Path);
+  const std::string main = MainPath(parameters.Path);
+  Service<Files>().InTurn(
+      {twin, main},
+      [twin, main, bytes = std::move(*bytes)](Files& now) {
+        now.Write(twin, bytes);
+        try {
+          now.Write(main, bytes);
+        } catch (const FileError&) {
+          // Nothing is lost: the next load finds the newer record in the twin.
+        }
+      },
+      [](const std::string& failure) {
+        if (!failure.empty()) return Failed(failure);
+        toldOfFailingSaves = false;
+      });
+}
+
+void SavedRecord::Failed(std::string_view reason) {
+  Trace::LogErrorFormat("DATA: Save Failed!, reason: {}", reason);
+  TellThatSavesFail();
 }
 
 // Once, however many saves fail after it: the game goes on, and the next save that works catches

@@ -63,6 +63,7 @@ class SavedRecord {
   virtual Pointer Parse(std::string_view json) const = 0;
 
   static SaveParams getSaveParams(bool appBackground);
+  static void Failed(std::string_view reason);
   static void TellThatSavesFail();
   void _save(const SaveParams& parameters);
   std::string MainPath(const std::string& folder) const;

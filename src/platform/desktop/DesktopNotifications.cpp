@@ -168,11 +168,8 @@ void DesktopNotifications::Save() const {
   for (const Entry& entry : entries_) pending.Push(Describe(entry));
   const Json stored =
       Json::Object({{"granted", granted_}, {"refusals", refusals_}, {"pending", pending}});
-  try {
-    Service<Files>().Write(ListPath(), stored.Dump());
-  } catch (const FileError& error) {
-    Log::Warning(error.what());
-  }
+  Service<Files>().WriteInTurn(ListPath(), stored.Dump(),
+                               [](const std::string& failure) { Log::Warning(failure); });
 }
 
 }  // namespace quillet

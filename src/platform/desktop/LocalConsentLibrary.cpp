@@ -41,7 +41,8 @@ void ShowForm(const OstrelUMPCallback& callback) {
       return callback.OnSuccess("dismissed", true, StoredConsent());
     const bool granted = choice == 0;
     Service<Journal>().Record("consent", "answer", Json::Object({{"granted", granted}}));
-    Guarded([granted] { Service<Files>().Write(Path(), ConsentJson(granted)); });
+    Service<Files>().WriteInTurn(Path(), ConsentJson(granted),
+                                 [](const std::string& failure) { Log::Error(failure); });
     callback.OnSuccess("answered", true, ConsentJson(granted));
   });
 }

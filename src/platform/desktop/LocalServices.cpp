@@ -4,6 +4,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DiskFiles.h"
+#include "platform/desktop/FileWriter.h"
 #include "platform/desktop/HostOverlay.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/desktop/Journal.h"
@@ -27,6 +28,14 @@ void Provide(Args&&... args) {
   ProvideService<Interface>(std::make_shared<Form>(std::forward<Args>(args)...));
 }
 
+// The window's disk is flushed, and so may be slow: its files are written behind the frames. The
+// driver's files are written within the frame that asks, as fast as its clock runs.
+std::shared_ptr<Files> LocalFiles(const LocalSetUp& setUp) {
+  if (!setUp.reachesOutside) return std::make_shared<DiskFiles>(setUp.dataFolder, /*flush=*/false);
+  return std::make_shared<FileWriter>(
+      std::make_shared<DiskFiles>(setUp.dataFolder, /*flush=*/true));
+}
+
 }  // namespace
 
 void ProvideLocalServices(const LocalSetUp& setUp) {
@@ -34,7 +43,7 @@ void ProvideLocalServices(const LocalSetUp& setUp) {
   Provide<HostSettings>(setUp.settings);
   Provide<Journal>(setUp.dataFolder);
   Provide<HostOverlay>();
-  Provide<Files, DiskFiles>(setUp.dataFolder, /*flush=*/setUp.reachesOutside);
+  ProvideService<Files>(LocalFiles(setUp));
   Provide<Device, DesktopDevice>(setUp.reachesOutside);
   Provide<DeviceLibrary, LocalDeviceLibrary>();
   Provide<ConsentLibrary, LocalConsentLibrary>();

@@ -59,11 +59,9 @@ void WebRemoteConfig::Activate(Action done) {
   PostToMainThread(std::move(done));
   if (!fetched_) return;
   active_ = *std::exchange(fetched_, std::nullopt);
-  try {
-    Service<Files>().Write(StorePath(), active_.Dump());
-  } catch (const FileError& failure) {
-    Log::Warning(std::string("The remote values cannot be kept: ") + failure.what());
-  }
+  Service<Files>().WriteInTurn(StorePath(), active_.Dump(), [](const std::string& failure) {
+    Log::Warning("The remote values cannot be kept: " + failure);
+  });
 }
 
 std::map<std::string, ConfigValue> WebRemoteConfig::AllValues() const {
