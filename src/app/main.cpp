@@ -11,9 +11,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
-#include "platform/ui/Font.h"
 #include "platform/engine/Service.h"
 #include "platform/services/Files.h"
+#include "platform/ui/Font.h"
 
 namespace quillet {
 namespace {
