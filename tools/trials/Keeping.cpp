@@ -25,7 +25,8 @@ constexpr std::string_view kQuitsOnly[] = {
     "session._sessionFinished_binary"};
 
 bool TellsOnlyWhen(std::string_view path) {
-  if (path.ends_with(".Save_Time_Binary")) return true;
+  // What a record knows of its own saving, which a copy read back from the profile starts afresh.
+  if (path.ends_with(".Save_Time_Binary") || path.ends_with(".FirstSave")) return true;
   return std::ranges::any_of(kQuitsOnly, [path](std::string_view member) {
     return path.starts_with(member) && (path.size() == member.size() ||
                                         path[member.size()] == '.' || path[member.size()] == '[');
@@ -41,18 +42,22 @@ std::string ReadAll(int from) {
 
 }  // namespace
 
+// A start reads the level from the profile's copy of it, and the level's own file only for a
+// profile that holds none: the session is compared as a start would take it.
 Kept Kept::Of(const Json& profile, const Json& session) {
   Kept kept;
   kept.Add("profile", profile);
-  kept.Add("session", session);
+  const Json* copy = profile.Find("LevelInPlay");
+  kept.Add("session", copy && copy->IsObject() ? *copy : session);
   return kept;
 }
 
 Kept Kept::OfRunningGame() { return Of(GameProbe::SavedProfile(), GameProbe::SavedSession()); }
 
 Kept Kept::OnDisk() {
+  const auto level = std::make_shared<LevelSession>();
   return Of(std::make_shared<Profile>()->Load()->AsJson(),
-            std::make_shared<LevelSession>()->Load()->AsJson());
+            level->CheckExists() ? level->Load()->AsJson() : Json());
 }
 
 void Kept::Add(const std::string& path, const Json& value) {

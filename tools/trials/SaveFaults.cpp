@@ -93,11 +93,6 @@ bool EndsProfileSave(Step step, const std::string& path) {
   return EndsSave(step, path, "/ProfileFile.dat");
 }
 
-// The profile's or the level's.
-bool EndsRecordSave(Step step, const std::string& path) {
-  return EndsProfileSave(step, path) || EndsSave(step, path, "/SessionFile.dat");
-}
-
 // From the next start on.
 void ListenToWrites(Playtest& game, const StepListener& listener) {
   game.prepare = [listener] {
@@ -169,7 +164,8 @@ void CutPowerDuring(Playtest& game, int level, Step fatal) {
     if (cutting && step == fatal) {
       KeepWrecks(game, Unflushed(step, path), {completed, Kept::OfRunningGame()}, wrecks);
     }
-    if (EndsRecordSave(step, path)) completed = Kept::OfRunningGame();
+    // A start reads the level from the profile's copy, so only the profile's saves complete one.
+    if (EndsProfileSave(step, path)) completed = Kept::OfRunningGame();
   });
   game.Start();
 
@@ -230,7 +226,7 @@ DateTime ClockOf(const Playtest& game) {
 [[noreturn]] void PlayUntilKilled(Playtest& game, int pipe) {
   Kept completed = Read(KeptFile(game, "completed"));
   ListenToWrites(game, [&](Step step, const std::string& path) {
-    if (EndsRecordSave(step, path)) {
+    if (EndsProfileSave(step, path)) {
       completed = Kept::OfRunningGame();
       Keep(KeptFile(game, "completed"), completed);
     }

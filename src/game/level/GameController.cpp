@@ -7,6 +7,7 @@
 #include "foundation/events/ServiceEvents.h"
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/ScriptableBBDD/AccentsDictionary.h"
 #include "game/level/LevelSession.h"
@@ -46,7 +47,10 @@ void GameController::OnEnabled() {
       this, &GameController::NotificationClickedListener);
   GEvent_PopUpWin_ParticleFinish::RegisterWhileEnabled(
       this, &GameController::PopUpWin_ParticleFinish_listener);
-  if (currentSession()) currentSession()->ResolveWandActive();
+  if (!currentSession()) return;
+  // A resumed level reads both flags back, so a kill must find them as a quit leaves them.
+  currentSession()->ResolveWandActive();
+  GameFlow::SaveThisFrame();
 }
 
 void GameController::OnStart() {
@@ -130,6 +134,7 @@ void GameController::GameStart(const GCCheckParameters& parameters) {
   AdManager::Banner_Show(false);
   parameters.Report(true);
   currentSession()->IsGameSceneStarted = true;
+  GameFlow::SaveThisFrame();
 }
 
 void GameController::Letter_OnUp_Listener(const GEvent_Letter_OnUp& trace) {
