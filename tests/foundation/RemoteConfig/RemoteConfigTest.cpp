@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "foundation/RemoteConfig/RemoteConfig_Profile.h"
 #include "foundation/RemoteConfig/RemoteRecords.h"
 #include "foundation/time/TimeSystem.h"
 #include "foundation/trace/Firebase_Template.h"
+#include "platform/desktop/WebRemoteConfig.h"
 #include "support/FoundationTest.h"
 #include "support/LoopbackServer.h"
 
@@ -202,6 +205,30 @@ TEST_F(RemoteConfigTest, AnAmountOfAnotherKindOrOutOfItsRangeRefusesItsRecordWho
     kept.Set("Save_Time_Binary", 0);
     EXPECT_EQ(kept, held);
   }
+}
+
+// Such a text would take memory and time at every start, offline too.
+TEST_F(RemoteConfigTest, AValueLongerThanAGameNeedsIsRefusedAndNotKept) {
+  server.Answer(200, "{}");
+  Launch();
+  const Json before = RC::Profile_RCSettings().AsJson()["RC_ProgSettings"];
+  const std::string order = RC::LEVEL_ORDER_EN_1();
+  const std::string ladder = ListOf(WebRemoteConfig::kLongestValue / 3 + 1, "1b");
+  server.Answer(200, Json::Object({{"PROGRESION_23", Json::Object({{"STREAK_REWARDS", ladder}})},
+                                   {"LEVEL_ORDER_EN_1", ladder},
+                                   {"LEVEL_ORDER_EN_2", "7,8"}})
+                         .Dump());
+  for (const bool online : {true, false}) {
+    if (!online) server.Answer(503, "");
+    Launch();
+    EXPECT_EQ(RC::Profile_RCSettings().AsJson()["RC_ProgSettings"], before);
+    EXPECT_TRUE(RC::LEVEL_ORDER_EN_1() == order);
+    EXPECT_EQ(RC::LEVEL_ORDER_EN_2(), "7,8");
+    const size_t kept = std::filesystem::file_size(dataFolder / "remote_config.json");
+    EXPECT_LT(kept, 100u);
+  }
+  EXPECT_THAT(Logged(Log::Level::kWarning),
+              ElementsAre(HasSubstr("PROGRESION_23"), HasSubstr("LEVEL_ORDER_EN_1")));
 }
 
 TEST_F(RemoteConfigTest, AnOutdatedAppKeepsToItsOwnTable) {
