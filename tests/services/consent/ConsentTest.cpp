@@ -7,6 +7,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 #include "platform/services/ConsentLibrary.h"
+#include "platform/services/DeviceLibrary.h"
 #include "services/consent/GoogleCMP.h"
 #include "services/consent/OstrelCMPManager.h"
 #include "support/FlowTest.h"
@@ -186,6 +187,18 @@ TEST_F(ConsentTest, AnEUDeviceWithoutARegionIsAskedOnceAndTheAnswerFindsItsCount
   ASSERT_TRUE(StartsUnasked());
   EXPECT_EQ(OstrelCMPManager::CurrentResponse().ToString(),
             "CMP Response for alias: GDPR response: 2 region: PT/PT");
+}
+
+// Each has a country code of its own, which is what the device gives.
+TEST_F(ConsentTest, ThePlayerIsAskedInTheUnionsOwnTerritories) {
+  options.settings.country = "RE";
+  Start();
+  for (const char* territory : {"GF", "GP", "MQ", "RE", "YT", "MF", "AX"}) {
+    Settings().country = territory;
+    EXPECT_TRUE(Service<DeviceLibrary>().IsEU()) << territory;
+  }
+  Answer("Answer1");
+  EXPECT_TRUE(Outcome().isEUUser && Outcome().hasConsent);
 }
 
 TEST_F(ConsentTest, AMalformedRegionGivesNoConsentAndStartsTheGame) {
