@@ -58,8 +58,6 @@ class RemoteAmount {
 template <size_t kMostItems>
 class RemoteRewardText {
  public:
-  static constexpr size_t kMostItemsAllowed = kMostItems;
-
   RemoteRewardText(std::string text = {}) : text_(std::move(text)) {}
   RemoteRewardText(const char* text) : text_(text) {}
   operator const std::string&() const { return text_; }
