@@ -1,6 +1,10 @@
 #include "DovrinLocalization/MultiText.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "platform/engine/Unicode.h"
+#include "platform/ui/Font.h"
 
 namespace quillet {
 
@@ -13,6 +17,16 @@ std::vector<Text*> MultiText::Targets() const {
 std::vector<Text*> MultiText::RequiredTargets() const {
   if (!*this) throw std::runtime_error("MultiText Reference is null");
   return Targets();
+}
+
+bool MultiText::CanDraw(std::string_view text) const {
+  const std::u32string characters = Unicode::Decode(text);
+  return std::ranges::all_of(Targets(), [&](const Text* target) {
+    const Font* font = target->Style().font ? target->Style().font : Fonts::Default();
+    return font && std::ranges::all_of(characters, [font](char32_t character) {
+             return character <= U' ' || font->Has(character);
+           });
+  });
 }
 
 void MultiText::SetText(const std::string& text) const {

@@ -25,6 +25,9 @@ struct MultiText {
   void SetEnabled(bool enabled) const;
   Node& node() const { return First().node(); }
 
+  // Whether the fonts of all its targets have every character of the text that is not a space.
+  bool CanDraw(std::string_view text) const;
+
   void SetVerticesDirty() const;
   void SetAllDirty() const;  // the layout too
 

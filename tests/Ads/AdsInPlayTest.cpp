@@ -125,6 +125,21 @@ TEST_F(AdsInPlayTest, AMissingRecordOrARepeatedAliasIsOnlyReported) {
   EXPECT_EQ(std::ranges::count(ReportedErrors(), "Ads: Rewarded alias default is listed twice"), 1);
 }
 
+// The table is read before every level and every ad; its fault is told once a run.
+TEST_F(AdsInPlayTest, ATableThatCannotBeReadIsReportedOnceARun) {
+  SetAds("", R"({"GAMEPLAY_GAMEPLAY": null, "PAUSE_GAMEPLAY": "12,99999999999"})");
+  StartAtLevel(8);
+  for (int level = 8; level < 13; ++level) {
+    ASSERT_EQ(ReachLevel(), level);
+    FindAllWords();
+  }
+  ASSERT_EQ(ReachLevel(), 13);
+  std::vector<std::string> errors = ReportedErrors();
+  std::ranges::sort(errors);
+  EXPECT_EQ(std::ranges::unique(errors).begin(), errors.end());
+  EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(AdsInPlayTest, TheStartUpAdComesBeforeTheLevelAndThePreloadsAfterIt) {
   StartAtLevel(5);
   for (const std::string kind : {"false", "true"}) {

@@ -1,9 +1,8 @@
-#include <malloc.h>
-
 #include "DovrinLocalization/Localization.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/ScriptableBBDD/DBReader.h"
 #include "game/level/LevelSession.h"
+#include "trials/HeapInUse.h"
 #include "trials/Player.h"
 #include "trials/Trials.h"
 
@@ -13,11 +12,6 @@ namespace {
 // By then every screen has been shown, and the pools and caches are full.
 constexpr int kWarmUpLevels = 200;
 constexpr int64_t kBytesPerHistoryEntry = 4096;
-
-int64_t BytesInUse() {
-  const auto heap = mallinfo2();
-  return static_cast<int64_t>(heap.uordblks + heap.hblkhd);
-}
 
 void CheckLevel(int number) {
   const LevelSession& session = *GameFlow::i()->CurrentSession;
@@ -37,12 +31,12 @@ void Play(Playtest& game, const std::string& language, int levels) {
     CheckLevel(number);
     player.WinLevel();
     game.RequireNoErrors();
-    if (number == kWarmUpLevels) warmBytes = BytesInUse();
+    if (number == kWarmUpLevels) warmBytes = HeapInUse();
   }
   Require(Localization::SelectedLanguage() == Localization::DeviceLanguage(),
           "The game was played in another language");
   if (levels < 2 * kWarmUpLevels) return;
-  const int64_t growth = (BytesInUse() - warmBytes) / (levels - kWarmUpLevels);
+  const int64_t growth = (HeapInUse() - warmBytes) / (levels - kWarmUpLevels);
   fmt::print("{}: the heap grew by {} bytes a level\n", language, growth);
   Require(growth <= kBytesPerHistoryEntry, "Memory grows by more than the history");
 }

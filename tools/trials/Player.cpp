@@ -4,6 +4,7 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/LevelSession.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 
@@ -97,6 +98,14 @@ void Player::TryAnything() {
   } else {
     const int x = game_.Roll(static_cast<int>(Screen::Width()));
     game_.Do("tap {} {}", x, game_.Roll(static_cast<int>(Screen::Height())));
+  }
+}
+
+void Player::CheckBalances() {
+  if (!Profile::instance()) return;
+  for (const auto& [currency, amount] : Profile::instance()->Currency) {
+    Require(amount >= 0 && amount <= CurrencyManager::kMostHeld, "The balance of {} is {}",
+            currency, amount);
   }
 }
 

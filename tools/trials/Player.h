@@ -30,6 +30,8 @@ class Player {
   static int LevelsWon(const Profile& profile);  // aborted ones are not counted
   static std::vector<std::string> WordsLeft();
   static std::vector<UiItem> Buttons();
+  // A Failure unless every balance lies between nothing and what its counter can show.
+  static void CheckBalances();
 
   void Tap(const UiItem& button);
 

@@ -1,4 +1,3 @@
-#include "foundation/persistence/Profile.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
@@ -113,13 +112,6 @@ class Monkey {
   Playtest& game_;
 };
 
-void CheckBalances() {
-  if (!Profile::instance()) return;
-  for (const auto& [currency, amount] : Profile::instance()->Currency) {
-    Require(amount >= 0, "The balance of {} is {}", currency, amount);
-  }
-}
-
 // The game's one report by design under the faults that the monkey causes: a rewarded video that
 // fails to show while the device is offline is sent as a non-fatal report.
 constexpr std::string_view kOfflineShowFailure = "Ads: Rewarded Failed To Show: ";
@@ -144,7 +136,7 @@ void Play(Playtest& game, int seed, int actions) {
   for (int action = 0; action < actions; ++action) {
     monkey.Act();
     if (!game.Running()) game.Start();
-    CheckBalances();
+    Player::CheckBalances();
     RequireNoUnexpectedErrors(game);
   }
   monkey.LetGo();

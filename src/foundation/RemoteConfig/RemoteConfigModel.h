@@ -11,9 +11,6 @@ namespace quillet {
 struct RemoteConfigModel {
   virtual ~RemoteConfigModel() = default;
   virtual std::string_view key() const = 0;
-  // Throws JsonError when a value is out of its range, so that the record is refused like one that
-  // cannot be read.
-  virtual void CheckRanges() const {}
 };
 
 // Stands for a value that has already been put where it belongs.

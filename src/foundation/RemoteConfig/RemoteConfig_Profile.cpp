@@ -41,6 +41,15 @@ bool RemoteConfig_Profile::SetSetting(const std::shared_ptr<RemoteConfigModel>& 
   return VisitField(item->key(), store) || RemoteConfig_Profile_Template::SetSetting(item);
 }
 
+void RemoteConfig_Profile::AfterLoad() {
+  using Fields =
+      boost::describe::describe_members<RemoteConfig_Profile, boost::describe::mod_public>;
+  boost::mp11::mp_for_each<Fields>([this](auto field) {
+    auto& record = this->*field.pointer;
+    if (record && FirstMisreadAmount(*record)) record.reset();
+  });
+}
+
 bool RemoteConfig_Profile::HasSetting(std::string_view key) const {
   bool held = false;
   VisitField(key, [&](auto field) { held = this->*field != nullptr; });
@@ -53,7 +62,10 @@ std::shared_ptr<RemoteConfigModel> RemoteConfig_Profile::ParseSetting(std::strin
   VisitField(key, [&]<class Record>(Field<Record>) {
     const auto record = std::make_shared<Record>();
     ParseRecord(json, *record);
-    record->CheckRanges();
+    if (const auto amount = FirstMisreadAmount(*record)) {
+      throw JsonError(
+          fmt::format("The amount {} is of another kind or out of its range.", *amount));
+    }
     setting = record;
   });
   return setting;

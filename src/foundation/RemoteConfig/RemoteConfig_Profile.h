@@ -54,6 +54,9 @@ class RemoteConfig_Profile : public RemoteConfig_Profile_Template {
                  RC_AdjustSettings, RC_UserValueData);
 
   bool SetSetting(const std::shared_ptr<RemoteConfigModel>& item) override;
+  // A kept record with an amount out of its range, kept before such amounts were refused, gives
+  // way.
+  void AfterLoad();
   bool HasSetting(std::string_view key) const;
   // The record of the key's class; null when the key has none. Throws JsonError.
   static std::shared_ptr<RemoteConfigModel> ParseSetting(std::string_view key,

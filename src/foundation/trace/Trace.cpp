@@ -1,7 +1,10 @@
 #include "foundation/trace/Trace.h"
 
+#include <set>
+
 #include "foundation/trace/Firebase_Template.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/Service.h"
 #include "platform/services/CrashReporting.h"
 
@@ -13,6 +16,10 @@ struct TraceException {
   std::string message;
   std::string oldStackTrace;
 };
+
+// A fault that recurs, as one in a remote value that is read before every level does, is sent once
+// a run: the same report again would tell nothing new.
+PerRun<std::set<std::string, std::less<>>> sentErrors;
 
 }  // namespace
 
@@ -26,6 +33,7 @@ void LogWarning(const std::string& text) {
 }
 
 void LogError(std::string text) {
+  if (!sentErrors->insert(text).second) return;
   Firebase_Template::DoFirebaseAction(
       [error = TraceException{std::move(text), quillet::Log::StackText()}] {
         Service<CrashReporting>().RecordException(error.message, error.oldStackTrace);

@@ -15,7 +15,7 @@ inline void LogError_NoReport(std::string_view) {}
 
 void Report(std::string text);             // a breadcrumb
 void LogWarning(const std::string& text);  // a breadcrumb with the stack
-void LogError(std::string text);           // a non-fatal report
+void LogError(std::string text);           // a non-fatal report, once a run for each text
 void Assert(bool condition, std::string text);
 void RegisterCrashlyticsCustomKey(std::string key, std::string value);
 

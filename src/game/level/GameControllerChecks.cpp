@@ -44,8 +44,8 @@ int FreeBeesOf(LevelSession& session) {
   for (const RewardData& reward : session.ThisLevelStreak) {
     if (reward.Currency_Key == HintTypes::kBees) bees += reward.Amount;
   }
-  return std::min({bees, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START,
-                   session.AmountOfWordsAceptingBees()});
+  return std::min<int>({bees, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START,
+                        session.AmountOfWordsAceptingBees()});
 }
 
 void CheckTutorials(GCCheckParameters check) {

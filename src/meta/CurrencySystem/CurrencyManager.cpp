@@ -65,14 +65,14 @@ int Manager::GetCost(const std::string& costAlias) const { return Costs.ValueOr(
 bool Manager::IsCurrencyKey(const std::string& key) { return Balances().ContainsKey(key); }
 
 void Manager::SetCurrency(const std::string& type, int amount) {
-  Balances()[type] = amount;
+  Balances()[type] = std::clamp(amount, 0, kMostHeld);
   GameFlow::SaveThisFrame();
 }
 
 void Manager::_AddCurrency(const std::string& type, int amount) {
   int* balance = Balance(type);
   if (!balance) return;
-  *balance = Saturated(int64_t{*balance} + amount);
+  *balance = static_cast<int>(std::clamp<int64_t>(int64_t{*balance} + amount, 0, kMostHeld));
   GameFlow::SaveThisFrame();
   GEvent_Currency_AddedCurrency{.Type = type, .Amount = amount}.FireEvent(
       fmt::format("Currency: Added {} of {}", amount, type));
@@ -80,8 +80,8 @@ void Manager::_AddCurrency(const std::string& type, int amount) {
 
 bool Manager::_RemoveCurrency(const std::string& type, int amount) {
   int* balance = Balance(type);
-  if (!balance || *balance < amount) return false;
-  *balance = Saturated(int64_t{*balance} - amount);
+  if (!balance || amount < 0 || *balance < amount) return false;
+  *balance -= amount;
   GameFlow::SaveThisFrame();
   return true;
 }

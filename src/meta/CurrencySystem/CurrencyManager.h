@@ -32,6 +32,7 @@ struct CurrencyAnimation {
 class CurrencyManager_Template : public SingletonNonPersistant<CurrencyManager_Template> {
  public:
   static constexpr int kNoSuchCurrency = -12345;
+  static constexpr int kMostHeld = 9'999'999;  // of any currency: what its counter can show
 
   virtual void Initialize() {}
 
@@ -42,7 +43,7 @@ class CurrencyManager_Template : public SingletonNonPersistant<CurrencyManager_T
   virtual bool IsCurrencyKey(const std::string& key);       // whether the profile holds it
 
   // These three leave the counters behind. A removal answers false when the balance is short. What
-  // is added is saved by the end of the frame.
+  // is added is saved by the end of the frame. A balance stays between 0 and `kMostHeld`.
   virtual void SetCurrency(const std::string& type, int amount);
   virtual void _AddCurrency(const std::string& type, int amount);
   virtual bool _RemoveCurrency(const std::string& type, int amount);

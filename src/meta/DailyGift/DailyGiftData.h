@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/RemoteConfig/RemoteAmount.h"
 #include "foundation/RemoteConfig/RemoteConfigModel.h"
 
 namespace quillet {
@@ -11,9 +12,11 @@ struct DailyGiftData : RemoteConfigModel {
   static constexpr std::string_view RC_KEY = "DAILYGIFT_DATA_23";
   std::string_view key() const override { return RC_KEY; }
 
-  int autoPickTime = 0;      // seconds until the open popup takes the gift itself; below 0: never
-  std::string dailyGifts;    // a reward text for each day, separated by commas
-  int resetOnFail = 0;       // above 0: the popup shows its warning
+  static constexpr size_t kMostGifts = 100;
+
+  int autoPickTime = 0;  // seconds until the open popup takes the gift itself; below 0: never
+  RemoteRewardText<kMostGifts> dailyGifts;  // a reward text for each day
+  int resetOnFail = 0;                      // above 0: the popup shows its warning
   int resetOnFinish = 0;     // 1: the first day follows the last; otherwise the last repeats
   int startReclaimable = 0;  // 1: a new player can take the first gift at once
   std::string resetTime;

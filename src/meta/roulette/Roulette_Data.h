@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RemoteConfig/RemoteAmount.h"
 #include "foundation/RemoteConfig/RemoteConfigModel.h"
 #include "foundation/utils/IntVector.h"
 #include "meta/rewards/RewardData.h"
@@ -14,7 +15,7 @@ namespace quillet {
 struct Roulette_Loot {
   IntVector id;
   int tier = 0;  // from 1; chooses the slice's look
-  std::string reward_string;
+  RemoteRewardText<1> reward_string;
   int chances = 0;
   QUILLET_RECORD(Roulette_Loot, (), id, tier, reward_string, chances);
 

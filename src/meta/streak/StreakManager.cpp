@@ -137,8 +137,9 @@ void StreakManager::GiveFreeBees(int bees) {
     return Trace::Assert(false,
                          "[No Controlado]: StreakManager: GameFlow.i.CurrentSession is null");
   }
-  const int amount = std::min({bees, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START,
-                               flow->CurrentSession->AmountOfWordsAceptingBees()});
+  const int amount =
+      std::min<int>({bees, RemoteConfigManager::GamePlaySettings().BEES_USED_AT_START,
+                     flow->CurrentSession->AmountOfWordsAceptingBees()});
   GEvent_Controller_FreeBees_Given{.amountOfFreeBees = amount}.FireEvent();
 }
 

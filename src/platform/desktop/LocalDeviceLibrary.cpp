@@ -13,10 +13,12 @@ namespace {
 
 constexpr float kToastSeconds = 2.5f;
 
-// The Union, and the three countries that share its privacy rules.
+// The Union with the territories that are part of it, which have codes of their own, and the three
+// countries that share its privacy rules.
 constexpr std::array kEuropeanCountries{"AT", "BE", "BG", "CY", "CZ", "DE", "DK", "EE", "ES", "FI",
                                         "FR", "GR", "HR", "HU", "IE", "IT", "LT", "LU", "LV", "MT",
-                                        "NL", "PL", "PT", "RO", "SE", "SI", "SK", "IS", "LI", "NO"};
+                                        "NL", "PL", "PT", "RO", "SE", "SI", "SK", "GF", "GP", "MQ",
+                                        "RE", "YT", "MF", "AX", "IS", "LI", "NO"};
 
 const std::string& Country() { return Service<HostSettings>().country; }
 

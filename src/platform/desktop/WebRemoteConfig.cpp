@@ -1,5 +1,7 @@
 #include "platform/desktop/WebRemoteConfig.h"
 
+#include <fmt/core.h>
+
 #include "platform/desktop/HostSettings.h"
 #include "platform/desktop/Journal.h"
 #include "platform/engine/Log.h"
@@ -17,12 +19,30 @@ void Record(std::string_view call, Json args = Json::Object()) {
 
 std::string StorePath() { return Service<Files>().DataFolder() + "/remote_config.json"; }
 
+std::string TextOf(const Json& value) { return value.IsString() ? value.AsString() : value.Dump(); }
+
+Json WithoutOversizedValues(const Json& values) {
+  Json kept = Json::Object();
+  for (size_t i = 0; i < values.Size(); ++i) {
+    const std::string& key = values.Keys()[i];
+    const size_t length = TextOf(values[i]).size();
+    if (length <= WebRemoteConfig::kLongestValue) {
+      kept.Append(key, values[i]);
+      continue;
+    }
+    Log::Warning(fmt::format("The remote value of {} is refused: {} bytes, where {} are the most",
+                             key, length, WebRemoteConfig::kLongestValue));
+    Record("refuse", Json::Object({{"key", key}, {"bytes", length}}));
+  }
+  return kept;
+}
+
 }  // namespace
 
 WebRemoteConfig::WebRemoteConfig() {
   try {
     if (Service<Files>().Exists(StorePath()))
-      active_ = Json::Parse(Service<Files>().Read(StorePath()));
+      active_ = WithoutOversizedValues(Json::Parse(Service<Files>().Read(StorePath())));
   } catch (const std::runtime_error& failure) {
     Log::Warning(std::string("The kept remote values cannot be read: ") + failure.what());
   }
@@ -49,7 +69,7 @@ bool WebRemoteConfig::Receive(const HttpResponse& response) {
   Record("fetch",
          Json::Object({{"ok", usable}, {"status", response.status}, {"error", response.error}}));
   if (!usable) return false;
-  fetched_ = std::move(values);
+  fetched_ = WithoutOversizedValues(*values);
   fetchTime_ = DateTime::UtcNow();
   return true;
 }
@@ -68,9 +88,7 @@ std::map<std::string, ConfigValue> WebRemoteConfig::AllValues() const {
   std::map<std::string, ConfigValue> values;
   for (const auto& [key, text] : defaults_) values[key] = {text, ConfigValue::Source::kDefault};
   for (size_t i = 0; i < active_.Keys().size(); ++i) {
-    const Json& value = active_[i];
-    values[active_.Keys()[i]] = {value.IsString() ? value.AsString() : value.Dump(),
-                                 ConfigValue::Source::kRemote};
+    values[active_.Keys()[i]] = {TextOf(active_[i]), ConfigValue::Source::kRemote};
   }
   return values;
 }

@@ -13,10 +13,12 @@ struct HttpResponse;
 
 // Remote configuration from any static web host: one JSON object of keys and values, at the host
 // setting "remote_config.url". The activated object is kept in the data folder. Such a host has no
-// quota to spare, so every fetch asks it anew.
+// quota to spare, so every fetch asks it anew. A value longer than any that a game needs is refused
+// with one line in the log, and the key keeps its default.
 class WebRemoteConfig : public RemoteConfigService, public Object {
  public:
   static constexpr double kTimeOutSeconds = 5;
+  static constexpr size_t kLongestValue = 64 * 1024;  // bytes of its text
 
   WebRemoteConfig();
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/RemoteConfig/RemoteAmount.h"
 #include "foundation/RemoteConfig/RemoteConfigModel.h"
 #include "services/Notifications/NotificationSettings.h"
 
@@ -33,7 +34,7 @@ struct NotificationRCConfig : RemoteConfigModel {
   static constexpr std::string_view RC_KEY = "NOTIFICATIONS";
   std::string_view key() const override { return RC_KEY; }
 
-  int NOTIFICATION_COINS_REWARD = 50;
+  RemoteCoins NOTIFICATION_COINS_REWARD = 50;
   int android33SessionsToPermission = 4;  // start-ups before the permission prompt
   std::optional<std::vector<NotificationRC_Schedule>> schedule;
   std::optional<std::vector<NotificationRC_Set>> sets;

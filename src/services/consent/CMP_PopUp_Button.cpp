@@ -7,13 +7,14 @@ namespace quillet::OstrelCMP::UI::PopUpInternals {
 float CMP_PopUp_Button::Initialize(const CMP_PopUpParameters& parameters, int index,
                                    std::function<void(int)> onClick) {
   index_ = index;
-  if (!node().SetActive(index <= parameters.options).ActiveSelf()) return 0;
+  const std::string label = GetButtonText(index, parameters);
+  if (!node().SetActive(index <= parameters.options && !label.empty()).ActiveSelf()) return 0;
   OnClick = std::move(onClick);
   // An unknown style would leave the player nothing to tap.
   int style = GetStyleByIndex(index, parameters);
   if (style < 1 || style > std::ssize(button1StyleGo)) style = 1;
   for (int each = 1; Node * variant : button1StyleGo) variant->SetActive(each++ == style);
-  for (const MultiText& label : button1Text) label.SetText(GetButtonText(index, parameters));
+  for (const MultiText& text : button1Text) text.SetText(label);
   return myLE->Sizes(kVertical).min;
 }
 

@@ -15,7 +15,7 @@ class CMP_PopUp_Button : public Component {
   std::vector<Ref<Node>> button1StyleGo;
   std::vector<MultiText> button1Text;
 
-  // Answers the button's height, or 0 when the popup has fewer options.
+  // Answers the button's height, or 0 when the popup has fewer options or the button no label.
   float Initialize(const CMP_PopUpParameters& parameters, int index,
                    std::function<void(int)> onClick);
   void ButtonClick() { OnClick(index_); }

@@ -9,7 +9,8 @@ namespace quillet::OstrelCMP {
 
 // The countries that a rule naming "EU" covers, in the order in which a code is looked up: the
 // Union, with the territories and neighbours that are treated alike. The shipped record adds the
-// rest of the Economic Area and the countries that ask for ad consent as well.
+// rest of the Economic Area, the countries that ask for ad consent as well, and the Union's own
+// territories that have codes of their own.
 struct ConsentRegions {
   static constexpr char kResourceName[] = "ConsentRegions";
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "DovrinLocalization/Localization.h"
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "services/consent/CMP_RCData.h"
 #include "ui/toolkit/Template_Animation_UIPanel.h"
 
 namespace quillet::OstrelCMP::UI {
@@ -28,6 +30,30 @@ int ButtonsToOffer(const CMP_PopUpParameters& parameters) {
   return last;
 }
 
+// The popup of the rule of that alias in the shipped table, or of its first rule.
+CMP_PopUpParameters ShippedPopUp(std::string_view alias) {
+  CMP_RCData shipped;
+  const auto table = RemoteConfigManager::GetDefaultsSync();
+  const DefaultValue* text = table ? table->Find(std::string(CMP_RCData::RC_KEY)) : nullptr;
+  try {
+    if (text) ParseRecord(text->text, shipped);
+  } catch (const JsonError&) {
+    return {};
+  }
+  const CMP_Rule* rule = shipped.GetRule(alias);
+  if (!rule && !shipped.rules.empty()) rule = &shipped.rules.front();
+  return rule && rule->popUpData ? *rule->popUpData : CMP_PopUpParameters{};
+}
+
+// A key of the table whose text the fonts of `where` can draw.
+bool Readable(const std::string& key, const MultiText& where) {
+  return Localization::KeyExists(key) && where.CanDraw(Localization::Translate(key));
+}
+
+std::string TextOf(const std::string& key) {
+  return key.empty() ? "" : Localization::Translate(key);
+}
+
 }  // namespace
 
 void OstrelCMP_PopUp::InitializePopUp() {
@@ -36,17 +62,36 @@ void OstrelCMP_PopUp::InitializePopUp() {
     return;
   }
   shown_ = **parameters;
+  UseReadableTexts();
   shown_.options = ButtonsToOffer(shown_);
   AndroidBackClosable = shown_.otherButton_androidBack > 0;
   response_ = shown_.otherButton_androidBack;
-  titleText.SetText(Localization::Translate(shown_.string_title));
-  descriptionText.SetText(Localization::Translate(shown_.string_txt));
+  titleText.SetText(TextOf(shown_.string_title));
+  descriptionText.SetText(TextOf(shown_.string_txt));
   closeButton->SetActive(shown_.otherButton_closeButton > 0);
   SetUpButtons();
   SetTextSize();
 
   active_ = false;
   AnimPanel->StartEnterAnimation([this] { active_ = true; });
+}
+
+// A text that the table lacks, or that its fonts cannot draw (an emoji, a script they have no
+// letters for), gives way to the shipped rule's, or else to nothing: a button without a label is
+// not shown.
+void OstrelCMP_PopUp::UseReadableTexts() {
+  const CMP_PopUpParameters shipped = ShippedPopUp(shown_.alias);
+  const auto mend = [](std::string& key, const std::string& fallback, const MultiText& where) {
+    if (!Readable(key, where)) key = Readable(fallback, where) ? fallback : "";
+  };
+  mend(shown_.string_title, shipped.string_title, titleText);
+  mend(shown_.string_txt, shipped.string_txt, descriptionText);
+  const std::array labels{&shown_.string_button1, &shown_.string_button2, &shown_.string_button3};
+  const std::array fallbacks{shipped.string_button1, shipped.string_button2,
+                             shipped.string_button3};
+  for (size_t i = 0; i < labels.size() && i < Buttons.size(); ++i) {
+    mend(*labels[i], fallbacks[i], Buttons[i]->button1Text.front());
+  }
 }
 
 void OstrelCMP_PopUp::SetUpButtons() {

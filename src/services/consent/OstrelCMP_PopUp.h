@@ -45,6 +45,7 @@ class OstrelCMP_PopUp : public AdvancedPopUp {
 
  private:
   void SetResponse(int answer);
+  void UseReadableTexts();
   void SetUpButtons();
   bool TextFits(float size, float limit);  // at that size
 

@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "foundation/RemoteConfig/RemoteConfig_Profile.h"
 #include "foundation/RemoteConfig/RemoteRecords.h"
 #include "foundation/time/TimeSystem.h"
 #include "foundation/trace/Firebase_Template.h"
+#include "platform/desktop/WebRemoteConfig.h"
 #include "support/FoundationTest.h"
 #include "support/LoopbackServer.h"
 
@@ -18,7 +21,9 @@ using testing::StartsWith;
 using RC = RemoteConfigManager;
 
 constexpr int kAppVersion = 13;
-constexpr char kCheapHints[] = R"({"GAME_PLAY_23": {"HINT_COST": 7}, "LEVEL_ORDER_EN_1": "3,2,1"})";
+constexpr char kCheapHints[] =
+    R"({"GAME_PLAY_23": {"HINT_COST": 7, "BULLSEYE_COST": 8, "WAND_COST": 9, "ROCKET_COST": 10},
+        "LEVEL_ORDER_EN_1": "3,2,1"})";
 
 class RemoteConfigTest : public FoundationTest {
  protected:
@@ -117,9 +122,119 @@ TEST_F(RemoteConfigTest, AMalformedValueYieldsToTheCacheAndThenToTheTable) {
   EXPECT_EQ(HintCost(), shipped);
 }
 
+std::string ListOf(int items, std::string_view item) {
+  std::string list(item);
+  for (int i = 1; i < items; ++i) fmt::format_to(std::back_inserter(list), ",{}", item);
+  return list;
+}
+
+// Each kind of amount that pays or costs, as a member of its key. A refused record leaves the one
+// before it in force, as the cache holds it.
+TEST_F(RemoteConfigTest, AnAmountOfAnotherKindOrOutOfItsRangeRefusesItsRecordWhole) {
+  struct Served {
+    const char* key;
+    const char* member;
+    Json value;
+    bool taken;
+  };
+  constexpr auto kMostSteps = Progression_RCSettings::kMostStreakSteps;
+  constexpr auto kMostGifts = DailyGiftData::kMostGifts;
+  const auto wheelSlice = [](const char* reward) {
+    return Json::Array({Json::Object(
+        {{"id", 1}, {"loots", Json::Array({Json::Object({{"reward_string", reward}})})}})});
+  };
+  const Served cases[] = {
+      {"GAME_PLAY_23", "HINT_COST", 60, true},
+      {"GAME_PLAY_23", "HINT_COST", 10'000, true},
+      {"GAME_PLAY_23", "HINT_COST", "50", false},
+      {"GAME_PLAY_23", "HINT_COST", Json(), false},
+      {"GAME_PLAY_23", "HINT_COST", true, false},
+      {"GAME_PLAY_23", "WAND_COST", Json::Array({75}), false},
+      {"GAME_PLAY_23", "WAND_COST", Json::Object(), false},
+      {"GAME_PLAY_23", "WAND_COST", 75.5, false},
+      {"GAME_PLAY_23", "BULLSEYE_COST", 0, false},
+      {"GAME_PLAY_23", "BULLSEYE_COST", Json(), false},
+      {"GAME_PLAY_23", "ROCKET_COST", 10'001, false},
+      {"GAME_PLAY_23", "HIDDEN_REWARD_COINS_PER_WORD", -1000, false},
+      {"GAME_PLAY_23", "HIDDEN_REWARD_COINS_PER_WORD", INT32_MIN, false},
+      {"GAME_PLAY_23", "HIDDEN_REWARD_COINS_PER_WORD", INT32_MAX, false},
+      {"GAME_PLAY_23", "COINS_REWARDED_STORE", INT64_MAX, false},
+      {"PROGRESION_23", "NEW_LEVEL_REWARD", -25, false},
+      {"PROGRESION_23", "PROGLVL_HINT_ROCKET_AMOUNT", 101, false},
+      {"PROGRESION_23", "PROGLVL_STARTER_KIT_REWARD", "300;5", true},
+      {"PROGRESION_23", "PROGLVL_STARTER_KIT_REWARD", "-200;-3", false},
+      {"PROGRESION_23", "PROGLVL_STARTER_KIT_REWARD", "200;3,200;3", false},
+      {"PROGRESION_23", "STREAK_REWARDS", ListOf(kMostSteps, "1b"), true},
+      {"PROGRESION_23", "STREAK_REWARDS", ListOf(kMostSteps + 1, "1b"), false},
+      {"PROGRESION_23", "STREAK_REWARDS", ListOf(3, "-1000"), false},
+      {"PROGRESION_23", "STREAK_REWARDS", 5, false},
+      {"DAILYGIFT_DATA_23", "dailyGifts", ListOf(kMostGifts, "1h"), true},
+      {"DAILYGIFT_DATA_23", "dailyGifts", ListOf(kMostGifts + 1, "1h"), false},
+      {"DAILYGIFT_DATA_23", "dailyGifts", "-1000,-1h,25", false},
+      {"DAILYGIFT_DATA_23", "dailyGifts", "10,99999c", false},
+      {"ROULETTE_23", "tables", wheelSlice("25c50"), true},
+      {"ROULETTE_23", "tables", wheelSlice("-250c-500"), false},
+      {"ROULETTE_23", "tables", wheelSlice("3h-6"), false},
+      {"NOTIFICATIONS", "NOTIFICATION_COINS_REWARD", -50, false},
+  };
+  const auto inForce = [] {
+    Json records = RC::Profile_RCSettings().AsJson();
+    records.Set("Save_Time_Binary", 0);
+    return records;
+  };
+  server.Answer(200, "{}");
+  Launch();
+  const RC::Defaults shipped = *RC::GetDefaultsSync();
+  Json served = Json::Object();
+  for (const auto& [key, member, value, taken] : cases) {
+    SCOPED_TRACE(fmt::format("{}.{} = {:.60}", key, member, value.Dump()));
+    const Json before = inForce();
+    Json record = Json::Parse(shipped.Find(key)->text);
+    record.Set(member, value);
+    served.Set(key, std::move(record));
+    server.Answer(200, served.Dump());
+    Launch();
+    const Json held = inForce();
+    EXPECT_EQ(held == before, !taken);
+    const auto refusals = std::ranges::count_if(ReportedErrors(), [&](const std::string& error) {
+      return error.find(key) != error.npos && error.find(member) != error.npos;
+    });
+    EXPECT_EQ(refusals, taken ? 0 : 1);
+    // A kept record never holds such an amount, so the next start reads what is in force.
+    Json kept = std::make_shared<RemoteConfig_Profile>()->Load()->AsJson();
+    kept.Set("Save_Time_Binary", 0);
+    EXPECT_EQ(kept, held);
+  }
+}
+
+// Such a text would take memory and time at every start, offline too.
+TEST_F(RemoteConfigTest, AValueLongerThanAGameNeedsIsRefusedAndNotKept) {
+  server.Answer(200, "{}");
+  Launch();
+  const Json before = RC::Profile_RCSettings().AsJson()["RC_ProgSettings"];
+  const std::string order = RC::LEVEL_ORDER_EN_1();
+  const std::string ladder = ListOf(WebRemoteConfig::kLongestValue / 3 + 1, "1b");
+  server.Answer(200, Json::Object({{"PROGRESION_23", Json::Object({{"STREAK_REWARDS", ladder}})},
+                                   {"LEVEL_ORDER_EN_1", ladder},
+                                   {"LEVEL_ORDER_EN_2", "7,8"}})
+                         .Dump());
+  for (const bool online : {true, false}) {
+    if (!online) server.Answer(503, "");
+    Launch();
+    EXPECT_EQ(RC::Profile_RCSettings().AsJson()["RC_ProgSettings"], before);
+    EXPECT_TRUE(RC::LEVEL_ORDER_EN_1() == order);
+    EXPECT_EQ(RC::LEVEL_ORDER_EN_2(), "7,8");
+    const size_t kept = std::filesystem::file_size(dataFolder / "remote_config.json");
+    EXPECT_LT(kept, 100u);
+  }
+  EXPECT_THAT(Logged(Log::Level::kWarning),
+              ElementsAre(HasSubstr("PROGRESION_23"), HasSubstr("LEVEL_ORDER_EN_1")));
+}
+
 TEST_F(RemoteConfigTest, AnOutdatedAppKeepsToItsOwnTable) {
   server.Answer(200,
-                R"({"LAST_APP_VERSION": 14, "GAME_PLAY_23": {"HINT_COST": 7}, "NEW_VERSION": 14})");
+                R"({"LAST_APP_VERSION": 14, "NEW_VERSION": 14, "GAME_PLAY_23":
+                    {"HINT_COST": 7, "BULLSEYE_COST": 8, "WAND_COST": 9, "ROCKET_COST": 10}})");
   Launch();
   EXPECT_GT(HintCost(), 7);
   EXPECT_EQ(RC::NEW_VERSION(), 0);

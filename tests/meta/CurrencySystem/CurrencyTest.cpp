@@ -27,9 +27,19 @@ TEST_F(CurrencyTest, BalancesAreNeverOverdrawnNorOverflow) {
   Wait(1);
   EXPECT_EQ(Shown(), 0);
 
-  Manager().SetCurrency("Hint", INT32_MAX - 1);
+  // No further than a counter can show, and never below nothing.
+  constexpr int kMost = CurrencyManager::kMostHeld;
+  Manager().SetCurrency("Hint", kMost - 1);
   Manager().AddCurrency_UpdateUIInstant("Hint", 5);
-  EXPECT_EQ(Owned("Hint"), INT32_MAX);
+  EXPECT_EQ(Owned("Hint"), kMost);
+  Manager().AddCurrency_UpdateUIInstant("Hint", INT32_MAX);
+  EXPECT_EQ(Owned("Hint"), kMost);
+  Manager().AddCurrency_UpdateUIInstant("Money", INT32_MIN);
+  EXPECT_EQ(Owned("Money"), 0);
+  EXPECT_FALSE(Manager().RemoveCurrency_UpdateUIInstant("Money", -100));
+  EXPECT_EQ(Owned("Money"), 0);
+  Manager().SetCurrency("Money", -5);
+  EXPECT_EQ(Owned("Money"), 0);
   Manager()._AddCurrency("Gems", 5);
   EXPECT_EQ(Owned("Gems"), -12345);
   EXPECT_EQ(Manager().GetCurrency_initial("Gems"), -12345);

@@ -122,8 +122,8 @@ TEST_F(RouletteTest, NoShippedPrizeComesBeforeItsUnlock) {
     const Roulette_Loot_Table table = RouletteLootManager::GetLootTable(level, false).value();
     for (const Roulette_Loot& loot : table.loots) {
       const RewardData prize = loot.Reward().value();
-      EXPECT_GE(level, unlockedAt.ValueOr(prize.Currency_Key, level)) << loot.reward_string;
-      EXPECT_GT(prize.VideoRewarded_Amount, prize.Amount) << loot.reward_string;
+      EXPECT_GE(level, unlockedAt.ValueOr(prize.Currency_Key, level)) << loot.reward_string.Text();
+      EXPECT_GT(prize.VideoRewarded_Amount, prize.Amount) << loot.reward_string.Text();
     }
   }
 }

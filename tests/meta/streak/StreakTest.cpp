@@ -61,8 +61,8 @@ TEST_F(StreakTest, AWinMovesTheMarkerAndTheNextLevelGetsTheBees) {
 }
 
 // Far longer than a ladder drawn step by step could be: a win then would never end.
-TEST_F(StreakTest, ALadderOfAnyLengthShowsTheStepsAroundTheCurrentOne) {
-  constexpr int kSteps = 1'000'000;
+TEST_F(StreakTest, TheLongestLadderShowsTheStepsAroundTheCurrentOne) {
+  constexpr int kSteps = Progression_RCSettings::kMostStreakSteps;
   std::string ladder = "0";
   for (int step = 1; step < kSteps; ++step) ladder += ",1b";
   SetRemote("PROGRESION_23", Json::Object({{"STREAK_REWARDS", ladder}}));

@@ -127,8 +127,8 @@ TEST_F(FileWriterTest, ASaveBehindTheFramesFailsAsOneWithin) {
   saveRank(4);
   EXPECT_THAT(ReportedErrors(), IsEmpty());
   Service<Files>().Finish();
-  EXPECT_THAT(ReportedErrors(), ElementsAre(StartsWith("DATA: Save Failed!, reason: "),
-                                            StartsWith("DATA: Save Failed!, reason: ")));
+  // Both fail alike, and a fault is reported once a run.
+  EXPECT_THAT(ReportedErrors(), ElementsAre(StartsWith("DATA: Save Failed!, reason: full")));
   EXPECT_THAT(Calls("device", "toast"), SizeIs(1));
   EXPECT_EQ(Profile().LoadFrom(dataFolder / "ProfileFile.dat")->CurrentRank(), 2);
 

@@ -64,10 +64,12 @@ TEST_F(ConsentRulesTest, TheFilterPrefersThePartOfACountryAndSurvivesBadCodes) {
   EXPECT_EQ(matches("JP"), "");
 }
 
-// Consent is asked across the Economic Area, and in the two neighbours that ask for it as well.
+// Consent is asked across the Economic Area with the Union's own territories overseas and in the
+// Baltic, and in the two neighbours that ask for it as well.
 TEST_F(ConsentRulesTest, TheShippedRegionsOfTheEUMatchWhereTheLawAsks) {
   settings.rules = {Rule("GDPR", {"EU"})};
-  for (const char* region : {"DE", "IS", "NO", "LI", "GB", "CH", "NO-03"}) {
+  for (const char* region :
+       {"DE", "IS", "NO", "LI", "GB", "CH", "NO-03", "GF", "GP", "MQ", "RE", "YT", "MF", "AX"}) {
     answers = {};
     EXPECT_EQ(StartIn(region), "asks GDPR") << region;
   }

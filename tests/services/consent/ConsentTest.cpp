@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "DovrinLocalization/Localization.h"
 #include "driver/UiItem.h"
 #include "platform/desktop/LocalDeviceLibrary.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
 #include "platform/services/ConsentLibrary.h"
+#include "platform/services/DeviceLibrary.h"
 #include "services/consent/GoogleCMP.h"
 #include "services/consent/OstrelCMPManager.h"
 #include "support/FlowTest.h"
@@ -208,6 +210,18 @@ TEST_F(ConsentTest, AnEUDeviceWithoutARegionIsAskedOnceAndTheAnswerFindsItsCount
             "CMP Response for alias: GDPR response: 2 region: PT/PT");
 }
 
+// Each has a country code of its own, which is what the device gives.
+TEST_F(ConsentTest, ThePlayerIsAskedInTheUnionsOwnTerritories) {
+  options.settings.country = "RE";
+  Start();
+  for (const char* territory : {"GF", "GP", "MQ", "RE", "YT", "MF", "AX"}) {
+    Settings().country = territory;
+    EXPECT_TRUE(Service<DeviceLibrary>().IsEU()) << territory;
+  }
+  Answer("Answer1");
+  EXPECT_TRUE(Outcome().isEUUser && Outcome().hasConsent);
+}
+
 TEST_F(ConsentTest, AMalformedRegionGivesNoConsentAndStartsTheGame) {
   LocateIn("-", "CA");
   Start();
@@ -294,6 +308,48 @@ TEST_F(ConsentTest, AHostileQuestionStillHasAButtonAndATextThatFits) {
       }
     }
   }
+}
+
+// What the table lacks, or the fonts cannot draw, would read "[er2]" or nothing at all.
+TEST_F(ConsentTest, TextsThatCannotBeShownGiveWayToTheShippedOnes) {
+  SetRemote("LOCALIZATION", Json::Parse(R"({"localizationData":
+      {"Key": "EN", "<THUMBS_UP>": "\ud83d\udc4d", "<YES_HE>": "\u05db\u05df"}})"));
+  SetRemote("CMP", Json::Parse(R"({"rules": [{"alias": "GDPR", "regionCodes": ["EU"],
+      "popUpData": {"options": 3, "string_title": "Plain words", "string_txt": "<NO_SUCH_TEXT>",
+      "string_button1": "<THUMBS_UP>", "string_button2": "<YES_HE>", "string_button3": ""}}]})"));
+  options.settings.country = "DE";
+  Start();
+  ASSERT_TRUE(WaitForPopUp("CMPPopUp"));
+  Wait(1);
+  const auto texts = [] {
+    std::map<std::string, std::string> shown;
+    for (const UiItem& item : UiItem::ListAll()) {
+      shown[item.path.ends_with("Ribbon/Label") ? "Title" : item.name] = item.text;
+    }
+    return shown;
+  };
+  auto shown = texts();
+  ASSERT_EQ(Localization::Translate("<YES_HE>"), "\u05db\u05df");
+  EXPECT_EQ(shown["Title"], Localization::Translate("<CMP_TITLE>"));
+  EXPECT_EQ(shown["Description"], Localization::Translate("<CMP_GDPR_TEXT>"));
+  EXPECT_EQ(shown["Answer1"], Localization::Translate("<CMP_AGREE>"));
+  EXPECT_EQ(shown["Answer2"], Localization::Translate("<CMP_REFUSE>"));
+  EXPECT_FALSE(shown.contains("Answer3"));
+  Shot("consent-unreadable");
+
+  // A text that can be shown is kept.
+  SetRemote("CMP", Json::Parse(R"({"rules": [{"alias": "GDPR", "regionCodes": ["EU"],
+      "popUpData": {"options": 3, "string_title": "<CMP_AGREE>", "string_txt": "<CMP_CCPA_TEXT>",
+      "string_button1": "<CMP_DO_NOT_SELL>", "string_button2": "<CMP_AGREE>",
+      "string_button3": "<CMP_REFUSE>"}}]})"));
+  Restart();
+  ASSERT_TRUE(WaitForPopUp("CMPPopUp"));
+  Wait(1);
+  shown = texts();
+  EXPECT_EQ(shown["Title"], Localization::Translate("<CMP_AGREE>"));
+  EXPECT_EQ(shown["Description"], Localization::Translate("<CMP_CCPA_TEXT>"));
+  EXPECT_EQ(shown["Answer1"], Localization::Translate("<CMP_DO_NOT_SELL>"));
+  EXPECT_EQ(shown["Answer3"], Localization::Translate("<CMP_REFUSE>"));
 }
 
 TEST_F(ConsentTest, APopUpThatCannotOpenIsNoAnswer) {
