@@ -38,16 +38,6 @@ Json ThinkingConfig(const GeminiCallParameters& parameters) {
   return Json::Object({{"thinkingBudget", thinking.budget}});
 }
 
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const unsigned char c : text) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '.' || c == '_' || c == '~';
-    escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
-  }
-  return escaped;
-}
-
 std::string ErrorOf(const HttpResponse& response) {
   if (response.Succeeded() || !response.error.empty()) return response.error;
   return fmt::format("HTTP status {}", response.status);
@@ -96,7 +86,7 @@ std::string OstrelGeminiManager::BuildUrl(const GeminiCallParameters& parameters
   for (const auto& [name, value] : parameters.QueryParameters) {
     if (name.empty()) continue;
     if (!url.ends_with('?')) url += Strings::Contains(url, "?") ? '&' : '?';
-    url += Escaped(name) + "=" + Escaped(value);
+    url += Strings::PercentEncode(name) + "=" + Strings::PercentEncode(value);
   }
   return url;
 }
