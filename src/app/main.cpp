@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "app/Options.h"
@@ -17,10 +18,18 @@ namespace {
 
 void Play(const Options& options) {
   ReturnLargeBuffersWhenFreed();
-  const std::vector<std::string> assets = FindAssetFolders();
   DesktopWindow::ConnectToDisplay();
-  const DataFolderLock lock(options.dataFolder);
-  DesktopWindow window(options.size);
+  std::optional<DataFolderLock> lock;
+  std::optional<DesktopWindow> window;
+  std::vector<std::string> assets;
+  try {
+    assets = FindAssetFolders();
+    lock.emplace(options.dataFolder);
+    window.emplace(options.size);
+  } catch (const std::exception& failure) {
+    DesktopWindow::ShowWhyItCannotStart(failure.what());
+    throw;
+  }
 
   Engine engine;
   PrintEngineLog();
@@ -30,9 +39,9 @@ void Play(const Options& options) {
                         .settings = options.settings,
                         .clock = std::make_shared<SystemClock>(),
                         .reachesOutside = true});
-  window.Attach();
+  window->Attach();
   StartGame();
-  window.Run(engine);
+  window->Run(engine);
 }
 
 }  // namespace
