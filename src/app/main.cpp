@@ -1,3 +1,4 @@
+#include <optional>
 #include <random>
 
 #include "app/Options.h"
@@ -20,10 +21,18 @@ namespace {
 
 void Play(const Options& options) {
   ReturnLargeBuffersWhenFreed();
-  const std::vector<std::string> assets = FindAssetFolders();
   DesktopWindow::ConnectToDisplay();
-  const DataFolderLock lock(options.dataFolder);
-  DesktopWindow window(options.size);
+  std::optional<DataFolderLock> lock;
+  std::optional<DesktopWindow> window;
+  std::vector<std::string> assets;
+  try {
+    assets = FindAssetFolders();
+    lock.emplace(options.dataFolder);
+    window.emplace(options.size);
+  } catch (const std::exception& failure) {
+    DesktopWindow::ShowWhyItCannotStart(failure.what());
+    throw;
+  }
 
   Engine engine;
   PrintEngineLog();
@@ -34,9 +43,9 @@ void Play(const Options& options) {
                         .settings = options.settings,
                         .clock = std::make_shared<SystemClock>(),
                         .reachesOutside = true});
-  window.Attach();
+  window->Attach();
   StartGame();
-  window.Run(engine);
+  window->Run(engine);
   // What the quit saved is on the disk before the window goes, and its failures are heard.
   Service<Files>().Finish();
 }

@@ -1,5 +1,6 @@
 // The trials of the save files: power cuts, kills, and a disk that takes no more.
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -361,6 +362,43 @@ void SwapKinds(Playtest& game, int save) {
   Recover(game, completed);
 }
 
+// What another local user could have put where the game writes, had the folder been open to them:
+// from one save on, a pipe at the draft of the twin, a link at the draft of the main file, and a
+// pipe in place of the journal, which the next start opens. The game neither waits for a pipe nor
+// writes through a link, says once that the journal cannot be written, and loses nothing.
+void PlantSpecialFiles(Playtest& game, int save) {
+  const fs::path elsewhere = fs::path(game.Folder()) / "elsewhere";
+  constexpr std::string_view kNotTheGames = "not the game's";
+  std::ofstream(elsewhere) << kNotTheGames;
+  int saves = 0;
+  Progress completed;
+  ListenToWrites(game, [&](Step step, const std::string& path) {
+    const size_t twin = path.find("/temp_");
+    if (step == Step::kCreate && twin != std::string::npos && ++saves == save) {
+      const std::string main = path.substr(0, twin + 1) + path.substr(twin + 6);
+      Require(mkfifo((path + ".new").c_str(), S_IRUSR | S_IWUSR) == 0, "Cannot make a pipe");
+      Require(symlink(elsewhere.c_str(), (main + ".new").c_str()) == 0, "Cannot make a link");
+      const fs::path journal = fs::path(game.DataFolder()) / "journal.jsonl";
+      fs::remove(journal);
+      Require(mkfifo(journal.c_str(), S_IRUSR | S_IWUSR) == 0, "Cannot make a pipe");
+    }
+    if (EndsProfileSave(step, path)) completed = Progress::Of(*Profile::instance());
+  });
+  game.Start();
+  Player player(game);
+  while (saves < save) player.WinLevel();
+  player.WinLevel();
+  game.RequireNoErrors();
+  Recover(game, completed);
+
+  const std::vector<std::string> errors = game.TakeErrors();
+  Require(errors.size() == 1 && Strings::Contains(errors[0], "journal.jsonl cannot be written"),
+          "The game reported: {}", Strings::Join(errors, "\n"));
+  std::ifstream read(elsewhere);
+  const std::string kept{std::istreambuf_iterator<char>(read), {}};
+  Require(kept == kNotTheGames, "A save was written through a link, to {}", elsewhere.string());
+}
+
 }  // namespace
 
 Cases PowerCuts(int levels) {
@@ -405,6 +443,10 @@ Cases DiskFaults(int saves) {
                      [=](Playtest& game) { StickMainFile(game, save); }});
     cases.push_back({fmt::format("a level's file over the profile's after save {}", save),
                      [=](Playtest& game) { SwapKinds(game, save); }});
+  }
+  for (int save = 1; save <= saves; ++save) {
+    cases.push_back({fmt::format("pipes and links in the data folder from save {}", save),
+                     [=](Playtest& game) { PlantSpecialFiles(game, save); }});
   }
   return cases;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Installs the game, starts it under Xvfb as a new player, and wins level 1 with the mouse.
+"""Installs the game, starts it under Xvfb as a new player, and wins level 1 with the mouse. Then a
+second copy on the same data folder must say, in a box, why it cannot start.
 
 Usage: tools/window/win_a_level.py build/release
 
@@ -95,6 +96,30 @@ def rounds(game, failure):
     sys.exit(failure if game.poll() is None else f"The game ended with status {game.returncode}")
 
 
+def message_box(title):
+    """Answers the id of the top window of that title, or nothing."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], text=True,
+                          stdout=subprocess.PIPE, check=True).stdout
+    ids = [line.split()[0] for line in tree.splitlines() if f'"{title}"' in line]
+    return ids[0] if ids else None
+
+
+def second_copy_says_why(command, data):
+    """A second copy on the same data folder cannot start, and says why where a player sees it."""
+    with running([*command, "--data", data, *OPTIONS], cwd="/", stderr=subprocess.PIPE,
+                 text=True) as second:
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while (box := message_box("Quillet cannot start")) is None:
+            if second.poll() is not None or time.monotonic() > deadline:
+                sys.exit("A second copy on the same data folder showed no reason in a box")
+            time.sleep(0.1)
+        subprocess.run(["xdotool", "key", "--window", box, "Return"], check=True,
+                       stderr=subprocess.DEVNULL)
+        said = second.stderr.read()
+        if second.wait() != 1 or "in use" not in said:
+            sys.exit(f"A second copy ended with status {second.returncode}, saying {said!r}")
+
+
 def main(build):
     os.environ.pop("WAYLAND_DISPLAY", None)
     os.environ["ALSOFT_DRIVERS"] = "null"
@@ -117,9 +142,11 @@ def main(build):
                     stroke(order, pause)
                 if has_won(build, data):
                     break
+            second_copy_says_why(command, data)
         if game.returncode != 0:
             sys.exit(f"Asked to quit, the game ended with status {game.returncode}")
-    print("The installed game's first level was won in the real window.")
+    print("The installed game's first level was won in the real window, and a second copy on the"
+          " same data folder said why it could not start.")
 
 
 if __name__ == "__main__":

@@ -71,8 +71,7 @@ std::optional<LevelParameters> ReadLevel(int levelID, int puzzleID, const std::s
     reportUnknownID(fmt::format("La Tabla: {} de parametros no tiene el id {}", lang, puzzleID));
     return {};
   }
-  std::vector<std::string> words = Strings::Split(row->WORDS, ",");
-  if (words.size() == 1) words = Strings::Split(row->WORDS, "|");
+  std::vector<std::string> words = row->Split();
   if (words.size() == 1) {
     Trace::LogError("LevelParameters: Split went wrong");
     return {};

@@ -25,8 +25,10 @@ struct LanguageTable : Table_BBDD {
   QUILLET_RECORD(LanguageTable, (Table_BBDD), Language, File);
 
  protected:
-  // Reads the file once. A line that `addRow` refuses is reported, and the others still count.
-  void ReadFile(const std::function<bool(std::string_view key, std::string_view value)>& addRow);
+  // Reads the file once. `addRow` answers why it refuses a line, or nothing; a line refused is
+  // reported, and the others still count.
+  void ReadFile(
+      const std::function<std::string(std::string_view key, std::string_view value)>& addRow);
 };
 
 struct DicTableWord {
@@ -51,9 +53,16 @@ class DicTable_BBDD : public LanguageTable {
 };
 
 struct Dic_LevelWords_Tuple {
+  static constexpr size_t kLongestWord = 12;  // in letters: the wheel holds the main word's
+
   int ID_LEVELPARAMETERS = 0;  // the puzzle id
   std::string WORDS;           // separated by "," or else by "|", the main word first
   QUILLET_RECORD(Dic_LevelWords_Tuple, (), ID_LEVELPARAMETERS, WORDS);
+
+  std::vector<std::string> Split() const;  // as the separators say, empty words too
+  // Why the player could not win these words, or nothing: a word that is too long, holds anything
+  // but capital letters, or stands twice.
+  static std::string WhyUnplayable(const std::vector<std::string>& words);
 };
 
 // The puzzles of a language.

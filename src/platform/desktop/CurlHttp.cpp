@@ -46,6 +46,12 @@ struct Curl {
   decltype(&curl_multi_info_read) multi_info_read;
   decltype(&curl_slist_append) slist_append;
   decltype(&curl_slist_free_all) slist_free_all;
+  decltype(&curl_url) url;
+  decltype(&curl_url_cleanup) url_cleanup;
+  decltype(&curl_url_set) url_set;
+  decltype(&curl_url_get) url_get;
+  decltype(&curl_url_strerror) url_strerror;
+  decltype(&curl_free) free;
 
   // Throws when the library cannot be loaded; the next call tries again. It stays loaded.
   static const Curl& Loaded() {
@@ -76,8 +82,64 @@ struct Curl {
     find(curl.multi_info_read, "curl_multi_info_read");
     find(curl.slist_append, "curl_slist_append");
     find(curl.slist_free_all, "curl_slist_free_all");
+    find(curl.url, "curl_url");
+    find(curl.url_cleanup, "curl_url_cleanup");
+    find(curl.url_set, "curl_url_set");
+    find(curl.url_get, "curl_url_get");
+    find(curl.url_strerror, "curl_url_strerror");
+    find(curl.free, "curl_free");
     return curl;
   }
+};
+
+// An address as libcurl itself reads it. The transfer is handed this very reading, so what was
+// checked is what is fetched: a check of the text alone could be misled by a user name before '@'.
+class Address {
+ public:
+  explicit Address(const std::string& url) {
+    if (!handle_) throw std::runtime_error("Out of memory for an address");
+    const CURLUcode result = Curl::Loaded().url_set(handle_.get(), CURLUPART_URL, url.c_str(), 0);
+    if (result != CURLUE_OK) {
+      throw std::invalid_argument(std::string("The address cannot be read: ") +
+                                  Curl::Loaded().url_strerror(result));
+    }
+  }
+
+  CURLU* Handle() const { return handle_.get(); }
+
+  // Empty when the address has no such part.
+  std::string Part(CURLUPart part) const {
+    char* text = nullptr;
+    if (Curl::Loaded().url_get(handle_.get(), part, &text, 0) != CURLUE_OK) return {};
+    std::string copy = text;
+    Curl::Loaded().free(text);
+    return copy;
+  }
+  bool Has(CURLUPart part) const {
+    char* text = nullptr;
+    const bool has = Curl::Loaded().url_get(handle_.get(), part, &text, 0) == CURLUE_OK;
+    Curl::Loaded().free(text);
+    return has;
+  }
+
+  bool IsHttps() const { return Unicode::ToLower(Part(CURLUPART_SCHEME)) == "https"; }
+
+  // A secret sent in the clear to this machine reaches nobody else.
+  void RequireSafeForSecret() const {
+    if (Has(CURLUPART_USER) || Has(CURLUPART_PASSWORD)) {
+      throw std::invalid_argument("The address names a user, where a secret has no place");
+    }
+    const std::string host = Unicode::ToLower(Part(CURLUPART_HOST));
+    const bool local = host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+    if (!IsHttps() && !local) {
+      throw std::invalid_argument(
+          "The address is not https, and would carry a secret in the clear");
+    }
+  }
+
+ private:
+  std::unique_ptr<CURLU, void (*)(CURLU*)> handle_{Curl::Loaded().url(),
+                                                   Curl::Loaded().url_cleanup};
 };
 
 }  // namespace
@@ -90,13 +152,14 @@ struct CurlHttp::Pool {
 // One request on its way, and what has arrived of its answer.
 class CurlHttp::Transfer {
  public:
-  Transfer(CURLM* multi, const HttpRequest& request, Answer answer)
-      : multi_(multi), answer_(std::move(answer)) {
+  Transfer(CURLM* multi, const HttpRequest& request, std::unique_ptr<Address> address,
+           Answer answer)
+      : multi_(multi), address_(std::move(address)), answer_(std::move(answer)) {
     Describe(request);
     Set(CURLOPT_PROTOCOLS_STR, request.mayReadFile ? "http,https,file" : "http,https");
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR, address_->IsHttps() ? "https" : "http,https");
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeBody>);
     Set(CURLOPT_WRITEDATA, this);
@@ -132,7 +195,7 @@ class CurlHttp::Transfer {
   }
 
   void Describe(const HttpRequest& request) {
-    Set(CURLOPT_URL, request.url.c_str());
+    Set(CURLOPT_CURLU, address_->Handle());
     Set(CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds));
     for (const auto& [name, value] : request.headers) {
       headers_ = Curl::Loaded().slist_append(headers_, (name + ": " + value).c_str());
@@ -163,6 +226,7 @@ class CurlHttp::Transfer {
   }
 
   CURLM* multi_;
+  std::unique_ptr<Address> address_;  // read by the transfer to its end
   CURL* easy_ = Curl::Loaded().easy_init();
   curl_slist* headers_ = nullptr;
   Answer answer_;
@@ -175,12 +239,16 @@ CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::Send(HttpRequest request, Answer answer) {
   if (request.url.empty()) return Post(std::move(answer), {"There is no address"});
+  std::unique_ptr<Address> address;
   try {
     if (!pool_) pool_ = std::make_unique<Pool>();
-  } catch (const std::runtime_error& error) {
+    address = std::make_unique<Address>(request.url);
+    if (request.carriesSecret) address->RequireSafeForSecret();
+  } catch (const std::exception& error) {
     return Post(std::move(answer), {error.what()});
   }
-  transfers_.push_back(std::make_unique<Transfer>(pool_->multi, request, std::move(answer)));
+  transfers_.push_back(
+      std::make_unique<Transfer>(pool_->multi, request, std::move(address), std::move(answer)));
   if (!polling_) polling_ = StartTask(*this, PollWhileBusy());
 }
 

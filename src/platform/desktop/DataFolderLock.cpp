@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,10 +18,18 @@ namespace {
   throw FileError(fmt::format("The data folder '{}' cannot be written: {}", folder, reason));
 }
 
+// Each folder that is made is its owner's alone, whatever the umask: another user who could write
+// in it could put a pipe or a link where a save goes.
+void MakeFolders(const std::filesystem::path& folder) {
+  if (folder.empty() || std::filesystem::is_directory(folder)) return;
+  MakeFolders(folder.parent_path());
+  if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+    ThrowUnwritable(folder, std::strerror(errno));
+  }
+}
+
 int MakeAndOpen(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) ThrowUnwritable(folder, error.message());
+  MakeFolders(std::filesystem::path(folder).lexically_normal());
   return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/desktop/HostSettings.h"
 #include "platform/desktop/Journal.h"
 #include "platform/engine/Log.h"
@@ -14,15 +16,41 @@ namespace {
 
 constexpr std::string_view kMail = "mailto:";
 
-// Keeps the fields of a mail's query that only fill in the message.
-std::string MessageFieldsOf(std::string_view query) {
-  std::string kept;
-  for (const std::string& field : Strings::Split(query, "&")) {
-    const std::string name = Unicode::ToLower(field.substr(0, field.find('=')));
-    if (name != "subject" && name != "body") continue;
-    kept += (kept.empty() ? "?" : "&") + field;
+// One address as a page of help would give it: nothing in it that a mail program could read as a
+// field or a further address.
+bool IsPlainAddress(std::string_view address) {
+  const size_t at = address.find('@');
+  if (at == 0 || at + 1 >= address.size() || address.find('@', at + 1) != address.npos)
+    return false;
+  return std::ranges::all_of(address, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           Strings::Contains("@._+-", std::string_view(&c, 1));
+  });
+}
+
+// Rebuilt from its addresses, subject and body alone, each read and then encoded afresh, so that no
+// other field reaches the mail program, hidden in an escape or behind another separator: some
+// programs attach a file that a field names.
+std::optional<std::string> RebuiltMail(std::string_view url) {
+  url.remove_prefix(kMail.size());
+  const size_t query = std::min(url.find('?'), url.size());
+  const std::string addresses = Strings::PercentDecode(url.substr(0, query));
+  const std::vector<std::string> each = Strings::Split(addresses, ",");
+  if (!addresses.empty() && !std::ranges::all_of(each, IsPlainAddress)) return std::nullopt;
+
+  std::string rebuilt = std::string(kMail) + addresses;
+  std::vector<std::string> taken;
+  for (const std::string& field :
+       Strings::Split(url.substr(std::min(query + 1, url.size())), "&")) {
+    const size_t equals = field.find('=');
+    if (equals == field.npos) continue;
+    const std::string name = Unicode::ToLower(Strings::PercentDecode(field.substr(0, equals)));
+    if ((name != "subject" && name != "body") || std::ranges::count(taken, name)) continue;
+    taken.push_back(name);
+    rebuilt += (taken.size() == 1 ? "?" : "&") + name + "=" +
+               Strings::PercentEncode(Strings::PercentDecode(field.substr(equals + 1)));
   }
-  return kept;
+  return rebuilt;
 }
 
 }  // namespace
@@ -32,9 +60,7 @@ std::string MessageFieldsOf(std::string_view query) {
 std::optional<std::string> DesktopDevice::SafeAddress(std::string_view url) {
   if (url.starts_with("https://") || url.starts_with("http://")) return std::string(url);
   if (!url.starts_with(kMail)) return std::nullopt;
-  const size_t query = url.find('?');
-  if (query == std::string_view::npos) return std::string(url);
-  return std::string(url.substr(0, query)) + MessageFieldsOf(url.substr(query + 1));
+  return RebuiltMail(url);
 }
 
 std::string DesktopDevice::Version() { return QUILLET_VERSION; }

@@ -14,8 +14,9 @@ class DesktopDevice : public Device {
   explicit DesktopDevice(bool opensAddresses) : opensAddresses_(opensAddresses) {}
 
   static std::string Version();
-  // What may be opened of an address from outside: http, https and mailto alone, and a mailto with
-  // no parameter but its subject and body, since some mail programs attach a named file.
+  // What may be opened of an address from outside: http, https and mailto alone. A mail keeps its
+  // plain addresses, its subject and its body, and nothing else, since some mail programs attach a
+  // file that a field names.
   static std::optional<std::string> SafeAddress(std::string_view url);
 
   std::string AppVersion() const override { return Version(); }

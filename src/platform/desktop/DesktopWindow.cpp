@@ -28,6 +28,7 @@ constexpr int kLeastSide = 240;
 constexpr float kShareOfDisplayHeight = 0.9f;
 // The host's own scene still has to notice a notification that falls due.
 constexpr int kMinimisedFrameMilliseconds = 1000;
+constexpr char kCannotStartTitle[] = "Quillet cannot start";
 
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + ": " + SDL_GetError());
@@ -81,6 +82,12 @@ void DesktopWindow::ConnectToDisplay() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display");
   SDL_StopTextInput();
+}
+
+void DesktopWindow::ShowWhyItCannotStart(const std::string& reason) {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCannotStartTitle, reason.c_str(), nullptr)) {
+    Log::Warning(std::string("Cannot show why the game cannot start: ") + SDL_GetError());
+  }
 }
 
 DesktopWindow::DesktopWindow(std::optional<Vec2> size)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/engine/Math.h"
 
@@ -17,6 +18,9 @@ class DesktopWindow {
  public:
   // Call this first. Throws, with one clear line, when there is no display to be seen on.
   static void ConnectToDisplay();
+  // Tells the player why the game cannot start, in a plain box of the desktop's, and waits for the
+  // box to be closed. A launch from the desktop shows no standard error.
+  static void ShowWhyItCannotStart(const std::string& reason);
 
   // Without a size it is upright, and as tall as the display comfortably allows.
   explicit DesktopWindow(std::optional<Vec2> size);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "platform/desktop/Descriptor.h"
+#include "platform/engine/Log.h"
 
 namespace quillet {
 namespace {
@@ -18,6 +19,25 @@ namespace {
 ssize_t Checked(ssize_t result, std::string_view verb, const std::string& path) {
   if (result >= 0) return result;
   throw FileError(fmt::format("Cannot {} '{}': {}", verb, path, std::strerror(errno)));
+}
+
+FileError NotPlain(std::string_view verb, const std::string& path) {
+  return FileError(fmt::format("Cannot {} '{}': it is not a plain file", verb, path));
+}
+
+// Made afresh, and never through what already has its name: a link there would have the bytes
+// written to its target, and a pipe would block the save until a reader came. What is there is
+// left over from a save that was cut short, or was put there; it goes.
+int CreateDraft(const std::string& draft, const std::string& path) {
+  constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  const int file = open(draft.c_str(), kFlags, S_IRUSR | S_IWUSR);
+  if (file >= 0 || errno != EEXIST) return file;
+  struct stat status {};
+  if (lstat(draft.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    Log::Warning(fmt::format("'{}' was not a plain file, and is removed", draft));
+  }
+  Checked(unlink(draft.c_str()), "remove the old draft of", path);
+  return open(draft.c_str(), kFlags, S_IRUSR | S_IWUSR);
 }
 
 }  // namespace
@@ -33,14 +53,14 @@ bool DiskFiles::Exists(const std::string& path) const { return access(path.c_str
 
 std::string DiskFiles::Read(const std::string& path) const {
   Begin(Step::kRead, path);
-  // Without waiting, since a pipe put in a save's place would block the opening for good.
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  // Without waiting, since a pipe put in a save's place would block the opening for good, and
+  // without following a link to a file that is not the game's.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+  if (file < 0 && errno == ELOOP) throw NotPlain("read", path);
   Checked(file, "open", path);
   struct stat status {};
   Checked(fstat(file, &status), "examine", path);
-  if (!S_ISREG(status.st_mode)) {
-    throw FileError(fmt::format("Cannot read '{}': it is not a plain file", path));
-  }
+  if (!S_ISREG(status.st_mode)) throw NotPlain("read", path);
   std::string bytes;
   std::array<char, 1 << 16> chunk;
   while (const ssize_t size = Checked(read(file, chunk.data(), chunk.size()), "read", path)) {
@@ -82,8 +102,7 @@ void DiskFiles::Begin(Step step, const std::string& path) const {
 void DiskFiles::WriteDraft(const std::string& path, const std::string& draft,
                            std::string_view bytes) {
   Begin(Step::kCreate, path);
-  const Descriptor file(
-      open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  const Descriptor file(CreateDraft(draft, path));
   Checked(file, "create", path);
   Begin(Step::kWrite, path);
   while (!bytes.empty()) {

@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
+
+#include <fmt/core.h>
 
 #include "platform/engine/DateTime.h"
 #include "platform/engine/Log.h"
@@ -13,21 +15,19 @@
 namespace quillet {
 namespace {
 constexpr size_t kMostBytes = 1'000'000;
+constexpr char kNotPlain[] = "it is not a plain file";
 
-// Readable by its owner alone, as the saves are.
-void MakeOwnersOnly(const std::string& path) {
-  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (file < 0) return;
-  fchmod(file, S_IRUSR | S_IWUSR);
-  close(file);
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
 }
 }  // namespace
 
-Journal::Journal(std::string folder) : path_(std::move(folder) + "/journal.jsonl") {
-  std::error_code absent;
-  const size_t size = std::filesystem::file_size(path_, absent);
-  size_ = absent ? 0 : size;
-}
+Journal::Journal(std::string folder) : path_(std::move(folder) + "/journal.jsonl") {}
 
 // When lines cannot be written the engine's log says so, once until one can again: a report through
 // the services would come straight back here.
@@ -37,25 +37,47 @@ void Journal::Record(std::string_view service, std::string_view call, Json args)
                                    {"call", call},
                                    {"args", std::move(args)}});
   const std::string line = entry.Dump() + '\n';
-  if (size_ + line.size() > kMostBytes) Rotate();
-  if (!file_.is_open()) {
-    MakeOwnersOnly(path_);
-    file_.open(path_, std::ios::app);
-  }
-  file_.clear();
-  file_ << line << std::flush;
-  const bool written = file_.good();
+  std::string failure = file_ ? "" : Open();
+  if (file_ && size_ + line.size() > kMostBytes) failure = Rotate();
+  if (file_ && !WriteAll(*file_, line)) failure = std::strerror(errno);
+  const bool written = failure.empty();
   if (written) size_ += line.size();
-  if (!written && !failing_) Log::Error("The journal " + path_ + " cannot be written");
-  if (!written) file_.close();  // to open it afresh next time
+  if (!written && !failing_)
+    Log::Error(fmt::format("The journal {} cannot be written: {}", path_, failure));
+  if (!written) file_.reset();  // to open it afresh next time
   failing_ = !written;
   onRecorded.Fire(entry);
 }
 
-void Journal::Rotate() {
-  file_.close();
+// Readable by its owner alone, as the saves are. It neither follows a link, which would add the
+// lines to another file, nor waits for a pipe's reader.
+std::string Journal::Open() {
+  file_.emplace(open(path_.c_str(),
+                     O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                     S_IRUSR | S_IWUSR));
+  struct stat status {};
+  std::string failure;
+  if (*file_ < 0 || fstat(*file_, &status) != 0) {
+    const int error = errno;
+    // A link refuses to open, and so does a pipe with no reader.
+    const bool plain = lstat(path_.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+    failure = plain ? std::strerror(error) : kNotPlain;
+  } else if (!S_ISREG(status.st_mode)) {
+    failure = kNotPlain;
+  }
+  if (!failure.empty()) {
+    file_.reset();
+    return failure;
+  }
+  fchmod(*file_, S_IRUSR | S_IWUSR);
+  size_ = status.st_size;
+  return {};
+}
+
+std::string Journal::Rotate() {
+  file_.reset();
   std::rename(path_.c_str(), (path_ + ".1").c_str());
-  size_ = 0;
+  return Open();
 }
 
 }  // namespace quillet

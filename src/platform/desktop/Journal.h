@@ -1,9 +1,10 @@
 #pragma once
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/desktop/Descriptor.h"
 #include "platform/engine/Json.h"
 #include "platform/engine/Signal.h"
 
@@ -21,10 +22,12 @@ class Journal {
   Signal<const Json&> onRecorded;
 
  private:
-  void Rotate();
+  // These answer why the journal cannot be written, or nothing.
+  std::string Open();
+  std::string Rotate();
 
   std::string path_;
-  std::ofstream file_;
+  std::optional<Descriptor> file_;
   size_t size_ = 0;
   bool failing_ = false;
 };

@@ -17,6 +17,12 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 bool Contains(std::string_view text, std::string_view piece);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);  // ASCII only
 
+// Every byte but letters, digits and "-._~" as %XX, so that the text holds no separator of an
+// address.
+std::string PercentEncode(std::string_view text);
+// Reads each %XX; a '%' without two hexadecimal digits stays as it is.
+std::string PercentDecode(std::string_view text);
+
 // The whole text, less surrounding blanks, must be a finite number that fits.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);

@@ -14,6 +14,9 @@ struct HttpRequest {
   double timeoutSeconds = 30;
   // Only the player's own settings may name a local file; any other address is http or https.
   bool mayReadFile = false;
+  // The address holds a secret, such as a key. It then goes by https, or to this machine alone, and
+  // names no user: the host that the secret reaches is the one that the address names.
+  bool carriesSecret = false;
 };
 
 struct HttpResponse {

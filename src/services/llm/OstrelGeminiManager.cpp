@@ -38,28 +38,6 @@ Json ThinkingConfig(const GeminiCallParameters& parameters) {
   return Json::Object({{"thinkingBudget", thinking.budget}});
 }
 
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const unsigned char c : text) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '.' || c == '_' || c == '~';
-    escaped += plain ? std::string(1, c) : fmt::format("%{:02X}", c);
-  }
-  return escaped;
-}
-
-// The key travels in the address, so it goes in the clear to no other machine.
-bool CarriesTheKeySafely(std::string_view url) {
-  if (url.starts_with("https://")) return true;
-  for (const std::string_view host : {"127.0.0.1", "localhost", "[::1]"}) {
-    const std::string start = fmt::format("http://{}", host);
-    if (!url.starts_with(start)) continue;
-    const std::string_view rest = url.substr(start.size());
-    if (rest.empty() || rest.front() == ':' || rest.front() == '/') return true;
-  }
-  return false;
-}
-
 std::string ErrorOf(const HttpResponse& response) {
   if (response.Succeeded() || !response.error.empty()) return response.error;
   return fmt::format("HTTP status {}", response.status);
@@ -86,7 +64,8 @@ void OstrelGeminiManager::CallPromptInternal(GeminiCallParameters parameters,
                       .method = "POST",
                       .headers = {{"Content-Type", "application/json"}},
                       .body = BuildRequestBody(parameters),
-                      .timeoutSeconds = static_cast<double>(parameters.TimeoutSeconds)};
+                      .timeoutSeconds = static_cast<double>(parameters.TimeoutSeconds),
+                      .carriesSecret = true};  // the key is in the address
   // The prompt may hold what the player wrote, so only its size is logged.
   Trace::LogWarning(fmt::format("[GEMINI] Body is {} bytes", request.body.size()));
   Service<Http>().Send(std::move(request), [parameters, callback, sent = DateTime::UtcNow()](
@@ -104,12 +83,10 @@ std::string OstrelGeminiManager::BuildUrl(const GeminiCallParameters& parameters
   std::string url = parameters.EndpointUrl.substr(0, parameters.EndpointUrl.find('#'));
   if (!url.starts_with("https://") && !url.starts_with("http://"))
     throw std::invalid_argument("The endpoint is no web address");
-  if (!CarriesTheKeySafely(url))
-    throw std::invalid_argument("The endpoint is not https, and would carry the key in the clear");
   for (const auto& [name, value] : parameters.QueryParameters) {
     if (name.empty()) continue;
     if (!url.ends_with('?')) url += Strings::Contains(url, "?") ? '&' : '?';
-    url += Escaped(name) + "=" + Escaped(value);
+    url += Strings::PercentEncode(name) + "=" + Strings::PercentEncode(value);
   }
   return url;
 }

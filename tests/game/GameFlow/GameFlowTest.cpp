@@ -1,6 +1,8 @@
 #include "foundation/events/GameFlowEvents.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Strings.h"
 #include "support/FlowTest.h"
+#include "support/Paths.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace quillet {
@@ -187,6 +189,20 @@ TEST_F(GameFlowTest, ReplayLevelsFollowTheLastOneInARemoteOrder) {
   FindAllWords();
   EXPECT_EQ(ReachLevel(), GameFlow::kReplayLevel);
   EXPECT_THAT(PlayedLevels(), ElementsAre(1, 2, 3, 0));
+}
+
+// Its words are in lower case: the wheel would show letters that no word in the grid takes.
+TEST_F(GameFlowTest, ANewPlayerWhoseFirstRowCannotBeWonPlaysAGoodLevelInstead) {
+  std::vector<std::string> rows =
+      Strings::Split(Paths::ReadSource("assets/levels/en/levels.tsv"), "\n");
+  rows.at(0) = "1\tcat,act";
+  resourceFolder.Write("levels/en/levels.tsv", Strings::Join(rows, "\n"));
+  Start();
+  ASSERT_EQ(ReachLevel(), 1);
+  EXPECT_THAT(Session().Parameters().WordsToFind(), testing::Not(testing::Contains("cat")));
+  TraceAllWords();
+  EXPECT_TRUE(TapThrough([] { return Session().Parameters().ID == 2 && Driver::Playable(); }));
+  EXPECT_THAT(PlayedLevels(), ElementsAre(1));
 }
 
 TEST_F(GameFlowTest, WithoutAnyPuzzleThePlayerLandsInTheMenu) {

@@ -33,6 +33,28 @@ TEST_F(LevelDataTest, ABadRowIsReportedAndCostsThatRowAlone) {
                           "La Tabla: EN de parametros no tiene el id 4"));
 }
 
+// As a file given through the resources could have them: none of these levels could be won.
+TEST_F(LevelDataTest, ARowThatCouldNotBeWonIsRefusedWithItsReason) {
+  const std::pair<std::string, const char*> rows[] = {
+      {std::string(1000, 'A') + ",AAA", "a word of 1000 letters"},
+      {"CAT,ACT,CAT", "\"CAT\" stands twice"},
+      {"CAT,C4T", "\"C4T\" holds \"4\""},
+      {"CAT,A CT", "\"A CT\" holds \" \""},
+      {"CAT,act", "\"act\" holds \"a\""},
+  };
+  std::string file = "1\tTHREE,THERE,ETHER\n";
+  int id = 1;
+  for (const auto& [words, reason] : rows) file += fmt::format("{}\t{}\n", ++id, words);
+  resourceFolder.Write("levels/en/levels.tsv", file);
+  EXPECT_TRUE(DBReader::GetPuzzleParameters(1));
+  const std::vector<std::string> errors = ReportedErrors();
+  ASSERT_EQ(errors.size(), std::size(rows));
+  for (size_t row = 0; row < std::size(rows); ++row) {
+    EXPECT_THAT(errors[row], AllOf(HasSubstr(fmt::format("levels.tsv:{}: malformed row", row + 2)),
+                                   HasSubstr(rows[row].second)));
+  }
+}
+
 TEST_F(LevelDataTest, ABonusWordIsLongEnoughAndSpelledExactly) {
   Localization::ChangeLanguage(Language::Spanish);
   resourceFolder.Write("levels/es/words.tsv", "AÑO\nAÑOS\nRÍOS\n");

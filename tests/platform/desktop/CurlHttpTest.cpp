@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "platform/engine/Strings.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -48,6 +49,28 @@ TEST_F(CurlHttpTest, FailsWithoutAnAddressOnSilenceAndOnTooMuch) {
               testing::HasSubstr("Timeout"));
   server.Answer(200, std::string(CurlHttp::kMostBytes + 1, 'x'));
   EXPECT_EQ(Fetch({server.Url()}).error, "The answer is too large");
+}
+
+// The host is the one that libcurl reads, which is the one it reaches.
+TEST_F(CurlHttpTest, ASecretGoesInTheClearOnlyToThisMachineAndToNoUser) {
+  server.Answer(200, "");
+  const std::string port = Strings::Replace(server.Url(""), "http://127.0.0.1", "");
+  const std::pair<std::string, const char*> cases[] = {
+      {"http://127.0.0.1" + port, ""},
+      {"HTTP://LocalHost" + port + "/a?key=1", ""},
+      {"http://[::1]" + port, "Couldn't connect"},  // where the server does not listen
+      {"http://127.0.0.1:@127.0.0.1" + port, "names a user"},
+      {"http://u@127.0.0.1" + port, "names a user"},
+      {"http://127.0.0.2" + port, "not https"},
+      {"http://localhost.test" + port, "not https"},
+      {"127.0.0.1" + port, "cannot be read"},
+  };
+  for (const auto& [url, error] : cases) {
+    const HttpResponse answer = Fetch({.url = url, .carriesSecret = true});
+    const bool expected = *error ? Strings::Contains(answer.error, error) : answer.error.empty();
+    EXPECT_TRUE(expected) << url << ": " << answer.error;
+  }
+  EXPECT_EQ(server.Requests().size(), 2u);
 }
 
 // As in the trial of the real window, whose server goes while the game still holds a connection.

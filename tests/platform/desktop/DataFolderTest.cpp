@@ -1,11 +1,14 @@
 #include <sys/stat.h>
+#include <sys/time.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/DiskFiles.h"
 #include "platform/desktop/Journal.h"
+#include "platform/engine/Strings.h"
 #include "support/EngineTest.h"
 
 namespace quillet {
@@ -72,7 +75,7 @@ TEST_F(DataFolderTest, TheJournalRotatesAcrossRuns) {
 TEST_F(DataFolderTest, AJournalThatCannotBeWrittenSaysSoOnceAndGoesOnWhenItCan) {
   const auto failures = [this] {
     return std::ranges::count_if(Logged(Log::Level::kError), [](const std::string& text) {
-      return text.ends_with("journal.jsonl cannot be written");
+      return Strings::Contains(text, "journal.jsonl cannot be written");
     });
   };
   const std::filesystem::path path = dataFolder / "journal.jsonl";
@@ -86,6 +89,64 @@ TEST_F(DataFolderTest, AJournalThatCannotBeWrittenSaysSoOnceAndGoesOnWhenItCan) 
   journal.Record("analytics", "event");
   EXPECT_THAT(dataFolder.Read("journal.jsonl"), testing::HasSubstr(R"("service":"analytics")"));
   EXPECT_EQ(failures(), 1);
+}
+
+// Should an opening wait for a pipe's reader, signals end the wait, and the test fails rather than
+// hangs. They come long after the test would have ended.
+class WaitBreaker {
+ public:
+  WaitBreaker() {
+    struct sigaction action {};
+    action.sa_handler = [](int) {};
+    sigaction(SIGALRM, &action, &old_);
+    const itimerval often{.it_interval = {1, 0}, .it_value = {20, 0}};
+    setitimer(ITIMER_REAL, &often, nullptr);
+  }
+  WaitBreaker(const WaitBreaker&) = delete;
+  ~WaitBreaker() {
+    const itimerval never{};
+    setitimer(ITIMER_REAL, &never, nullptr);
+    sigaction(SIGALRM, &old_, nullptr);
+  }
+
+ private:
+  struct sigaction old_ {};
+};
+
+// Another local user, or a careless one, may have put these where the game writes.
+TEST_F(DataFolderTest, APipeOrALinkInPlaceOfAFileIsNeitherWaitedForNorFollowed) {
+  const WaitBreaker breaker;
+  const std::string elsewhere = dataFolder.Write("elsewhere", "not the game's");
+  const auto plant = [&](const std::string& name, bool pipe) {
+    const std::string path = dataFolder / name;
+    ASSERT_EQ(
+        pipe ? mkfifo(path.c_str(), S_IRUSR | S_IWUSR) : symlink(elsewhere.c_str(), path.c_str()),
+        0);
+  };
+  DiskFiles files(dataFolder.Path(), /*flush=*/false);
+  for (const bool pipe : {true, false}) {
+    plant("save.new", pipe);
+    files.Write(dataFolder / "save", "saved");
+    EXPECT_EQ(files.Read(dataFolder / "save"), "saved");
+    std::filesystem::remove(dataFolder / "save");
+    plant("save", pipe);
+    EXPECT_THROW(files.Read(dataFolder / "save"), FileError);
+    std::filesystem::remove(dataFolder / "save");
+
+    plant("journal.jsonl", pipe);
+    Journal journal(dataFolder.Path());
+    journal.Record("analytics", "event");
+    journal.Record("analytics", "event");
+    std::filesystem::remove(dataFolder / "journal.jsonl");
+  }
+  EXPECT_EQ(dataFolder.Read("elsewhere"), "not the game's");
+  const auto lines = [this](Log::Level level, std::string_view saying) {
+    return std::ranges::count_if(
+        Logged(level), [&](const std::string& text) { return Strings::Contains(text, saying); });
+  };
+  EXPECT_EQ(lines(Log::Level::kError, "journal.jsonl cannot be written: it is not a plain file"),
+            2);
+  EXPECT_EQ(lines(Log::Level::kWarning, "save.new' was not a plain file"), 2);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/engine/Strings.h"
 #include "services/llm/GeminiUtils.h"
 #include "services/llm/OstrelGeminiManager.h"
 #include "support/GameTest.h"
@@ -65,6 +66,19 @@ TEST_F(GeminiTest, FailuresAreResultsThatNeverHoldTheKey) {
   EXPECT_THAT(Json::Array(journal).Dump(),
               testing::AllOf(HasSubstr("[GEMINI] Body is"), Not(HasSubstr("SECRET")),
                              Not(HasSubstr("Hello"))));
+}
+
+// What comes before '@' names a user, and the host is what follows it: here the server, which a
+// plain request would reach with the key.
+TEST_F(GeminiTest, TheKeyGoesInTheClearOnlyToThisMachine) {
+  const std::string server = Strings::Replace(this->server.Url("/v1"), "http://", "");
+  for (const std::string& endpoint :
+       {"http://127.0.0.1:@" + server, "http://localhost:x@" + server, "http://[::1]:@" + server}) {
+    const GeminiCallResults results = Call(GeminiCallParameters("Hi").withEndpointURL(endpoint));
+    EXPECT_THAT(results.Error, testing::AllOf(HasSubstr("user"), Not(HasSubstr("SECRET"))))
+        << endpoint;
+  }
+  EXPECT_THAT(this->server.Requests(), testing::IsEmpty());
 }
 
 TEST_F(GeminiTest, ThinkingIsAskedForInTheModelsOwnTerms) {
