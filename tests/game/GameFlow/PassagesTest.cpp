@@ -629,34 +629,35 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
 
 using HomeTest = FlowTest;
 
-// Home and Play change the scene under a picture of the screen as the player last saw it, which
-// lifts off the scene that has come: the one screen fades into the other. Faded through the
-// landscape, the two left a moment of nearly bare landscape between them.
-TEST_F(HomeTest, TheMenuAndTheLevelFadeIntoEachOther) {
+// Home and Play hand the screen from the one scene to the other in one frame: the overlay that
+// covers the change draws nothing over either. Faded into each other, the two mixed the logo's
+// tiles with the grid's letters; faded through the landscape, they left a moment of bare landscape
+// between them.
+TEST_F(HomeTest, TheMenuAndTheLevelGiveWayToEachOtherCleanly) {
   StartAtLevel(5);
-  const Node* still = FindComponent<LoadingScreenManager>()->SceneThings->Find("Still");
+  const Node* overlay = FindComponent<LoadingScreenManager>()->SceneThings;
+  const auto overlaySeen = [overlay] {
+    float seen = 0;
+    for (const Ref<Graphic>& graphic : overlay->GetAllInChildren<Graphic>()) {
+      if (!graphic->node().Get<HitArea>()) seen = std::max(seen, Opacity(&graphic->node()));
+    }
+    return seen;
+  };
   for (const char* way : {"Home", "Play"}) {
     SCOPED_TRACE(way);
     Tap(way);
     const std::string from = GameFlow::CurrentScene();
-    float leastSeen = 1;  // of the screen that goes, or of the one that comes
-    Bitmap before = Service<Renderer>().Capture(Stage::Picture());
-    float largestStep = 0;  // of the picture, in one frame
+    int framesMixed = 0;
     for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
          ++frame) {
       ASSERT_LT(frame, 60 * 10);
       Frames();
-      const float stillSeen = Opacity(still);
       const Ref<FadeCanvas> scene = FadeCanvas::i();
       const float sceneSeen = scene ? Exposure(&scene->myCG->node()) : 0;
-      leastSeen = std::min(leastSeen, stillSeen + (1 - stillSeen) * sceneSeen);
-      Bitmap now = Service<Renderer>().Capture(Stage::Picture());
-      largestStep = std::max(largestStep, MeanDifference(before, now));
-      before = std::move(now);
+      framesMixed += sceneSeen < 0.999f || overlaySeen() > 0;
     }
-    EXPECT_GT(leastSeen, 0.99f);
-    EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
-    EXPECT_GT(Exposure(&FadeCanvas::i()->myCG->node()), 0.999f);
+    EXPECT_EQ(framesMixed, 0);
+    EXPECT_NE(GameFlow::CurrentScene(), from);
   }
 }
 
