@@ -4,6 +4,7 @@
 #include "screens/common/Background.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet {
 namespace {
@@ -17,19 +18,24 @@ constexpr float kNoticeAfterSeconds = 1;
 //
 // The old scene goes on under the clear overlay while the new one loads, and gives way to it in one
 // frame: faded into each other, the two screens mixed their letters and buttons; faded through the
-// landscape, they left a moment of bare landscape between them.
+// landscape, they left a moment of bare landscape between them. After the splash the overlay shows
+// the splash's last picture, which then lifts off the level, or else the landscape that the splash
+// faded to.
 class PatientNotice : public Component {
  public:
   Ref<Node> notice;
   Ref<CanvasGroup> overlay;
   Ref<CanvasGroup> veil;
+  Ref<ScreenStill> splash;
 
   void OnEnabled() override {
     waited_ = 0;
     notice->SetActive(false);
-    // The splash has faded to the landscape already: the overlay shows it until the level is up.
     const GameFlow* flow = GameFlow::i();
-    veil->SetAlpha(flow && flow->IsSplashScene() ? 1 : 0);
+    const bool afterSplash = flow && flow->IsSplashScene();
+    veil->SetAlpha(0);
+    splash->node().SetActive(afterSplash && SplashPictureHeld() && splash->Take());
+    if (afterSplash && !splash->node().ActiveSelf()) veil->SetAlpha(1);
   }
   void Update() override {
     waited_ += Time::RealDelta();
@@ -43,8 +49,8 @@ class PatientNotice : public Component {
 
 }  // namespace
 
-// After the splash the overlay shows the same landscape as the scenes on either side of it, and
-// elsewhere nothing but its notice, so nothing flashes.
+// After the splash the overlay shows what the splash left on the screen, and elsewhere nothing but
+// its notice, so nothing flashes.
 void BuildLoadingScene(Node& scene) {
   auto& loading = scene.AddChild("LoadingScreen").Add<LoadingScreenManager>();
   loading.delay = 0.1f;
@@ -52,6 +58,8 @@ void BuildLoadingScene(Node& scene) {
   Node& overlay = kit::ScreenCanvas(loading.node(), "Overlay", Layer::kLoading);
   overlay.Add<HitArea>();
   Node& landscape = BuildBackgroundMirror(overlay);
+  Node& still = overlay.AddChild("Still").Stretch().SetActive(false);
+  still.Add<Image>();
   loading.SceneThings = overlay;
   loading.myCG = kit::Fader(overlay);
 
@@ -65,6 +73,7 @@ void BuildLoadingScene(Node& scene) {
   patience.notice = notice;
   patience.overlay = overlay.Get<CanvasGroup>();
   patience.veil = landscape.Add<CanvasGroup>();
+  patience.splash = still.Add<ScreenStill>();
 }
 
 }  // namespace quillet

@@ -28,6 +28,7 @@
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ScreenStill.h"
 
 // What a player sees between two screens, frame by frame on the driver's clock: from level to
 // level, through the popups of a rank-up, a chest and the daily gift, between the menu and the
@@ -661,25 +662,53 @@ TEST_F(HomeTest, TheMenuAndTheLevelGiveWayToEachOtherCleanly) {
   }
 }
 
-using NewPlayerTest = FlowTest;
-
-// A new player's first level comes in as the splash ends. It waited for the loading screen to
-// lift, and only then began its own fade, over a second of bare landscape.
-TEST_F(NewPlayerTest, TheFirstLevelFollowsTheSplashClosely) {
-  Start();
-  const auto splashSeen = [] {
-    const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
-    return video ? Opacity(&video->rawImage->node()) : 0;
-  };
-  ASSERT_TRUE(WaitUntil([&] { return splashSeen() > 0.5f; }));
-  int framesBare = 0;
-  for (int frame = 0; !(Board() && Exposure(Board()) > 0.999f); ++frame) {
-    ASSERT_LT(frame, 60 * 20) << "the first level never came";
-    Frames();
-    framesBare += splashSeen() < 0.5f && Exposure(Board()) < 0.5f;
+// The splash as the player sees it: its film, or the film's last picture, which stays until the
+// level takes the screen, and which the loading screen then shows in turn.
+float SplashSeen() {
+  const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
+  float seen = video ? Opacity(&video->rawImage->node()) : 0;
+  for (const Ref<ScreenStill>& still : FindComponents<ScreenStill>(Search::kAll)) {
+    const std::string& holder = still->node().Parent()->Name();
+    if (holder == "SplashHold" || holder == "Overlay")
+      seen = std::max(seen, Opacity(&still->node()));
   }
-  EXPECT_LE(framesBare, 45);
-  EXPECT_TRUE(WaitForPopUp("Level1Choice"));
+  return seen;
+}
+
+float BoardSeenPastTheSplash() {
+  float covered = 0;
+  const Ref<LoadingScreenManager> loading = FindComponent<LoadingScreenManager>();
+  if (loading) covered = Opacity(loading->SceneThings->Find("Still"));
+  return Exposure(Board()) * (1 - covered);
+}
+
+using StartTest = FlowTest;
+
+// From the splash to the first level, new player or returning, every frame shows the splash's
+// picture or the board. Faded to the landscape, the splash left it bare for half a second while
+// the level loaded; the first level had waited for the loading screen to lift, and only then began
+// its own fade, over a second of bare landscape.
+TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
+  for (const bool returning : {false, true}) {
+    SCOPED_TRACE(returning ? "a returning player" : "a new player");
+    if (returning) {
+      StartFrom(8);
+    } else {
+      Start();
+    }
+    ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
+    int framesBare = 0;
+    for (int frame = 0; BoardSeenPastTheSplash() < 0.999f; ++frame) {
+      ASSERT_LT(frame, 60 * 20) << "the level never came";
+      Frames();
+      framesBare += std::max(SplashSeen(), BoardSeenPastTheSplash()) < 0.5f;
+    }
+    EXPECT_EQ(framesBare, 0);
+    if (!returning) {
+      EXPECT_TRUE(WaitForPopUp("Level1Choice"));
+    }
+    Quit();
+  }
 }
 
 using LaunchTest = FlowTest;
@@ -688,17 +717,13 @@ using LaunchTest = FlowTest;
 // first level, it faded in over the bare landscape after the splash, and then through the board.
 TEST_F(LaunchTest, AReturningPlayersLandscapeStandsAsTheSplashLifts) {
   StartFrom(8, [](Profile& profile) { profile.Cheat_SetRankAndExp(0, 3); });
-  const auto splashSeen = [] {
-    const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
-    return video ? Opacity(&video->rawImage->node()) : 0;
-  };
-  ASSERT_TRUE(WaitUntil([&] { return splashSeen() > 0.5f; }));
+  ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
   const Sprite* first = nullptr;  // the landscape seen as the splash lifts
   int framesChanging = 0;
-  for (int frame = 0; !(Board() && Exposure(Board()) > 0.999f); ++frame) {
+  for (int frame = 0; BoardSeenPastTheSplash() < 0.999f; ++frame) {
     ASSERT_LT(frame, 60 * 20) << "the level never came";
     Frames();
-    if (splashSeen() > 0.999f) continue;
+    if (SplashSeen() > 0.999f) continue;
     if (!first) first = *BackgroundCanvas::CurrentBackground;
     framesChanging += *BackgroundCanvas::InTransition;
   }
