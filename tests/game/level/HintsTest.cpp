@@ -9,6 +9,7 @@
 #include "game/level/board/UIGridPanelController.h"
 #include "game/level/hidden/HiddenWordsPopUp.h"
 #include "game/level/hidden/NewHiddenInGameButtonController.h"
+#include "game/level/hints/HintKinds.h"
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
@@ -98,6 +99,21 @@ TEST_F(HintsTest, TheBullseyeChargesOnlyForAPick) {
     EXPECT_EQ(cells[pick]->myText->GetText(), cells[pick]->MyData.Value());
     EXPECT_EQ(Balance(), pick == 0 ? 100 : 0);
   }
+}
+
+// The back key leaves the pick, as it closes a popup, and only then offers to leave the game.
+TEST_F(HintsTest, TheBackKeyLeavesTheBullseyesPickBeforeTheGame) {
+  PlayWith(kFullestLevel, {{"Bullseye", 1}});
+  Use("Bullseye");
+  ASSERT_TRUE(*HintBehaviour_BullseyeHint::StatusActive);
+  driver->Back();
+  Wait(0.5);
+  EXPECT_FALSE(*HintBehaviour_BullseyeHint::StatusActive);
+  EXPECT_THAT(Calls("device", "toast"), IsEmpty()) << "no word of leaving the game yet";
+  driver->Back();
+  Wait(0.5);
+  EXPECT_EQ(Calls("device", "toast").size(), 1);
+  EXPECT_EQ(Balance("Bullseye"), 1);
 }
 
 TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsWordUntilAWordIsFoundOrAPopUpOpens) {
