@@ -4,6 +4,7 @@
 #include "driver/GameProbe.h"
 #include "foundation/RemoteConfig/GamePlay_RCSettings.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "game/level/bees/BeeParticle.h"
 #include "game/level/bees/BeesParticleManager.h"
 #include "game/level/board/UIDescriptionPanel.h"
 #include "game/level/board/UIGridPanelController.h"
@@ -190,6 +191,25 @@ TEST_F(HintsTest, TheWandsBubbleFollowsItsCellWhenTheWindowTurns) {
   const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
   const Node& cell = panel.gridController->GetWordUILetters(panel.LastWordID())->front()->node();
   EXPECT_LT(Distance(PixelOf(*panel.tooltipTargetRT), PixelOf(cell)), 1);
+}
+
+// A bee whose word the player finds on its way leaves at once: it went on, and rested on a letter
+// that had just been found.
+TEST_F(HintsTest, ABeeLeavesAWordThatThePlayerFindsFirst) {
+  PlayWith(kFullestLevel, {{"Bees", 4}});
+  const auto landings = std::make_shared<std::vector<IntVector>>();
+  GEvent_Game_UpdateLetter::RegisterListener([landings](const GEvent_Game_UpdateLetter& update) {
+    if (update.Description.ends_with("(from bees)")) landings->push_back(update.IDs);
+  });
+  Wait(1.6);  // the bees are over the board
+  const auto& words = Session().Words();
+  for (size_t i = 0; i + 1 < words.size(); ++i) driver->Trace(words[i].FullWord());
+  landings->clear();
+  Wait(2);
+  for (const IntVector& id : *landings) {
+    EXPECT_FALSE(Session().WordWithID(id.X)->IsCompleted()) << "a bee landed on word " << id.X;
+  }
+  EXPECT_THAT(FindComponents<BeeParticle>(), IsEmpty());
 }
 
 TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {
