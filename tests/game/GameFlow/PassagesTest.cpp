@@ -146,7 +146,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     // A new landscape coming in while the board is half seen, itself or through a picture of the
     // landscape that a popup draws over it.
     int framesLandscapeThroughBoard = 0;
-    bool boardBeforeLandscape = false;  // the new board was whole while a landscape came in
+    int framesLandscapeBehindBoard = 0;  // the old landscape beside the new one, behind the board
     int framesBare = 0;  // with neither a board nor a popup half seen: the landscape alone
     bool loadingShown = false;
     float bannerLeap = 0;  // the most that the banner became more opaque in one frame
@@ -177,7 +177,8 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeThroughBoard +=
           *BackgroundCanvas::InTransition && Fading(Exposure(board));
-      watched.boardBeforeLandscape |= *BackgroundCanvas::InTransition && Opacity(board) >= 1;
+      watched.framesLandscapeBehindBoard +=
+          *BackgroundCanvas::InTransition && Exposure(board) > 0.01f;
       watched.framesBare += BoardOrPopUpSeen(board) < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
       watched.SeeBanner();
@@ -229,11 +230,9 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(watched.framesBare, 0);
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
-  } else {
-    // The new board stands whole under the popups while the new landscape comes in behind it, so
-    // that a popup that goes never waits for the landscape over nothing but its dimmer.
-    EXPECT_TRUE(watched.boardBeforeLandscape);
   }
+  // A new rank's landscape comes in behind the rank's card, before the next board shows.
+  EXPECT_EQ(watched.framesLandscapeBehindBoard, 0);
 }
 
 class PopUpChainTest : public FlowTest, public testing::WithParamInterface<bool> {};
