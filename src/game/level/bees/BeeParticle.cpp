@@ -2,6 +2,7 @@
 
 #include "game/level/board/UILetter.h"
 #include "platform/engine/Time.h"
+#include "ui/SoundFrameWork/SoundSystem.h"
 
 namespace quillet {
 namespace {
@@ -46,7 +47,9 @@ Routine BeeParticle::Travel(Flight flight) {
   node().SetActive(false);
 }
 
+// It is heard as it leaves, as it was as it set off, where it would have been heard landing.
 Routine BeeParticle::FlyOff(float scale) {
+  SoundSystem::Play("bee_fly");
   co_await Tween(kFlyOffSeconds, [this, scale](float t) { node().SetScale(scale * (1 - t)); });
   node().SetActive(false);
 }
