@@ -1,5 +1,6 @@
 #include "DovrinLocalization/Localization.h"
 #include "menus/links/Linker.h"
+#include "menus/settings/SettingsPanelController.h"
 #include "menus/share/Share.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Service.h"
@@ -7,6 +8,7 @@
 #include "platform/media/AudioSource.h"
 #include "platform/services/Files.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/Stage.h"
 #include "support/FlowTest.h"
@@ -83,6 +85,34 @@ TEST_F(SettingsTest, AnotherLanguageRestartsTheLevelAndSurvivesAKill) {
   driver->Resize({1280, 720});
   Wait(0.5);
   Shot("settings-de-wide");
+}
+
+// The card speaks the language picked on it, and stays, undimmed and dimming, over the old board
+// until the level in that language stands behind it: the player never sees the old board bare, nor
+// the landscape alone.
+TEST_F(SettingsTest, AnotherLanguageShowsOnTheCardWhichClosesOntoTheNewLevel) {
+  StartAtLevel(3);
+  Open();
+  Tap("Spanish");
+  Frames(1);
+  const auto shows = [](const std::string& text) { return std::ranges::count(Texts(), text) > 0; };
+  EXPECT_TRUE(shows(Localization::Translate("<SETTINGS>", Language::Spanish, {})));
+  EXPECT_FALSE(shows(Localization::Translate("<SETTINGS>", Language::English, {})));
+
+  const Ref<GameController> oldLevel = GameController::i();
+  const Ref card = FindComponent<SettingsPanelController>()->node().Get<CanvasGroup>();
+  driver->Back();
+  for (int frame = 0; !Driver::Playable(); ++frame) {
+    ASSERT_LT(frame, 10 * Driver::kFramesPerSecond);
+    const bool cardShown = IsOpen("SettingsPopUp");
+    if (oldLevel) {
+      ASSERT_EQ(card->Alpha(), 1) << "the old board undimmed, at frame " << frame;
+    }
+    ASSERT_TRUE(cardShown || GameController::NextSceneIsUp()) << "a bare frame, at " << frame;
+    Frames(1);
+  }
+  EXPECT_EQ(Localization::SelectedLanguage(), Language::Spanish);
+  EXPECT_TRUE(shows(Localization::Translate("<LEVEL>", Language::Spanish, {}) + " 3"));
 }
 
 TEST_F(SettingsTest, GoingBackToTheSameLanguageKeepsTheLevel) {

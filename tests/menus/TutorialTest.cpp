@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "foundation/events/DataEvents.h"
 #include "menus/share/Share.h"
 #include "menus/tutorials/Tutorial.h"
 #include "menus/tutorials/TutorialComponent_Arrow.h"
@@ -171,14 +172,35 @@ TEST_F(LevelTutorialTest, TheHandTeachesOneWordAtATimeAndResumes) {
   EXPECT_EQ(Shown(), words[1].FullWord());
 }
 
-TEST_F(LevelTutorialTest, TheHandLeavesHoweverFastTheWordsCome) {
+// Only the word that the hand shows counts, and the next one only once it shows: found while the
+// hand took its breath, it skipped a lesson.
+TEST_F(LevelTutorialTest, TheNextWordCountsOnlyOnceTheHandShowsIt) {
+  StartUntaught(1);
+  const auto session = Flow().CurrentSession;
+  const std::vector<WordData> words = session->Words();
+  ASSERT_GE(words.size(), 2u);
+  const auto found = std::make_shared<int>(0);
+  GEvent_Data_WordIsCorrect::RegisterListener([found] { ++*found; });
+  driver->Trace(words[0].FullWord());
+  ASSERT_TRUE(session->Words()[0].IsCompleted());
+  driver->Trace(words[1].FullWord());
+  EXPECT_FALSE(session->Words()[1].IsCompleted()) << "before the hand showed it";
+  driver->Trace(words[0].FullWord());
+  EXPECT_EQ(*found, 1) << "the word just found, found again";
+  ASSERT_TRUE(WaitUntil([&] { return Shown() == words[1].FullWord(); }));
+  driver->Trace(words[1].FullWord());
+  EXPECT_TRUE(session->Words()[1].IsCompleted());
+  EXPECT_EQ(*found, 2);
+}
+
+TEST_F(LevelTutorialTest, TheHandLeavesHoweverSoonTheLastWordComes) {
   StartUntaught(1);
   const auto session = Flow().CurrentSession;
   for (const WordData& word : session->Words()) {
+    ASSERT_TRUE(WaitUntil([&] { return Shown() == word.FullWord(); }));
+    // The last word arrives while the label is being replayed.
     driver->Trace(word.FullWord());
     ASSERT_TRUE(word.IsCompleted());
-    // The last word arrives while the label is being replayed.
-    if (session->WordsRemaining() == 1) Wait(0.5);
   }
   Wait(1);
   EXPECT_FALSE(Tutorial::IsAnyTutorialActive());

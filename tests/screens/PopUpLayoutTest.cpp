@@ -23,6 +23,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Stage.h"
 #include "platform/ui/Text.h"
+#include "services/consent/Cookies.h"
 #include "support/FlowTest.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -667,6 +668,28 @@ TEST_P(PopUpLayoutTest, TheOpenChestHasItsWayOnUnderItAndEveryRewardOnOneCard) {
 }
 
 // What a new player reads first: the privacy question, the welcome and the first tutorial.
+// The cookie notice stands at the foot of a tall menu and at the top of a wide one. It hides none
+// of the menu's words, the gift's countdown among them, but for the version line at the very foot.
+TEST_P(PopUpLayoutTest, TheCookieNoticeHidesNothingOfTheMenu) {
+  SetRemote("CMP", Json::Object());
+  options.settings.country = "IT";
+  PlayAt(40);
+  Tap("Home");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("CloseCookies"); }));
+  Wait(1);
+  const Node& notice = *FindComponent<Cookies>()->CookiesGO;
+  const Rect rect = Rect::Between(FlipY(Stage::ScreenRect(notice).At(kTopLeft)),
+                                  FlipY(Stage::ScreenRect(notice).At(kBottomRight)));
+  std::vector<std::string> menuTexts;
+  for (const UiItem& item : UiItem::ListAll()) {
+    if (!Within(item.path, "Menu") || item.path.find("/Cookies/") != std::string::npos) continue;
+    if (item.text.starts_with("v ")) continue;
+    menuTexts.push_back(item.text);
+    EXPECT_FALSE(Overlap(item.rect, rect)) << Describe(item);
+  }
+  EXPECT_THAT(menuTexts, Contains(testing::HasSubstr(":"))) << "the gift's countdown shows";
+}
+
 TEST_P(PopUpLayoutTest, TheFirstQuestionsAndTheFirstTutorialReadInWholeLines) {
   options.size = GetParam().size;
   options.settings.country = "ES";

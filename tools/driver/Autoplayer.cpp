@@ -22,6 +22,8 @@ constexpr const char* kWaysOn[] = {"Continue", "Claim", "Collect", "Spin", "Open
                                    "No",       "Ok",    "GotIt",   "Close"};
 constexpr int kFramesBetweenTaps = Driver::kFramesPerSecond / 4;
 constexpr int kPatienceFrames = 60 * Driver::kFramesPerSecond;
+constexpr int kTracesOfAWord = 20;
+constexpr int kFramesBeforeTracingAgain = Driver::kFramesPerSecond / 4;
 
 // Every tutorial but the first is ended by a tap.
 bool IsLessonShown() {
@@ -77,12 +79,17 @@ int Autoplayer::ReachLevel() {
   return GameFlow::i()->CurrentSession->Parameters().ID;
 }
 
+// The first level's lesson takes each word only once its hand shows it: a word that did not count
+// is traced again a moment later, as a player who follows the hand would.
 void Autoplayer::TraceAllWords() {
   const std::shared_ptr<LevelSession> session = GameFlow::i()->CurrentSession;
   for (const WordData& word : session->Words()) {
-    if (word.IsCompleted()) continue;
-    if (!TapThrough(Driver::Playable)) throw Stuck("The wheel takes no trace");
-    driver_.Trace(word.FullWord());
+    for (int attempt = 0; !word.IsCompleted(); ++attempt) {
+      if (attempt == kTracesOfAWord) throw Stuck("The level takes no " + word.FullWord());
+      if (!TapThrough(Driver::Playable)) throw Stuck("The wheel takes no trace");
+      driver_.Trace(word.FullWord());
+      if (!word.IsCompleted()) driver_.Frames(kFramesBeforeTracingAgain);
+    }
   }
 }
 

@@ -16,7 +16,7 @@ void BackToExitRule::ListenForBackKey(Component& screen) {
 }
 
 void BackToExitRule::AndroidBackButtonPressed(Component& screen, bool HayPopup) {
-  if (HayPopup) return;
+  if (HayPopup || LeaveModeOnBackKey()) return;
   if (std::exchange(BackToExit_firstClick, true)) return Application::Quit();
   screen.StartRoutine(
       After(RealSeconds(BackToExit_Time), [this] { BackToExit_firstClick = false; }));

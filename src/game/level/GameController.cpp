@@ -12,6 +12,7 @@
 #include "game/ScriptableBBDD/AccentsDictionary.h"
 #include "game/level/LevelSession.h"
 #include "game/level/board/UILetter.h"
+#include "game/level/hints/HintKinds.h"
 #include "game/level/wheel/SingleLetter.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
@@ -136,6 +137,9 @@ void GameController::GameStart(const GCCheckParameters& parameters) {
   currentSession()->IsGameSceneStarted = true;
   GameFlow::SaveThisFrame();
 }
+
+// The bullseye's pick: the player who pressed it by mistake goes back to the level.
+bool GameController::LeaveModeOnBackKey() { return HintBehaviour_BullseyeHint::LeavePickMode(); }
 
 void GameController::Letter_OnUp_Listener(const GEvent_Letter_OnUp& trace) {
   if (isLevelFinished) return;

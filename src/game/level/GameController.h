@@ -50,6 +50,7 @@ class GameController : public GameController_Template {
 
  protected:
   void GameStart(const GCCheckParameters& parameters) override;
+  bool LeaveModeOnBackKey() override;
   void StartMe();
   virtual GCCheckList MakeCheckList();
   virtual Routine FireHiddenCoinAnimation(int amount);

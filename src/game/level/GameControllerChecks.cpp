@@ -26,10 +26,11 @@ namespace {
 
 constexpr float kFreeBeesShownFor = 1;
 
-// The last level's popups, and a chest that closed before the board came in, stay until the board
-// is up behind them.
+// The last level's popups, a chest that closed before the board came in, and the settings card
+// after a change of language stay until the board is up behind them.
 bool LastLevelsPopUpUp() {
   return PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP) ||
+         PopUp::IsAdvancedPopUpActive(PopUp::SETTINGS_ADV_POPUP) ||
          PopUp::IsAdvancedPopUpActive(PopUp::LEVEL_UP_ADV_POPUP) ||
          PopUp::IsAdvancedPopUpActive(PopUp::CHEST_ADV_POPUP);
 }

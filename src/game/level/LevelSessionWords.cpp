@@ -47,9 +47,10 @@ void LevelSession::CheckAllOtherWords() {
 
 bool LevelSession::_checkWord(const std::string& traced, const WordData& word, int delayIndex,
                               int MaxRocketDelay) {
+  // The tutorial's word is found already while the hand takes a breath before the next one.
   const std::optional<std::string> taught = SwipeTutorialWord();
-  if (taught ? word.FullWord() != *taught : word.IsCompleted()) {
-    RejectWord(traced, &word, /*repeated=*/!taught);
+  if (word.IsCompleted() || (taught && word.FullWord() != *taught)) {
+    RejectWord(traced, &word, /*repeated=*/word.IsCompleted());
     return false;
   }
   for (LetterData letter : word.Letters()) WriteBack(letter.SetFound());

@@ -2,6 +2,7 @@
 
 #include "Ads/AdManager.h"
 #include "DovrinLocalization/Localization.h"
+#include "DovrinLocalization/LocalizationText.h"
 #include "foundation/RemoteConfig/RC_MusicRC.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/trace/Trace.h"
@@ -128,6 +129,14 @@ void SettingsPanelController::Button_ChangeLanguage(const LangSlate& sl) {
   }
   LangChanged = tempLang != Localization::SelectedLanguage();
   SelectLanguageUI(tempLang);
+  ShowTextsIn(tempLang);
+}
+
+// The card speaks the language picked on it at once, though the game takes it only at the close.
+void SettingsPanelController::ShowTextsIn(Language language) {
+  for (LocalizationText* text : node().GetAllInChildren<LocalizationText>(Search::kAll)) {
+    text->Translate(language);
+  }
 }
 
 void SettingsPanelController::UpdateGDPR() {
@@ -185,6 +194,8 @@ void SettingsPanelController::ClosePopUp() {
   const bool adShown = AdManager::AdCheck_SetToLastScene().Shown;
   if (adShown) {
     StartRoutine(CloseAfterInterstitial());
+  } else if (LangChanged) {
+    FinishClosing();
   } else {
     AnimPanel->StartExitAnimation([this] { FinishClosing(); });
   }
@@ -200,11 +211,21 @@ Routine SettingsPanelController::CloseAfterInterstitial() {
 void SettingsPanelController::FinishClosing() {
   CommitChanges();
   if (GameController* level = GameController::i()) level->PlayerBlocker->SetActive(false);
-  node().SetActive(false);
-  if (!LangChanged) return AdManager::Banner_Show(false);
-  if (Profile* profile = Profile::instance()) {
-    GameFlow::i()->GoToGame(profile->GetNextLevel_ID(/*StraightNext=*/false));
+  Profile* profile = Profile::instance();
+  if (!LangChanged || !profile) {
+    node().SetActive(false);
+    if (!LangChanged) AdManager::Banner_Show(false);
+    return;
   }
+  GameFlow::i()->GoToGame(profile->GetNextLevel_ID(/*StraightNext=*/false));
+  StartRoutine(LeaveOntoTheNewLevel());
+}
+
+// The card stays over the old board until the level in the new language stands behind it, and
+// leaves onto that: leaving first, it would show the old board, then the bare landscape.
+Routine SettingsPanelController::LeaveOntoTheNewLevel() {
+  co_await Until([] { return GameController::NextSceneIsUp(); });
+  AnimPanel->StartExitAnimation([this] { node().SetActive(false); });
 }
 
 void SettingsPanelController::CommitChanges() {

@@ -46,10 +46,12 @@ class SettingsPanelController : public SettingsPanelController_Template {
   void ChangeMusicUI(bool active);
   void ChangeNotificationsUI(bool active);
   void SelectLanguageUI(Language lang);
+  void ShowTextsIn(Language language);
   Routine WatchArrows();
 
   Routine CloseAfterInterstitial();
   void FinishClosing();
+  Routine LeaveOntoTheNewLevel();
   void CommitChanges();
   void ApplySettings();
   void ApplyLanguage();

@@ -66,14 +66,16 @@ bool TutorialComponent_Swipe::ChooseWord(const LevelSession& session) {
   return true;
 }
 
-// The next word counts at once. Only the hand and the label take a breath before they show it.
+// The hand and the label take a breath before they show the next word, which counts only from then
+// on: the player follows the hand, and a word found before it shows would skip a lesson.
 void TutorialComponent_Swipe::GetNextWord(const GEvent_Data_WordIsCorrect& info) {
   StopPointing();
   pause_.Stop();
   lines->SetPoints({});
   spelling_.clear();
-  if (!ChooseWord(*info.session)) return Finish();
+  if (std::ranges::all_of(info.session->Words(), &WordData::IsCompleted)) return Finish();
   pause_ = StartRoutine(After(Seconds(kPauseBetweenWords), [this] {
+    if (!ChooseWord(*GameFlow::i()->CurrentSession)) return Finish();
     ShowWord();
     LabelComponent->LerpAgainLoop([this] { WriteText(); });
   }));

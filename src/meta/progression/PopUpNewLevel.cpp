@@ -12,6 +12,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/Fade.h"
@@ -67,10 +68,19 @@ void PopUpNewLevel::InitializePopUp() {
   }
   SoundSystem::Play("NextLevel");
   _animator->Play("Show");
+  BringInTheRanksLandscape();
   waitFor(kCloseAt, [this] { ClosePopUp(); });
   waitFor(kParticlesAt, [this] { _endGameParticles->SetActive(true); });
   if (RanksPayCoins()) waitFor(kCoinsAt, [this] { ShowTheRanksCoins(); });
   Initialize();
+}
+
+// A new rank brings its landscape, which comes in here, behind the card. Left to the next level, it
+// came in behind the board, where the old one stood beside it for a moment.
+void PopUpNewLevel::BringInTheRanksLandscape() {
+  if (const Ref<BackgroundCanvas> background = FindComponent<BackgroundCanvas>()) {
+    background->ChangeBG();
+  }
 }
 
 void PopUpNewLevel::Initialize() {
@@ -124,6 +134,7 @@ bool PopUpNewLevel::HandOverTheDimmer() {
 // the tap is answered; its dimmer stays until the next board stands behind it, as gone at once it
 // would leave the bare landscape to change alone.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
+  co_await Until([] { return !*BackgroundCanvas::InTransition; });
   if (landscape) landscape->SetActive(false);  // the same landscape lies behind, bare
   if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
   co_await GameController::LeaveOntoTheNextBoard(myCG);

@@ -66,6 +66,7 @@ class PopUpNewLevel : public AdvancedPopUp {
 
  private:
   void Initialize();
+  void BringInTheRanksLandscape();
   void waitFor(float seconds, Action action);
   void ShowTheRanksCoins();
   Routine LeaveOntoTheNextScene();

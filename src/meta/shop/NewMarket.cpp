@@ -59,11 +59,17 @@ IFakeFadeCanvas& Foreground() {
   return *PopUpForegroundCanvas::i()->PopUpFakeCanvas();
 }
 
+// It ends with the frame in which the fade does, so that what follows shows in the next picture:
+// a frame later, the bare landscape stood one more picture between the shop and the screen.
 Routine FadeForeground(float from, float to) {
   const auto done = std::make_shared<bool>(false);
   Foreground().FadeTo(
       from, to, kFadeSeconds, [done](float) { *done = true; }, /*soft=*/false);
-  while (!*done) co_await NextFrame();
+  co_await EndOfFrame();
+  while (!*done) {
+    co_await NextFrame();
+    co_await EndOfFrame();
+  }
 }
 
 }  // namespace

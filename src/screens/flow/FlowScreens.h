@@ -9,5 +9,7 @@ void BuildSplashScene(Node& scene);
 void BuildLoadingScene(Node& scene);
 void BuildMenuScene(Node& scene);
 Node& BuildWinPopUp(Node& parent);
+// The splash's last picture still stands, until the level takes the screen.
+bool SplashPictureHeld();
 
 }  // namespace quillet

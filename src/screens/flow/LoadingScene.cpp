@@ -16,51 +16,41 @@ constexpr float kNoticeAfterSeconds = 1;
 // could read it, and then it would only flash over the scene that comes in. A notice that has
 // appeared leaves with the overlay.
 //
-// The old scene goes on under the bare overlay while the new one loads. Just before the new one
-// takes its place, the overlay takes a picture of the screen, which then lifts off the new scene:
-// the one screen fades into the other. Faded through the landscape, the two left a moment of bare
-// landscape between them.
+// The old scene goes on under the clear overlay while the new one loads, and gives way to it in one
+// frame: faded into each other, the two screens mixed their letters and buttons; faded through the
+// landscape, they left a moment of bare landscape between them. After the splash the overlay shows
+// the splash's last picture, which then lifts off the level, or else the landscape that the splash
+// faded to.
 class PatientNotice : public Component {
  public:
-  Ref<LoadingScreenManager> loading;
   Ref<Node> notice;
   Ref<CanvasGroup> overlay;
   Ref<CanvasGroup> veil;
-  Ref<ScreenStill> screen;
+  Ref<ScreenStill> splash;
 
   void OnEnabled() override {
     waited_ = 0;
     notice->SetActive(false);
-    screen->node().SetActive(false);
-    // The splash has faded to the landscape already: nothing is left to fade out of it.
     const GameFlow* flow = GameFlow::i();
-    stillToTake_ = !(flow && flow->IsSplashScene());
-    veil->SetAlpha(stillToTake_ ? 0 : 1);
+    const bool afterSplash = flow && flow->IsSplashScene();
+    veil->SetAlpha(0);
+    splash->node().SetActive(afterSplash && SplashPictureHeld() && splash->Take());
+    if (afterSplash && !splash->node().ActiveSelf()) veil->SetAlpha(1);
   }
   void Update() override {
     waited_ += Time::RealDelta();
-    // Loaded, the new scene waits a moment before it takes the old one's place.
-    if (stillToTake_ && loading->operationProgress() >= 1) TakeTheStill();
     if (notice->ActiveSelf()) return;
     if (waited_ >= kNoticeAfterSeconds && overlay->Alpha() >= 1) notice->SetActive(true);
   }
 
  private:
-  void TakeTheStill() {
-    stillToTake_ = false;
-    const bool taken = screen->Take();
-    screen->node().SetActive(taken);
-    if (!taken) veil->SetAlpha(1);
-  }
-
-  bool stillToTake_ = false;
   float waited_ = 0;
 };
 
 }  // namespace
 
-// After the splash the overlay shows the same landscape as the scenes on either side of it, and
-// elsewhere the screen as it was last seen, so nothing flashes.
+// After the splash the overlay shows what the splash left on the screen, and elsewhere nothing but
+// its notice, so nothing flashes.
 void BuildLoadingScene(Node& scene) {
   auto& loading = scene.AddChild("LoadingScreen").Add<LoadingScreenManager>();
   loading.delay = 0.1f;
@@ -80,11 +70,10 @@ void BuildLoadingScene(Node& scene) {
   loading.loadingText = kit::Label(notice, "", 46, kWhite).Stretch({116, 0, 24, 0}).Aligned(kLeft);
 
   auto& patience = overlay.Add<PatientNotice>();
-  patience.loading = loading;
   patience.notice = notice;
   patience.overlay = overlay.Get<CanvasGroup>();
   patience.veil = landscape.Add<CanvasGroup>();
-  patience.screen = still.Add<ScreenStill>();
+  patience.splash = still.Add<ScreenStill>();
 }
 
 }  // namespace quillet

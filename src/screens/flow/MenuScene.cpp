@@ -8,6 +8,7 @@
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
 #include "screens/menus/DeveloperTools.h"
+#include "screens/menus/WhenShown.h"
 #include "screens/progress/ProgressScreens.h"
 #include "screens/rewards/CoinCounter.h"
 #include "ui/toolkit/FadeCanvas.h"
@@ -16,6 +17,11 @@ namespace quillet {
 namespace {
 
 constexpr Vec2 kSelectorSize{480, 104};
+constexpr Vec2 kShortcutsPlace{0.5f, 0.17f};
+constexpr Vec2 kShortcutsPlaceInLandscape{0.5f, 0.2f};
+// As tall as the cookie notice: the gift's countdown hangs under its shortcut, where the notice
+// stands in portrait.
+constexpr float kShortcutsRiseOverNotice = 168;
 
 // Tells the language of the puzzles, on the button that leads to changing it.
 void AddFlag(Node& button) {
@@ -46,8 +52,8 @@ kit::ButtonWidget AddShortcut(Node& row, std::string name, const char* icon, std
   return button;
 }
 
-void AddShortcuts(Node& area, MenuController& menu) {
-  Node& row = kit::Row(area, 64).Named("Shortcuts").At({0.5f, 0.17f}).InLandscape({0.5f, 0.2f});
+Node& AddShortcuts(Node& area, MenuController& menu) {
+  Node& row = kit::Row(area, 64).Named("Shortcuts");
   AddShortcut(row, "Shop", "icon/shop", "<MENU_SHOP>").OnClick(menu, &MenuController::ShowMarketUI);
   const auto gift = AddShortcut(row, "DailyGift", "icon/calendar", "<GIFT>");
   MakeDailyGiftButton(gift, *gift.node().Find("Label"));
@@ -55,6 +61,33 @@ void AddShortcuts(Node& area, MenuController& menu) {
       .OnClick(menu, &MenuController::ShowQuestUI);
   menu.GoToMapButton = AddShortcut(row, "Map", "glyph/map", "<MENU_MAP>")
                            .OnClick(menu, &MenuController::LoadLevelsMenuDirectly);
+  return row;
+}
+
+// In portrait the cookie notice stands at the foot of the screen, and the shortcuts rise over it
+// while it shows; in landscape it stands at the top.
+void KeepClearOfTheNotice(Node& shortcuts, Node& notice) {
+  struct Placing {
+    bool landscape = false;
+    bool noticeShown = false;
+  };
+  auto placing = std::make_shared<Placing>();
+  const auto place = [&shortcuts, placing] {
+    if (placing->landscape) {
+      shortcuts.At(kShortcutsPlaceInLandscape);
+    } else {
+      shortcuts.At(kShortcutsPlace, {0, placing->noticeShown ? kShortcutsRiseOverNotice : 0});
+    }
+  };
+  place();
+  kit::WhenTurned(shortcuts, [placing, place](bool landscape) {
+    placing->landscape = landscape;
+    place();
+  });
+  WhenShown(notice, [placing, place](bool shown) {
+    placing->noticeShown = shown;
+    place();
+  });
 }
 
 Node& AddLevelEntry(Node& list, const std::string& text, Action choose) {
@@ -118,7 +151,7 @@ void BuildMenuScene(Node& scene) {
 
   kit::Picture(area, "brand/logo").Sized({900, 400}).At({0.5f, 0.68f}).InLandscape({0.5f, 0.73f});
   AddHeader(area, menu);
-  AddShortcuts(area, menu);
+  Node& shortcuts = AddShortcuts(area, menu);
   AddPlayButton(area, menu);
   // Outlined, for it may stand over any part of the landscape.
   Node& version = kit::Label(area, "", 30, kWhite)
@@ -126,7 +159,7 @@ void BuildMenuScene(Node& scene) {
                       .At(kBottom, {0, 40})
                       .InLandscape(kBottomRight, {-120, 40});
   version.Add<VersionCode>();
-  BuildCookieNotice(area);
+  KeepClearOfTheNotice(shortcuts, *BuildCookieNotice(area).Find("Card"));
   AddResults(canvas, menu);
   BuildDeveloperTools(scene);
 }

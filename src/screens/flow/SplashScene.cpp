@@ -1,6 +1,7 @@
 #include "foundation/Corvel/OstrelController.h"
 #include "foundation/persistence/Profile.h"
 #include "platform/media/VideoPlayer.h"
+#include "platform/ui/Image.h"
 #include "screens/common/Background.h"
 #include "screens/flow/FlowScreens.h"
 #include "screens/kit/Kit.h"
@@ -9,7 +10,9 @@
 #include "services/splash/OstrelSplashVideoPlay.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
+#include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/ResolutionChecker.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet {
 namespace {
@@ -31,7 +34,46 @@ class LandscapeUnderTheSplash : public Component {
   }
 };
 
-void AddVideo(Node& scene) {
+PerRun<Ref<Node>> heldPicture;
+
+// The film's last picture stays over the film as it fades, and until the level takes the screen:
+// faded to the landscape, the splash left it bare for half a second while the level loaded. A popup
+// that comes first, such as the consent's, stands on the landscape instead.
+class LastPictureOfTheFilm : public Component {
+ public:
+  Ref<ScreenStill> still;
+  Ref<Node> moreGames;
+
+  void OnEnabled() override {
+    OstrelSplashVideoPlay::VideoEnded->AddWhileEnabled(this, [this] { Hold(); });
+  }
+  void Update() override {
+    if (still->node().ActiveSelf() && PopUp::IsAnyPopUpActive()) still->node().SetActive(false);
+  }
+
+ private:
+  void Hold() {
+    if (PopUp::IsAnyPopUpActive()) return;
+    // Without the button for more games, which leaves with the film.
+    const bool offered = moreGames->ActiveSelf();
+    if (offered) moreGames->SetActive(false);
+    const bool taken = still->Take();
+    if (offered) moreGames->SetActive(true);
+    still->node().SetActive(taken);
+  }
+};
+
+void AddHeldPicture(Node& scene, Node& moreGames) {
+  Node& root = kit::ScreenCanvas(scene, "SplashHold", Layer::kSplashHold);
+  Node& picture = root.AddChild("Still").Stretch().SetActive(false);
+  picture.Add<Image>();
+  auto& hold = root.Add<LastPictureOfTheFilm>();
+  hold.still = picture.Add<ScreenStill>();
+  hold.moreGames = moreGames;
+  heldPicture = picture;
+}
+
+Node& AddVideo(Node& scene) {
   Node& root = kit::ScreenCanvas(scene, "SplashVideo", Layer::kSplashVideo);
   auto& video = root.Add<OstrelSplashVideoPlay>();
   video.rawImage = kit::Dimmer(root, palette::kInk);
@@ -43,6 +85,7 @@ void AddVideo(Node& scene) {
                               .OnClick(moreGames, &OstrelSplashMoreGames::ClickMoreGames)
                               .Hidden();
   moreGames.FadeOutGraphics = moreGames.MoreGamesGO->Add<CanvasGroup>();
+  return *moreGames.MoreGamesGO;
 }
 
 }  // namespace
@@ -61,7 +104,9 @@ void BuildSplashScene(Node& scene) {
   BuildBackgroundMirror(splash);
   kit::Fader(splash);
   splash.Add<Canvas_Template>();
-  AddVideo(scene);
+  AddHeldPicture(scene, AddVideo(scene));
 }
+
+bool SplashPictureHeld() { return *heldPicture && (*heldPicture)->ActiveInHierarchy(); }
 
 }  // namespace quillet

@@ -41,6 +41,7 @@ struct Layer {
     kLoading = 700,
     kSplash = 800,
     kSplashVideo = 810,
+    kSplashHold = 815,  // the film's last picture, over the film as it fades
     kConsent = 900,
     kDeveloper = 1000,
     kBanner = 2000,       // the host's own, on overlay canvases

@@ -28,6 +28,7 @@
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ScreenStill.h"
 
 // What a player sees between two screens, frame by frame on the driver's clock: from level to
 // level, through the popups of a rank-up, a chest and the daily gift, between the menu and the
@@ -145,7 +146,7 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
     // A new landscape coming in while the board is half seen, itself or through a picture of the
     // landscape that a popup draws over it.
     int framesLandscapeThroughBoard = 0;
-    bool boardBeforeLandscape = false;  // the new board was whole while a landscape came in
+    int framesLandscapeBehindBoard = 0;  // the old landscape beside the new one, behind the board
     int framesBare = 0;  // with neither a board nor a popup half seen: the landscape alone
     bool loadingShown = false;
     float bannerLeap = 0;  // the most that the banner became more opaque in one frame
@@ -176,7 +177,8 @@ class LevelToLevelTest : public FlowTest, public testing::WithParamInterface<Pas
       watched.framesFadingTwo += fading > 1;
       watched.framesLandscapeThroughBoard +=
           *BackgroundCanvas::InTransition && Fading(Exposure(board));
-      watched.boardBeforeLandscape |= *BackgroundCanvas::InTransition && Opacity(board) >= 1;
+      watched.framesLandscapeBehindBoard +=
+          *BackgroundCanvas::InTransition && Exposure(board) > 0.01f;
       watched.framesBare += BoardOrPopUpSeen(board) < 0.5f;
       for (const std::string& text : Texts()) watched.loadingShown |= text.starts_with("Loading");
       watched.SeeBanner();
@@ -228,11 +230,9 @@ TEST_P(LevelToLevelTest, TheNextLevelComesSoonWithoutTheOldBoardOrTwoFadesAtOnce
   EXPECT_EQ(watched.framesBare, 0);
   if (!passage.newRank) {
     EXPECT_LE(watched.frames, 72) << "from Continue to a playable level";
-  } else {
-    // The new board stands whole under the popups while the new landscape comes in behind it, so
-    // that a popup that goes never waits for the landscape over nothing but its dimmer.
-    EXPECT_TRUE(watched.boardBeforeLandscape);
   }
+  // A new rank's landscape comes in behind the rank's card, before the next board shows.
+  EXPECT_EQ(watched.framesLandscapeBehindBoard, 0);
 }
 
 class PopUpChainTest : public FlowTest, public testing::WithParamInterface<bool> {};
@@ -629,56 +629,85 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
 
 using HomeTest = FlowTest;
 
-// Home and Play change the scene under a picture of the screen as the player last saw it, which
-// lifts off the scene that has come: the one screen fades into the other. Faded through the
-// landscape, the two left a moment of nearly bare landscape between them.
-TEST_F(HomeTest, TheMenuAndTheLevelFadeIntoEachOther) {
+// Home and Play hand the screen from the one scene to the other in one frame: the overlay that
+// covers the change draws nothing over either. Faded into each other, the two mixed the logo's
+// tiles with the grid's letters; faded through the landscape, they left a moment of bare landscape
+// between them.
+TEST_F(HomeTest, TheMenuAndTheLevelGiveWayToEachOtherCleanly) {
   StartAtLevel(5);
-  const Node* still = FindComponent<LoadingScreenManager>()->SceneThings->Find("Still");
+  const Node* overlay = FindComponent<LoadingScreenManager>()->SceneThings;
+  const auto overlaySeen = [overlay] {
+    float seen = 0;
+    for (const Ref<Graphic>& graphic : overlay->GetAllInChildren<Graphic>()) {
+      if (!graphic->node().Get<HitArea>()) seen = std::max(seen, Opacity(&graphic->node()));
+    }
+    return seen;
+  };
   for (const char* way : {"Home", "Play"}) {
     SCOPED_TRACE(way);
     Tap(way);
     const std::string from = GameFlow::CurrentScene();
-    float leastSeen = 1;  // of the screen that goes, or of the one that comes
-    Bitmap before = Service<Renderer>().Capture(Stage::Picture());
-    float largestStep = 0;  // of the picture, in one frame
+    int framesMixed = 0;
     for (int frame = 0; GameFlow::CurrentScene() == from || LoadingScreenManager::isActive();
          ++frame) {
       ASSERT_LT(frame, 60 * 10);
       Frames();
-      const float stillSeen = Opacity(still);
       const Ref<FadeCanvas> scene = FadeCanvas::i();
       const float sceneSeen = scene ? Exposure(&scene->myCG->node()) : 0;
-      leastSeen = std::min(leastSeen, stillSeen + (1 - stillSeen) * sceneSeen);
-      Bitmap now = Service<Renderer>().Capture(Stage::Picture());
-      largestStep = std::max(largestStep, MeanDifference(before, now));
-      before = std::move(now);
+      framesMixed += sceneSeen < 0.999f || overlaySeen() > 0;
     }
-    EXPECT_GT(leastSeen, 0.99f);
-    EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
-    EXPECT_GT(Exposure(&FadeCanvas::i()->myCG->node()), 0.999f);
+    EXPECT_EQ(framesMixed, 0);
+    EXPECT_NE(GameFlow::CurrentScene(), from);
   }
 }
 
-using NewPlayerTest = FlowTest;
-
-// A new player's first level comes in as the splash ends. It waited for the loading screen to
-// lift, and only then began its own fade, over a second of bare landscape.
-TEST_F(NewPlayerTest, TheFirstLevelFollowsTheSplashClosely) {
-  Start();
-  const auto splashSeen = [] {
-    const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
-    return video ? Opacity(&video->rawImage->node()) : 0;
-  };
-  ASSERT_TRUE(WaitUntil([&] { return splashSeen() > 0.5f; }));
-  int framesBare = 0;
-  for (int frame = 0; !(Board() && Exposure(Board()) > 0.999f); ++frame) {
-    ASSERT_LT(frame, 60 * 20) << "the first level never came";
-    Frames();
-    framesBare += splashSeen() < 0.5f && Exposure(Board()) < 0.5f;
+// The splash as the player sees it: its film, or the film's last picture, which stays until the
+// level takes the screen, and which the loading screen then shows in turn.
+float SplashSeen() {
+  const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
+  float seen = video ? Opacity(&video->rawImage->node()) : 0;
+  for (const Ref<ScreenStill>& still : FindComponents<ScreenStill>(Search::kAll)) {
+    const std::string& holder = still->node().Parent()->Name();
+    if (holder == "SplashHold" || holder == "Overlay")
+      seen = std::max(seen, Opacity(&still->node()));
   }
-  EXPECT_LE(framesBare, 45);
-  EXPECT_TRUE(WaitForPopUp("Level1Choice"));
+  return seen;
+}
+
+float BoardSeenPastTheSplash() {
+  float covered = 0;
+  const Ref<LoadingScreenManager> loading = FindComponent<LoadingScreenManager>();
+  if (loading) covered = Opacity(loading->SceneThings->Find("Still"));
+  return Exposure(Board()) * (1 - covered);
+}
+
+using StartTest = FlowTest;
+
+// From the splash to the first level, new player or returning, every frame shows the splash's
+// picture or the board. Faded to the landscape, the splash left it bare for half a second while
+// the level loaded; the first level had waited for the loading screen to lift, and only then began
+// its own fade, over a second of bare landscape.
+TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
+  for (const bool returning : {false, true}) {
+    SCOPED_TRACE(returning ? "a returning player" : "a new player");
+    if (returning) {
+      StartFrom(8);
+    } else {
+      Start();
+    }
+    ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
+    int framesBare = 0;
+    for (int frame = 0; BoardSeenPastTheSplash() < 0.999f; ++frame) {
+      ASSERT_LT(frame, 60 * 20) << "the level never came";
+      Frames();
+      framesBare += std::max(SplashSeen(), BoardSeenPastTheSplash()) < 0.5f;
+    }
+    EXPECT_EQ(framesBare, 0);
+    if (!returning) {
+      EXPECT_TRUE(WaitForPopUp("Level1Choice"));
+    }
+    Quit();
+  }
 }
 
 using LaunchTest = FlowTest;
@@ -687,17 +716,13 @@ using LaunchTest = FlowTest;
 // first level, it faded in over the bare landscape after the splash, and then through the board.
 TEST_F(LaunchTest, AReturningPlayersLandscapeStandsAsTheSplashLifts) {
   StartFrom(8, [](Profile& profile) { profile.Cheat_SetRankAndExp(0, 3); });
-  const auto splashSeen = [] {
-    const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
-    return video ? Opacity(&video->rawImage->node()) : 0;
-  };
-  ASSERT_TRUE(WaitUntil([&] { return splashSeen() > 0.5f; }));
+  ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
   const Sprite* first = nullptr;  // the landscape seen as the splash lifts
   int framesChanging = 0;
-  for (int frame = 0; !(Board() && Exposure(Board()) > 0.999f); ++frame) {
+  for (int frame = 0; BoardSeenPastTheSplash() < 0.999f; ++frame) {
     ASSERT_LT(frame, 60 * 20) << "the level never came";
     Frames();
-    if (splashSeen() > 0.999f) continue;
+    if (SplashSeen() > 0.999f) continue;
     if (!first) first = *BackgroundCanvas::CurrentBackground;
     framesChanging += *BackgroundCanvas::InTransition;
   }

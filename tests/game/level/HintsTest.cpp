@@ -4,11 +4,13 @@
 #include "driver/GameProbe.h"
 #include "foundation/RemoteConfig/GamePlay_RCSettings.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
+#include "game/level/bees/BeeParticle.h"
 #include "game/level/bees/BeesParticleManager.h"
 #include "game/level/board/UIDescriptionPanel.h"
 #include "game/level/board/UIGridPanelController.h"
 #include "game/level/hidden/HiddenWordsPopUp.h"
 #include "game/level/hidden/NewHiddenInGameButtonController.h"
+#include "game/level/hints/HintKinds.h"
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
@@ -100,6 +102,21 @@ TEST_F(HintsTest, TheBullseyeChargesOnlyForAPick) {
   }
 }
 
+// The back key leaves the pick, as it closes a popup, and only then offers to leave the game.
+TEST_F(HintsTest, TheBackKeyLeavesTheBullseyesPickBeforeTheGame) {
+  PlayWith(kFullestLevel, {{"Bullseye", 1}});
+  Use("Bullseye");
+  ASSERT_TRUE(*HintBehaviour_BullseyeHint::StatusActive);
+  driver->Back();
+  Wait(0.5);
+  EXPECT_FALSE(*HintBehaviour_BullseyeHint::StatusActive);
+  EXPECT_THAT(Calls("device", "toast"), IsEmpty()) << "no word of leaving the game yet";
+  driver->Back();
+  Wait(0.5);
+  EXPECT_EQ(Calls("device", "toast").size(), 1);
+  EXPECT_EQ(Balance("Bullseye"), 1);
+}
+
 TEST_F(HintsTest, TheWandsBubbleKeepsToTheBoardClearOfItsWordUntilAWordIsFoundOrAPopUpOpens) {
   PlayWith(kFullestLevel, {{"Wand", 21}});
   for (Vec2 size : {Vec2{540, 1080}, Vec2{1920, 1080}}) {
@@ -174,6 +191,25 @@ TEST_F(HintsTest, TheWandsBubbleFollowsItsCellWhenTheWindowTurns) {
   const UIDescriptionPanel& panel = *UIDescriptionPanel::i();
   const Node& cell = panel.gridController->GetWordUILetters(panel.LastWordID())->front()->node();
   EXPECT_LT(Distance(PixelOf(*panel.tooltipTargetRT), PixelOf(cell)), 1);
+}
+
+// A bee whose word the player finds on its way leaves at once: it went on, and rested on a letter
+// that had just been found.
+TEST_F(HintsTest, ABeeLeavesAWordThatThePlayerFindsFirst) {
+  PlayWith(kFullestLevel, {{"Bees", 4}});
+  const auto landings = std::make_shared<std::vector<IntVector>>();
+  GEvent_Game_UpdateLetter::RegisterListener([landings](const GEvent_Game_UpdateLetter& update) {
+    if (update.Description.ends_with("(from bees)")) landings->push_back(update.IDs);
+  });
+  Wait(1.6);  // the bees are over the board
+  const auto& words = Session().Words();
+  for (size_t i = 0; i + 1 < words.size(); ++i) driver->Trace(words[i].FullWord());
+  landings->clear();
+  Wait(2);
+  for (const IntVector& id : *landings) {
+    EXPECT_FALSE(Session().WordWithID(id.X)->IsCompleted()) << "a bee landed on word " << id.X;
+  }
+  EXPECT_THAT(FindComponents<BeeParticle>(), IsEmpty());
 }
 
 TEST_F(HintsTest, BeesShowALetterEachAndLeaveCoinsThatPay) {

@@ -5,8 +5,12 @@
 #include "meta/shop/NewMarket.h"
 #include "meta/shop/ShopCatalogue.h"
 #include "meta/shop/SpecialOfferManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "support/RewardTest.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
+#include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/IFakeFadeCanvas.h"
 
 namespace quillet {
 namespace {
@@ -21,6 +25,29 @@ class ShopTest : public RewardTest {
   }
   static size_t Entries() { return FindComponents<NewMarketSlate>().size(); }
 };
+
+// The screen fades out, then the shop in, and back, each over half a second as the shop's rules
+// have it: the landscape stands alone in the one picture between the two, and in no other.
+TEST_F(ShopTest, OpensAndClosesWithOneBarePictureEachWay) {
+  StartWithCoins(200);
+  const auto countBare = [this] {
+    int bare = 0;
+    for (int frame = 0; frame < 75; ++frame) {
+      Frames();
+      const auto shop = FindComponent<NewMarket>(Search::kAll);
+      const float shopSeen =
+          shop && shop->node().ActiveInHierarchy()
+              ? shop->myCG->Alpha() * PopUpForegroundCanvas::i()->PopUpFakeCanvas()->GetAlpha()
+              : 0;
+      bare += std::max(FadeCanvas::i()->myCG->Alpha(), shopSeen) == 0;
+    }
+    return bare;
+  };
+  Tap("Coins");
+  EXPECT_EQ(countBare(), 1) << "opening";
+  driver->Back();
+  EXPECT_EQ(countBare(), 1) << "closing";
+}
 
 TEST_F(ShopTest, SellsWhatIsUnlockedToWhoeverHasTheCoins) {
   resourceFolder.Write("settings/ShopCatalogue.json", R"({

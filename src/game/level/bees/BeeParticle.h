@@ -16,7 +16,8 @@ struct ParticleWatchPoint {
   Ref<UILetter> letter;
 };
 
-// A bee that wobbles along a word and lands on one of its cells. Positions are in the world.
+// A bee that wobbles along a word and lands on one of its cells, or, once the player has found the
+// word, leaves it. Positions are in the world.
 class BeeParticle : public Component {
  public:
   struct Leg {
@@ -38,6 +39,7 @@ class BeeParticle : public Component {
     Leg landing;
     std::vector<ParticleWatchPoint> watchPoints;
     std::function<void(UILetter& letter, Vec2 position)> onPassed;
+    Ref<UILetter> target;  // where it lands, unless the player finds the word first
     Action onLanded;
   };
 
@@ -46,6 +48,7 @@ class BeeParticle : public Component {
 
  private:
   Routine Travel(Flight flight);
+  Routine FlyOff(float scale);
   void Pass(Flight& flight, bool all) const;
 };
 

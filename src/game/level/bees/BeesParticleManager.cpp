@@ -116,6 +116,7 @@ void BeesParticleManager::SendBee(int word, const Cells& cells, Vec2 start) {
                    .landing = {landing, p2_MoveTime, p2_CurveX, p2_CurveY},
                    .watchPoints = std::move(watchPoints),
                    .onPassed = [this, word](UILetter& cell, Vec2 at) { DropCoin(word, cell, at); },
+                   .target = cells[target],
                    .onLanded = Uncover({word, target}, "bee_hint")});
 }
 

@@ -58,6 +58,12 @@ void HintBehaviour_BullseyeHint::OnEnabled() {
   });
 }
 
+bool HintBehaviour_BullseyeHint::LeavePickMode() {
+  if (!StatusActive) return false;
+  SetPicking(false);
+  return true;
+}
+
 void HintBehaviour_BullseyeHint::SetPicking(bool active, const LetterData* picked) {
   StatusActive = active;
   GEvent_Bullseye_Button_Clicked{.Active = active, .AnimateClicked = picked}.FireEvent(

@@ -33,6 +33,8 @@ class HintBehaviour_BullseyeHint : public HintBehaviour {
   bool isUnlocked() override;
   bool DoHintAction(const std::string& Type) override;
   void OnEnabled() override;
+  // Answers whether the mode was on.
+  static bool LeavePickMode();
 
  private:
   static void SetPicking(bool active, const LetterData* picked = nullptr);
