@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <thread>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Service.h"
@@ -55,13 +56,20 @@ class OpenAlMixer::Stream {
     alDeleteBuffers(kBuffers, buffers_.data());
   }
 
-  bool Audible() const { return audible_; }
+  bool Audible() const { return gain_ > 0; }
 
   void Tune(SoundDevice::Tuning tuning) {
-    alSourcef(source_, AL_GAIN, tuning.gain);
-    alSourcef(source_, AL_PITCH, tuning.pitch);
-    audible_ = tuning.gain > 0;
+    gain_ = tuning.gain;
     pitch_ = tuning.pitch;
+    alSourcef(source_, AL_GAIN, muted_ ? 0 : gain_);
+    alSourcef(source_, AL_PITCH, pitch_);
+  }
+
+  // OpenAL glides from one gain to the next over an update of its mix, so a voice muted before it
+  // is held, and heard again only once it has played on for an update, never clicks.
+  void Mute(bool muted) {
+    muted_ = muted;
+    alSourcef(source_, AL_GAIN, muted_ ? 0 : gain_);
   }
 
   // The game is paused, and its clocks with it.
@@ -163,8 +171,9 @@ class OpenAlMixer::Stream {
   VorbisFile file_;
   ALuint source_ = 0;
   std::array<ALuint, kBuffers> buffers_{};
-  bool audible_ = false;
+  float gain_ = 0;
   float pitch_ = 1;
+  bool muted_ = false;
   int64_t decoded_ = 0;  // frames handed to the source since the start
   int64_t queued_ = 0;   // frames in the buffers that the source holds
   bool parked_ = false;
@@ -186,6 +195,7 @@ void OpenAlMixer::Play(SoundDevice::Voice voice, const std::string& file,
   if (file.empty()) return;
   try {
     streams_[voice] = std::make_unique<Stream>(file);
+    streams_[voice]->Mute(held_);
   } catch (const std::runtime_error& error) {
     PostToMainThread(std::bind_front(Log::Error, "Cannot play '" + file + "': " + error.what()));
   }
@@ -200,16 +210,41 @@ void OpenAlMixer::Stop(SoundDevice::Voice voice) { streams_.erase(voice); }
 
 void OpenAlMixer::Feed() {
   const auto now = Clock::now();
-  if (paused_) {
-    for (const auto& [voice, stream] : streams_) stream->Hold(now);
-    return SetAwake(false);
-  }
+  if (paused_) return Hold(now);
   if (std::ranges::any_of(streams_, [](const auto& entry) { return entry.second->Audible(); })) {
     lastHeard_ = now;
   }
   const bool awake = now - lastHeard_ < silenceBeforeSleep_;
   std::erase_if(streams_, [&](const auto& entry) { return !entry.second->Feed(now, awake); });
   SetAwake(awake);
+  if (std::exchange(held_, false)) Glide(/*heard=*/true);
+}
+
+void OpenAlMixer::Hold(Clock::time_point now) {
+  if (!std::exchange(held_, true)) Glide(/*heard=*/false);
+  for (const auto& [voice, stream] : streams_) stream->Hold(now);
+  SetAwake(false);
+}
+
+// Waits out the update that takes a change of gain, the one that glides, and, before the device
+// itself is paused, what it has mixed ahead. A voice that starts again is first mixed muted.
+void OpenAlMixer::Glide(bool heard) {
+  const bool anyHeard =
+      std::ranges::any_of(streams_, [](const auto& entry) { return entry.second->Audible(); });
+  if (!anyHeard || !awake_) {
+    for (const auto& [voice, stream] : streams_) stream->Mute(!heard);
+    return;
+  }
+  ALCint updatesPerSecond = 0;
+  alcGetIntegerv(output_->device, ALC_REFRESH, 1, &updatesPerSecond);
+  ALCint64SOFT latency = 0;
+  alcGetInteger64vSOFT(output_->device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
+  const auto update = std::chrono::duration<double>(1.0 / std::max(updatesPerSecond, 1));
+  const auto glide = std::chrono::duration_cast<Clock::duration>(
+      2 * update + (heard ? std::chrono::nanoseconds(0) : std::chrono::nanoseconds(latency)));
+  if (heard) std::this_thread::sleep_for(glide);
+  for (const auto& [voice, stream] : streams_) stream->Mute(!heard);
+  if (!heard) std::this_thread::sleep_for(glide);
 }
 
 std::optional<double> OpenAlMixer::SecondsHeard(SoundDevice::Voice voice) const {

@@ -25,6 +25,7 @@ class OpenAlMixer {
   void Play(SoundDevice::Voice voice, const std::string& file, SoundDevice::Tuning tuning);
   void Tune(SoundDevice::Voice voice, SoundDevice::Tuning tuning);
   void Stop(SoundDevice::Voice voice);
+  // Fades every voice out before holding it, and in again after, so that neither end clicks.
   void SetPaused(bool paused) { paused_ = paused; }
 
   // Call after the above, and ten times a second while awake.
@@ -37,6 +38,8 @@ class OpenAlMixer {
   struct Output;
   class Stream;
 
+  void Hold(Clock::time_point now);
+  void Glide(bool heard);
   void SetAwake(bool awake);
 
   std::unique_ptr<Output> output_;
@@ -45,6 +48,7 @@ class OpenAlMixer {
   Clock::time_point lastHeard_;
   bool awake_;
   bool paused_ = false;
+  bool held_ = false;  // paused, and every voice faded out
 };
 
 }  // namespace quillet
