@@ -3,7 +3,10 @@
 OpenAL's null device (which mixes in real time, as a sound card would have it mixed), beside the
 same level with the music switched off, in one run.
 
-Usage: tools/window/music.py build/release [OTHER_BUILD...] [--runs N] [--core N]
+Usage: tools/window/music.py build/release [OTHER_BUILD...] [--runs N] [--core N] [--device NAME]
+
+`--device pulse` plays to a PulseAudio server that is running already, such as one with a null sink
+(docs/trials.md shows how to start one); its own processor time is not counted.
 
 Each run takes every build with the music off and on, in turn, and leaves each alone for a few
 stretches of 20 s. The processor time is counted thread by thread: the main thread, the thread
@@ -79,10 +82,10 @@ def summary(stretches):
     return ", ".join(cells)
 
 
-def main(builds, runs, core):
+def main(builds, runs, core, device):
     pin = ["taskset", "-c", str(core)] if core is not None else []
     with tempfile.TemporaryDirectory() as folder, display(folder):
-        environment = {**os.environ, "ALSOFT_DRIVERS": "null"}
+        environment = {**os.environ, "ALSOFT_DRIVERS": device}
         environment.pop("ALSOFT_CONF", None)
         cases = {}
         for number, build in enumerate(builds):
@@ -106,8 +109,9 @@ def arguments():
     parser.add_argument("builds", nargs="+", type=lambda build: Path(build).resolve())
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--core", type=int, help="pin every program to this core")
+    parser.add_argument("--device", default="null", help="OpenAL's back end: null or pulse")
     given = parser.parse_args()
-    return given.builds, given.runs, given.core
+    return given.builds, given.runs, given.core, given.device
 
 
 if __name__ == "__main__":

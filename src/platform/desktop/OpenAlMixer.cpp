@@ -17,9 +17,14 @@
 namespace quillet {
 namespace {
 
-// Together they hold three quarters of a second of stereo.
-constexpr int kBuffers = 8;
-constexpr size_t kSamplesPerBuffer = 8192;
+// A second decoded ahead, in quarters, so that the thread that feeds them can sleep for a quarter
+// of a second and still be late for half a second on a busy machine.
+constexpr int kBuffers = 4;
+constexpr size_t kFramesPerBuffer = 11'025;
+
+// The levels of the sounds themselves keep the mix below full scale, so OpenAL's limiter, which
+// would cost as much as the rest of its mixing, has nothing to do.
+constexpr std::array<ALCint, 3> kContextAttributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
 
 }  // namespace
 
@@ -37,7 +42,8 @@ struct OpenAlMixer::Output {
   }
 
   ALCdevice* const device = alcOpenDevice(nullptr);
-  ALCcontext* const context = device ? alcCreateContext(device, nullptr) : nullptr;
+  ALCcontext* const context =
+      device ? alcCreateContext(device, kContextAttributes.data()) : nullptr;
 };
 
 // One file, decoded a little ahead of what is heard. While the mixer sleeps, a stream that nobody
@@ -113,11 +119,12 @@ class OpenAlMixer::Stream {
     return value;
   }
 
+  // In floats, as the decoder has them and the mixer wants them: neither side converts.
   void Queue(ALuint buffer) {
-    std::array<int16_t, kSamplesPerBuffer> room;
-    const auto samples = file_.Read(room);
+    std::array<float, 2 * kFramesPerBuffer> room;
+    const auto samples = file_.Read(std::span(room).first(kFramesPerBuffer * file_.Channels()));
     if (samples.empty()) return;
-    alBufferData(buffer, file_.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+    alBufferData(buffer, file_.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
                  samples.data(), static_cast<ALsizei>(samples.size_bytes()), file_.SampleRate());
     alSourceQueueBuffers(source_, 1, &buffer);
     const auto frames = static_cast<int64_t>(samples.size()) / file_.Channels();
@@ -128,7 +135,7 @@ class OpenAlMixer::Stream {
   int64_t FramesOf(ALuint buffer) const {
     ALint bytes = 0;
     alGetBufferi(buffer, AL_SIZE, &bytes);
-    return bytes / static_cast<int64_t>(sizeof(int16_t) * file_.Channels());
+    return bytes / static_cast<int64_t>(sizeof(float) * file_.Channels());
   }
 
   int64_t FramesIn(Clock::duration time) const {
