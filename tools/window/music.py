@@ -10,8 +10,8 @@ Usage: tools/window/music.py build/release [OTHER_BUILD...] [--runs N] [--core N
 
 Each run takes every build with the music off and on, in turn, and leaves each alone for a few
 stretches of 20 s. The processor time is counted thread by thread: the main thread, the thread
-that decodes the music and feeds it to OpenAL ("sound"), OpenAL's own threads ("openal"), and the
-rest.
+that decodes the music and feeds it to OpenAL ("sound"), OpenAL's own threads ("openal"),
+PulseAudio's client thread ("threaded-ml") when there is one, and the rest.
 """
 
 import argparse
@@ -70,7 +70,8 @@ def prepare(driver, data, music):
 
 
 def summary(stretches):
-    groups = {"main": "main", "sound": "decoding", "openal": "OpenAL's mixing"}
+    groups = {"main": "main", "sound": "decoding", "openal": "OpenAL's mixing",
+              "threaded-ml": "PulseAudio's client"}
     totals = [sum(stretch.values()) for stretch in stretches]
     cells = [f"all {statistics.median(totals):.2f}% ({min(totals):.2f} to {max(totals):.2f})"]
     for name, label in groups.items():

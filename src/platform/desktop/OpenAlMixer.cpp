@@ -26,6 +26,9 @@ constexpr size_t kFramesPerBuffer = 11'025;
 // would cost as much as the rest of its mixing, has nothing to do.
 constexpr std::array<ALCint, 3> kContextAttributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
 
+// However slow the machine, a pause or a resume waits no longer than this for a fade.
+constexpr std::chrono::milliseconds kLongestGlide{250};
+
 }  // namespace
 
 struct OpenAlMixer::Output {
@@ -34,6 +37,19 @@ struct OpenAlMixer::Output {
     alcMakeContextCurrent(nullptr);
     if (context) alcDestroyContext(context);
     if (device) alcCloseDevice(device);
+  }
+
+  // How long what has been mixed takes to be heard.
+  std::chrono::nanoseconds Latency() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(device, ALC_DEVICE_LATENCY_SOFT, 1, &nanoseconds);
+    return std::chrono::nanoseconds(nanoseconds);
+  }
+
+  std::chrono::duration<double> Update() const {
+    ALCint perSecond = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &perSecond);
+    return std::chrono::duration<double>(1.0 / std::max(perSecond, 1));
   }
 
   // The back end that writes a wave file spoils it when it is woken again.
@@ -103,6 +119,12 @@ class OpenAlMixer::Stream {
     // processed, those just queued too, so their count cannot tell.
     if (Ask(AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(source_);
     return true;
+  }
+
+  // How far the mixer has taken it, in the device's seconds, while it plays on the device.
+  std::optional<double> SecondsMixed() const {
+    if (parked_ || Ask(AL_SOURCE_STATE) != AL_PLAYING) return std::nullopt;
+    return static_cast<double>(FramesHeard()) / file_.SampleRate() / pitch_;
   }
 
   double SecondsHeard(Clock::time_point now) const {
@@ -233,25 +255,31 @@ void OpenAlMixer::Hold(Clock::time_point now) {
   SetAwake(false);
 }
 
-// Waits out the update that takes a change of gain, the one that glides, and, before the device
-// itself is paused, what it has mixed ahead. A voice that starts again is first mixed muted.
+// Waits out the update that takes a change of gain and the one that glides, as a voice on the
+// device counts them, so that a busy machine cannot outrun them; then, before the device itself is
+// paused, what it has mixed ahead. A voice that starts again is first mixed muted.
 void OpenAlMixer::Glide(bool heard) {
   const bool anyHeard =
       std::ranges::any_of(streams_, [](const auto& entry) { return entry.second->Audible(); });
-  if (!anyHeard || !awake_) {
-    for (const auto& [voice, stream] : streams_) stream->Mute(!heard);
-    return;
-  }
-  ALCint updatesPerSecond = 0;
-  alcGetIntegerv(output_->device, ALC_REFRESH, 1, &updatesPerSecond);
-  ALCint64SOFT latency = 0;
-  alcGetInteger64vSOFT(output_->device, ALC_DEVICE_LATENCY_SOFT, 1, &latency);
-  const auto update = std::chrono::duration<double>(1.0 / std::max(updatesPerSecond, 1));
-  const auto glide = std::chrono::duration_cast<Clock::duration>(
-      2 * update + (heard ? std::chrono::nanoseconds(0) : std::chrono::nanoseconds(latency)));
-  if (heard) std::this_thread::sleep_for(glide);
+  if (heard && anyHeard && awake_) WaitForUpdates(2);
   for (const auto& [voice, stream] : streams_) stream->Mute(!heard);
-  if (!heard) std::this_thread::sleep_for(glide);
+  if (heard || !anyHeard || !awake_) return;
+  WaitForUpdates(2);
+  if (output_->MaySleep()) std::this_thread::sleep_for(output_->Latency());
+}
+
+// Counted by a voice that plays, should there be one.
+void OpenAlMixer::WaitForUpdates(int updates) const {
+  const auto glide = updates * output_->Update();
+  const auto counter = std::ranges::find_if(
+      streams_, [](const auto& entry) { return entry.second->SecondsMixed().has_value(); });
+  if (counter == streams_.end()) return std::this_thread::sleep_for(glide);
+  const Stream& stream = *counter->second;
+  const double until = *stream.SecondsMixed() + glide.count();
+  for (const auto giveUp = Clock::now() + kLongestGlide;
+       Clock::now() < giveUp && stream.SecondsMixed().value_or(until) < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 std::optional<double> OpenAlMixer::SecondsHeard(SoundDevice::Voice voice) const {

@@ -40,6 +40,7 @@ class OpenAlMixer {
 
   void Hold(Clock::time_point now);
   void Glide(bool heard);
+  void WaitForUpdates(int updates) const;
   void SetAwake(bool awake);
 
   std::unique_ptr<Output> output_;
