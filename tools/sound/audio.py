@@ -25,6 +25,7 @@ class Recipe:
     room: int = 0
     layer: str = ""
     loop: bool = False
+    quality: int = 5
 
     @property
     def path(self):

@@ -13,6 +13,9 @@ SOUND_FONT = os.environ.get("SOUND_FONT", "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 REVERB_TAIL_SECONDS = 8
 ATTACK_SECONDS = 0.002
 LEAD_SECONDS = 0.002  # Vorbis smears an attack backwards; this keeps it off the first sample
+EDGE_SECONDS = 0.002
+# Below the -3 dB that measure.py allows a file, for what Vorbis adds to a peak.
+PEAK_CEILING_DB = -3.5
 
 
 def sox(*arguments):
@@ -61,11 +64,25 @@ def fold_loop(take, recipe):
     return "loop.wav"
 
 
+def limit(take, gain, name):
+    """Turns the take up, and holds its peaks under the ceiling with a look-ahead limiter."""
+    sox(take, "gained.wav", "gain", gain)
+    ceiling = f"alimiter=limit={10 ** (PEAK_CEILING_DB / 20):.4f}:attack=2:release=40:level=false:latency=true"
+    run("ffmpeg", "-nostdin", "-y", "-i", "gained.wav", "-af", ceiling, "-c:a", "pcm_f32le", name)
+    return name
+
+
 def make(recipe):
     take = perform(recipe)
     shaped = fold_loop(take, recipe) if recipe.loop else cut_effect(take, recipe)
+    # The limiter takes a little of the loudness with the peaks, so the second pass makes it up.
     gain = recipe.loudness - loudness(shaped, average=recipe.loop)
-    sox(shaped, "-C", 5, "--comment", f"TITLE={recipe.alias}", recipe.path, "gain", gain)
+    first = limit(shaped, gain, "first.wav")
+    gain += recipe.loudness - loudness(first, average=recipe.loop)
+    final = limit(shaped, gain, "limited.wav")
+    # Each lap is a voice of its own, which starts from silence and ends in it.
+    edges = ["fade", "h", EDGE_SECONDS, "-0", EDGE_SECONDS] if recipe.loop else []
+    sox(final, "-C", recipe.quality, "--comment", f"TITLE={recipe.alias}", recipe.path, *edges)
 
 
 def main(aliases):

@@ -26,6 +26,9 @@ constexpr double kMostError = 1;  // of the music's start, as the file's length 
 // The loudness of the music heard follows that of its clip beat by beat, near 1 at the right place;
 // a voice that lags, or two at once, fall well below.
 constexpr double kLeastLikeness = 0.9;
+constexpr double kMostStepOverUsual = 2;
+constexpr double kEdge = 0.002;       // on each side of where the sound stops or starts
+constexpr double kNoticeSlack = 0.1;  // between a notice and the length of the recording then
 
 std::string Say(const Listener::Stretch& stretch, const std::string& heard) {
   return fmt::format("{}, {:.1f} to {:.1f} s of the recording: {}", stretch.what, stretch.from,
@@ -123,7 +126,25 @@ std::vector<std::string> Listener::Faults() {
       faults.push_back(Say(stretch, fmt::format("RMS {:.0f} over music of {:.0f}", rms, music)));
     }
   }
+  for (const Stretch& pause : pauses_) {
+    if (auto fault = PauseFault(heard, pause)) faults.push_back(*fault);
+  }
   return faults;
+}
+
+std::optional<std::string> Listener::PauseFault(const Loudness& heard, const Stretch& pause) {
+  const double usual = heard.RmsStep(pause.from - 1 - kNoticeSlack, pause.from - kNoticeSlack);
+  const std::optional<double> stopped =
+      heard.SilenceFrom(pause.from - kNoticeSlack, pause.to + kNoticeSlack);
+  if (!stopped) return Say(pause, "the sound went on through the pause");
+  const std::optional<double> started = heard.SoundFrom(*stopped, pause.to + 1);
+  if (!started) return Say(pause, "the sound did not come back");
+  const int out = heard.LargestStep(*stopped - kEdge, *stopped + kEdge);
+  const int in = heard.LargestStep(*started - kEdge, *started + kEdge);
+  if (std::max(out, in) <= kMostStepOverUsual * usual) return std::nullopt;
+  return Say(pause, fmt::format("steps of {} as the sound stops at {:.2f} s and {} as it starts at "
+                                "{:.2f} s, where the music's usual step is {:.0f}",
+                                out, *stopped, in, *started, usual));
 }
 
 double Listener::MusicRms(double from, double to) const {

@@ -57,6 +57,9 @@ class Listener {
   void MusicUnder(Stretch stretch) { music_.push_back({std::move(stretch), /*alone=*/false}); }
   void Silence(Stretch stretch) { silences_.push_back(std::move(stretch)); }
   void Effects(Stretch stretch) { effects_.push_back(std::move(stretch)); }
+  // A pause, from its notice to that of its end. The sound fades out and back in again: a step at
+  // either end larger than twice the music's usual one is heard as a click.
+  void Paused(Stretch stretch) { pauses_.push_back(std::move(stretch)); }
   // Where the music starts in the recording is known only to a few tenths of a second, from the
   // length of the file when the game started it; a stretch of music alone tells it exactly.
   void Tune(Stretch stretch) { tuning_ = std::move(stretch); }
@@ -70,6 +73,7 @@ class Listener {
   std::optional<std::string> MusicFault(const Loudness& heard, const Stretch& stretch,
                                         bool alone) const;
   double Likeness(const Loudness& heard, const Stretch& stretch, double shift) const;
+  static std::optional<std::string> PauseFault(const Loudness& heard, const Stretch& pause);
 
   Playtest& game_;
   std::string recording_;
@@ -84,6 +88,7 @@ class Listener {
   std::vector<std::pair<Stretch, bool>> music_;
   std::vector<Stretch> silences_;
   std::vector<Stretch> effects_;
+  std::vector<Stretch> pauses_;
 };
 
 }  // namespace quillet::trials

@@ -89,17 +89,63 @@ double Loudness::Seconds() const {
   return static_cast<double>(samples_.size()) / channels_ / rate_;
 }
 
+size_t Loudness::SampleAt(double seconds) const {
+  const auto frame = static_cast<int64_t>(std::max(seconds, 0.0) * rate_);
+  return std::min<size_t>(frame * channels_, samples_.size() / channels_ * channels_);
+}
+
 double Loudness::Rms(double from, double to) const {
-  const auto at = [&](double seconds) {
-    const auto frame = static_cast<int64_t>(std::max(seconds, 0.0) * rate_);
-    return std::min<size_t>(frame * channels_, samples_.size());
-  };
-  const size_t first = at(from);
-  const size_t last = at(to);
+  const size_t first = SampleAt(from);
+  const size_t last = SampleAt(to);
   if (last <= first) return 0;
   double sum = 0;
   for (size_t i = first; i < last; ++i) sum += 1.0 * samples_[i] * samples_[i];
   return std::sqrt(sum / static_cast<double>(last - first));
+}
+
+int Loudness::LargestStep(double from, double to) const {
+  int largest = 0;
+  for (size_t i = SampleAt(from) + channels_; i < SampleAt(to); ++i) {
+    largest = std::max(largest, std::abs(samples_[i] - samples_[i - channels_]));
+  }
+  return largest;
+}
+
+double Loudness::RmsStep(double from, double to) const {
+  double sum = 0;
+  size_t count = 0;
+  for (size_t i = SampleAt(from) + channels_; i < SampleAt(to); ++i, ++count) {
+    const double step = samples_[i] - samples_[i - channels_];
+    sum += step * step;
+  }
+  return count > 0 ? std::sqrt(sum / static_cast<double>(count)) : 0;
+}
+
+// Dithered to 16 bits, silence still stirs the last bit or two.
+bool Loudness::Silent(size_t frame) const {
+  constexpr int kStir = 16;
+  return std::all_of(samples_.begin() + frame, samples_.begin() + frame + channels_,
+                     [](int16_t sample) { return std::abs(int{sample}) <= kStir; });
+}
+
+std::optional<double> Loudness::SilenceFrom(double from, double to) const {
+  const auto heardAsSilence = static_cast<size_t>(0.02 * rate_) * channels_;
+  size_t start = SampleAt(from);
+  for (size_t i = start; i < SampleAt(to); i += channels_) {
+    if (!Silent(i)) {
+      start = i + channels_;
+    } else if (i + channels_ - start >= heardAsSilence) {
+      return static_cast<double>(start / channels_) / rate_;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<double> Loudness::SoundFrom(double from, double to) const {
+  for (size_t i = SampleAt(from); i < SampleAt(to); i += channels_) {
+    if (!Silent(i)) return static_cast<double>(i / channels_) / rate_;
+  }
+  return std::nullopt;
 }
 
 int Loudness::Peak() const {

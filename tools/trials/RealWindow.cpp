@@ -142,6 +142,17 @@ void Listen(Playtest& game, int levels) {
   ear.MusicAlone({"Music switched on again", on + 0.5, ear.Now()});
   game.Do("back");
 
+  // Minimised and restored, which is what a full-screen video does to the game too. After all the
+  // stretches of music, whose clock the pause leaves behind.
+  ear.Wait(2.5);
+  const double paused = ear.Now();
+  game.Do("pause on");
+  ear.Wait(2);
+  const double resumed = ear.Now();
+  game.Do("pause off");
+  ear.Wait(1.5);
+  ear.Paused({"Minimised and restored", paused, resumed});
+
   // On through the levels, into every popup on the way. Heard as a whole with sox; here only the
   // clipping is checked.
   const auto open = [&](const std::string& button) {

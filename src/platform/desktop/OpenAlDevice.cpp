@@ -1,12 +1,14 @@
 #include "platform/desktop/OpenAlDevice.h"
 
+#include <pthread.h>
+
 #include "platform/desktop/OpenAlMixer.h"
 #include "platform/engine/Application.h"
 
 namespace quillet {
 namespace {
 
-constexpr std::chrono::milliseconds kBetweenFeeds{100};
+constexpr std::chrono::milliseconds kBetweenFeeds{250};
 constexpr std::chrono::hours kWhileAsleep{1};
 
 }  // namespace
@@ -40,7 +42,11 @@ void OpenAlDevice::Send(Order order) {
 }
 
 void OpenAlDevice::Work(const std::stop_token& stop) {
+  // OpenAL's own threads, started as the device opens, take the name that this one has then, so
+  // that the mixing can be told from the decoding.
+  pthread_setname_np(pthread_self(), "openal");
   OpenAlMixer mixer;
+  pthread_setname_np(pthread_self(), "sound");
   while (!stop.stop_requested()) {
     std::unique_lock lock(lock_);
     ordered_.wait_for(lock, stop, mixer.Awake() ? kBetweenFeeds : kWhileAsleep,

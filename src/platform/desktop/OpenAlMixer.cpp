@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <thread>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Service.h"
@@ -16,9 +17,17 @@
 namespace quillet {
 namespace {
 
-// Together they hold three quarters of a second of stereo.
-constexpr int kBuffers = 8;
-constexpr size_t kSamplesPerBuffer = 8192;
+// A second decoded ahead, in quarters, so that the thread that feeds them can sleep for a quarter
+// of a second and still be late for half a second on a busy machine.
+constexpr int kBuffers = 4;
+constexpr size_t kFramesPerBuffer = 11'025;
+
+// The levels of the sounds themselves keep the mix below full scale, so OpenAL's limiter, which
+// would cost as much as the rest of its mixing, has nothing to do.
+constexpr std::array<ALCint, 3> kContextAttributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+
+// However slow the machine, a pause or a resume waits no longer than this for a fade.
+constexpr std::chrono::milliseconds kLongestGlide{250};
 
 }  // namespace
 
@@ -30,13 +39,27 @@ struct OpenAlMixer::Output {
     if (device) alcCloseDevice(device);
   }
 
+  // How long what has been mixed takes to be heard.
+  std::chrono::nanoseconds Latency() const {
+    ALCint64SOFT nanoseconds = 0;
+    alcGetInteger64vSOFT(device, ALC_DEVICE_LATENCY_SOFT, 1, &nanoseconds);
+    return std::chrono::nanoseconds(nanoseconds);
+  }
+
+  std::chrono::duration<double> Update() const {
+    ALCint perSecond = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &perSecond);
+    return std::chrono::duration<double>(1.0 / std::max(perSecond, 1));
+  }
+
   // The back end that writes a wave file spoils it when it is woken again.
   bool MaySleep() const {
     return std::string_view(alcGetString(device, ALC_ALL_DEVICES_SPECIFIER)) != "Wave File Writer";
   }
 
   ALCdevice* const device = alcOpenDevice(nullptr);
-  ALCcontext* const context = device ? alcCreateContext(device, nullptr) : nullptr;
+  ALCcontext* const context =
+      device ? alcCreateContext(device, kContextAttributes.data()) : nullptr;
 };
 
 // One file, decoded a little ahead of what is heard. While the mixer sleeps, a stream that nobody
@@ -55,13 +78,20 @@ class OpenAlMixer::Stream {
     alDeleteBuffers(kBuffers, buffers_.data());
   }
 
-  bool Audible() const { return audible_; }
+  bool Audible() const { return gain_ > 0; }
 
   void Tune(SoundDevice::Tuning tuning) {
-    alSourcef(source_, AL_GAIN, tuning.gain);
-    alSourcef(source_, AL_PITCH, tuning.pitch);
-    audible_ = tuning.gain > 0;
+    gain_ = tuning.gain;
     pitch_ = tuning.pitch;
+    alSourcef(source_, AL_GAIN, muted_ ? 0 : gain_);
+    alSourcef(source_, AL_PITCH, pitch_);
+  }
+
+  // OpenAL glides from one gain to the next over an update of its mix, so a voice muted before it
+  // is held, and heard again only once it has played on for an update, never clicks.
+  void Mute(bool muted) {
+    muted_ = muted;
+    alSourcef(source_, AL_GAIN, muted_ ? 0 : gain_);
   }
 
   // The game is paused, and its clocks with it.
@@ -91,6 +121,12 @@ class OpenAlMixer::Stream {
     return true;
   }
 
+  // How far the mixer has taken it, in the device's seconds, while it plays on the device.
+  std::optional<double> SecondsMixed() const {
+    if (parked_ || Ask(AL_SOURCE_STATE) != AL_PLAYING) return std::nullopt;
+    return static_cast<double>(FramesHeard()) / file_.SampleRate() / pitch_;
+  }
+
   double SecondsHeard(Clock::time_point now) const {
     int64_t frames = parkedAt_;
     if (!parked_) frames = FramesHeard();
@@ -105,11 +141,12 @@ class OpenAlMixer::Stream {
     return value;
   }
 
+  // In floats, as the decoder has them and the mixer wants them: neither side converts.
   void Queue(ALuint buffer) {
-    std::array<int16_t, kSamplesPerBuffer> room;
-    const auto samples = file_.Read(room);
+    std::array<float, 2 * kFramesPerBuffer> room;
+    const auto samples = file_.Read(std::span(room).first(kFramesPerBuffer * file_.Channels()));
     if (samples.empty()) return;
-    alBufferData(buffer, file_.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+    alBufferData(buffer, file_.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
                  samples.data(), static_cast<ALsizei>(samples.size_bytes()), file_.SampleRate());
     alSourceQueueBuffers(source_, 1, &buffer);
     const auto frames = static_cast<int64_t>(samples.size()) / file_.Channels();
@@ -120,7 +157,7 @@ class OpenAlMixer::Stream {
   int64_t FramesOf(ALuint buffer) const {
     ALint bytes = 0;
     alGetBufferi(buffer, AL_SIZE, &bytes);
-    return bytes / static_cast<int64_t>(sizeof(int16_t) * file_.Channels());
+    return bytes / static_cast<int64_t>(sizeof(float) * file_.Channels());
   }
 
   int64_t FramesIn(Clock::duration time) const {
@@ -163,8 +200,9 @@ class OpenAlMixer::Stream {
   VorbisFile file_;
   ALuint source_ = 0;
   std::array<ALuint, kBuffers> buffers_{};
-  bool audible_ = false;
+  float gain_ = 0;
   float pitch_ = 1;
+  bool muted_ = false;
   int64_t decoded_ = 0;  // frames handed to the source since the start
   int64_t queued_ = 0;   // frames in the buffers that the source holds
   bool parked_ = false;
@@ -186,6 +224,7 @@ void OpenAlMixer::Play(SoundDevice::Voice voice, const std::string& file,
   if (file.empty()) return;
   try {
     streams_[voice] = std::make_unique<Stream>(file);
+    streams_[voice]->Mute(held_);
   } catch (const std::runtime_error& error) {
     PostToMainThread(std::bind_front(Log::Error, "Cannot play '" + file + "': " + error.what()));
   }
@@ -200,16 +239,47 @@ void OpenAlMixer::Stop(SoundDevice::Voice voice) { streams_.erase(voice); }
 
 void OpenAlMixer::Feed() {
   const auto now = Clock::now();
-  if (paused_) {
-    for (const auto& [voice, stream] : streams_) stream->Hold(now);
-    return SetAwake(false);
-  }
+  if (paused_) return Hold(now);
   if (std::ranges::any_of(streams_, [](const auto& entry) { return entry.second->Audible(); })) {
     lastHeard_ = now;
   }
   const bool awake = now - lastHeard_ < silenceBeforeSleep_;
   std::erase_if(streams_, [&](const auto& entry) { return !entry.second->Feed(now, awake); });
   SetAwake(awake);
+  if (std::exchange(held_, false)) Glide(/*heard=*/true);
+}
+
+void OpenAlMixer::Hold(Clock::time_point now) {
+  if (!std::exchange(held_, true)) Glide(/*heard=*/false);
+  for (const auto& [voice, stream] : streams_) stream->Hold(now);
+  SetAwake(false);
+}
+
+// Waits out the update that takes a change of gain and the one that glides, as a voice on the
+// device counts them, so that a busy machine cannot outrun them; then, before the device itself is
+// paused, what it has mixed ahead. A voice that starts again is first mixed muted.
+void OpenAlMixer::Glide(bool heard) {
+  const bool anyHeard =
+      std::ranges::any_of(streams_, [](const auto& entry) { return entry.second->Audible(); });
+  if (heard && anyHeard && awake_) WaitForUpdates(2);
+  for (const auto& [voice, stream] : streams_) stream->Mute(!heard);
+  if (heard || !anyHeard || !awake_) return;
+  WaitForUpdates(2);
+  if (output_->MaySleep()) std::this_thread::sleep_for(output_->Latency());
+}
+
+// Counted by a voice that plays, should there be one.
+void OpenAlMixer::WaitForUpdates(int updates) const {
+  const auto glide = updates * output_->Update();
+  const auto counter = std::ranges::find_if(
+      streams_, [](const auto& entry) { return entry.second->SecondsMixed().has_value(); });
+  if (counter == streams_.end()) return std::this_thread::sleep_for(glide);
+  const Stream& stream = *counter->second;
+  const double until = *stream.SecondsMixed() + glide.count();
+  for (const auto giveUp = Clock::now() + kLongestGlide;
+       Clock::now() < giveUp && stream.SecondsMixed().value_or(until) < until;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
 }
 
 std::optional<double> OpenAlMixer::SecondsHeard(SoundDevice::Voice voice) const {

@@ -25,9 +25,10 @@ class OpenAlMixer {
   void Play(SoundDevice::Voice voice, const std::string& file, SoundDevice::Tuning tuning);
   void Tune(SoundDevice::Voice voice, SoundDevice::Tuning tuning);
   void Stop(SoundDevice::Voice voice);
+  // Fades every voice out before holding it, and in again after, so that neither end clicks.
   void SetPaused(bool paused) { paused_ = paused; }
 
-  // Call after the above, and ten times a second while awake.
+  // Call after the above, and four times a second while awake.
   void Feed();
 
   // How far a voice has played, or nothing once it has ended.
@@ -37,6 +38,9 @@ class OpenAlMixer {
   struct Output;
   class Stream;
 
+  void Hold(Clock::time_point now);
+  void Glide(bool heard);
+  void WaitForUpdates(int updates) const;
   void SetAwake(bool awake);
 
   std::unique_ptr<Output> output_;
@@ -45,6 +49,7 @@ class OpenAlMixer {
   Clock::time_point lastHeard_;
   bool awake_;
   bool paused_ = false;
+  bool held_ = false;  // paused, and every voice faded out
 };
 
 }  // namespace quillet

@@ -39,4 +39,22 @@ std::span<int16_t> VorbisFile::Read(std::span<int16_t> buffer) {
   return buffer.first(buffer.size() - room.size());
 }
 
+std::span<float> VorbisFile::Read(std::span<float> buffer) {
+  const int channels = Channels();
+  std::span<float> room = buffer;
+  while (std::ssize(room) >= channels) {
+    float** decoded = nullptr;
+    const long frames =
+        ov_read_float(file_.get(), &decoded, static_cast<int>(room.size() / channels), nullptr);
+    if (frames <= 0) break;
+    for (long frame = 0; frame < frames; ++frame) {
+      for (int channel = 0; channel < channels; ++channel) {
+        room[frame * channels + channel] = decoded[channel][frame];
+      }
+    }
+    room = room.subspan(frames * channels);
+  }
+  return buffer.first(buffer.size() - room.size());
+}
+
 }  // namespace quillet

@@ -25,6 +25,8 @@ class VorbisFile {
 
   // Decodes the next samples, interleaved, and answers the part of `buffer` that they fill.
   std::span<int16_t> Read(std::span<int16_t> buffer);
+  // The same, as the decoder has them: from -1 to 1, with no rounding to 16 bits.
+  std::span<float> Read(std::span<float> buffer);
 
  private:
   std::unique_ptr<OggVorbis_File> file_;

@@ -1,8 +1,10 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include "platform/desktop/OpenAlDevice.h"
@@ -148,6 +150,60 @@ TEST_F(PlaybackTest, AVoiceThatRanDryPlaysOnWhenFedAgain) {
     std::this_thread::sleep_for(100ms);
   }
   EXPECT_GT(RecentLoudness(WaveDevice()), kMusicHeard);
+}
+
+// All of the recording so far, both channels interleaved.
+std::vector<int16_t> Heard(const std::string& recording) {
+  std::ifstream wave(recording, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(wave), {}};
+  const size_t data = bytes.find("data");
+  if (data == std::string::npos) return {};
+  const std::string_view body = std::string_view(bytes).substr(data + 8);
+  std::vector<int16_t> samples(body.size() / 4 * 2);
+  std::memcpy(samples.data(), body.data(), samples.size() * sizeof(int16_t));
+  return samples;
+}
+
+int LargestStep(std::span<const int16_t> samples) {
+  int largest = 0;
+  for (size_t i = 2; i < samples.size(); ++i) {
+    largest = std::max(largest, std::abs(samples[i] - samples[i - 2]));
+  }
+  return largest;
+}
+
+// A steady tone, cut off at any moment, steps by far more than it does from one sample to the next.
+TEST_F(PlaybackTest, APauseFadesEveryVoiceOutAndInAgain) {
+  const std::string& heard = WaveDevice();
+  OpenAlMixer mixer;
+  ASSERT_TRUE(mixer.HasDevice());
+  const auto feedFor = [&](auto time) {
+    for (const auto end = OpenAlMixer::Clock::now() + time; OpenAlMixer::Clock::now() < end;) {
+      mixer.Feed();
+      std::this_thread::sleep_for(20ms);
+    }
+  };
+  const size_t start = Heard(heard).size();
+  mixer.Play(1, Paths::Source("tests/data/sound/tone.ogg"), {.gain = 1});
+  feedFor(400ms);
+  mixer.SetPaused(true);
+  mixer.Feed();
+  std::this_thread::sleep_for(300ms);
+  mixer.SetPaused(false);
+  feedFor(400ms);
+
+  const std::vector<int16_t> all = Heard(heard);
+  const std::span<const int16_t> played = std::span(all).subspan(start);
+  const auto sounding =
+      std::ranges::find_if(played, [](int16_t sample) { return std::abs(sample) > 16; });
+  ASSERT_GT(played.end() - sounding, 44'100);
+  constexpr ptrdiff_t kTenthOfASecond = 2 * 4'410;
+  const int toneStep = LargestStep(std::span(sounding + kTenthOfASecond, kTenthOfASecond));
+  EXPECT_GT(toneStep, 500);
+  EXPECT_LE(LargestStep(played), toneStep * 6 / 5);
+  // And the pause was heard: the tone itself is that quiet only at its crossings.
+  const auto silent = [](int16_t sample) { return std::abs(sample) <= 16; };
+  EXPECT_GT(std::count_if(sounding, played.end(), silent), 2 * kTenthOfASecond);
 }
 
 TEST_F(PlaybackTest, AFilmMovesKeepsItsShapeAndEndsOnce) {
