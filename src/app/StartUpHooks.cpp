@@ -79,6 +79,7 @@ void RunStartUpHooks() {
   StreakInitializer::AttachToInitialization();
 
   // Menus
+  LevelsMenuInitializer::AttachToInitialization();
   LinkerInitialize::AttachToInitialization();
   ShareInitializer::AttachToInitialization();
   DebugConsoleInitialize::AttachToInitialization();
@@ -102,9 +103,8 @@ void RunStartUpHooks() {
   AppMaximizedInitializer::AttachToInitialization();
   AdInitializer::AttachAdModules();
 
-  // The game starts last, then the level map that it opens on.
+  // The game starts last.
   GameFlowInitializer_StartGame::AttachToInitialization();
-  LevelsMenuInitializer::AttachToInitialization();
 }
 
 }  // namespace quillet

@@ -133,10 +133,11 @@ void VideoClip::OpenAhead(std::string_view name) {
   const auto path = Resources::Locate(PathOf(name));
   if (!path) return;
   std::ifstream file(*path, std::ios::binary);
-  *openedAhead = {std::string(name), std::async(std::launch::async, [file = std::move(file)]() mutable {
-                    return std::make_shared<VideoClip>(std::string(
-                        std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-                  })};
+  *openedAhead = {
+      std::string(name), std::async(std::launch::async, [file = std::move(file)]() mutable {
+        return std::make_shared<VideoClip>(
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+      })};
 }
 
 void VideoClip::ForgetOpenedAhead() { *openedAhead = {}; }
