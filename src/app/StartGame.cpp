@@ -3,10 +3,12 @@
 #include "app/StartUpHooks.h"
 #include "platform/engine/Scenes.h"
 #include "screens/Screens.h"
+#include "services/splash/OstrelSplashInitializer.h"
 
 namespace quillet {
 
 void StartGame() {
+  OstrelSplashInitializer::OpenFilmAhead();
   RunStartUpHooks();
   RegisterScreens();
   Scenes::Load("Splash");

@@ -38,7 +38,9 @@
 
 namespace quillet {
 
-// Among the modules that may start in one frame, this order decides.
+// Among the modules that may start in one frame, this order decides. A module that the loader
+// starts comes after every module that it needs, so that one ready at once lets it start in the
+// same frame.
 void RunStartUpHooks() {
   // Foundation
   AppSessionContext::hook();
@@ -52,26 +54,26 @@ void RunStartUpHooks() {
   RemoteConfig::RemoteConfigInitializer::AttachToInitialization();
   TimeSystemInitialize::AttachToInitialization();
 
-  // The level data and the profile
+  // The level data, and the profile with the coins that a new one starts with
   ScriptableBBDDInitializer::AttachToInitialization();
   ScriptableCheckerInitializer::AttachToInitialization();
   ReorderDicInitializer::AttachToInitialization();
   AccentsDictionaryInitializer::AttachToInitialization();
+  ParticleSystemInitializer::AttachToInitialization();
+  CurrencyInitializer::AttachToInitialization();
   GameFlowInitializer_ProfileLoad::AttachToInitialization();
-  GameFlowInitializer_CheckAdaptation::AttachToInitialization();
 
   // Languages
   LocalizationInitializer::AttachToInitialization();
+  GameFlowInitializer_CheckAdaptation::AttachToInitialization();
 
   // Popups, sound and the toolkit
   PopUpInitializer::AttachToInitialization();
   BackgroundCanvasInitializer::AttachToInitialization();
   SoundSystemInitializer::AttachToInitialization();
-  ParticleSystemInitializer::AttachToInitialization();
   ResolutionCheckerInitializer::AttachToInitialization();
 
   // Economy
-  CurrencyInitializer::AttachToInitialization();
   DailyGiftInitialize::AttachToInitialization();
   QuestInitialize::AttachToInitialization();
   StreakInitializer::AttachToInitialization();

@@ -37,6 +37,28 @@ TEST_F(StartUpTest, EveryModuleReportsReadyAndTheCrashReportKnowsThePlayer) {
   EXPECT_TRUE(std::ranges::any_of(journal, namesThePlayer));
 }
 
+// Modules start in list order, each as soon as what it needs is ready, and many are ready at once:
+// one listed before a module that it needs waits a frame for nothing. The splash waits for a chain
+// of them.
+TEST_F(StartUpTest, EveryModuleIsListedAfterTheModulesItNeeds) {
+  StartAtLevel(4);
+  ASSERT_TRUE(WaitUntil(OstrelController::AllOstrelsFinished));
+  std::vector<std::string> listed;
+  std::vector<std::string> early;
+  for (const OstrelLinker& link : OstrelContext::i()->TotalList) {
+    if (!link.NeedsInitialization()) continue;  // never started, so it waits for nothing
+    for (const std::string& needed : link._dependencies) {
+      const OstrelLinker* other = OstrelContext::GetOstrelLinker(needed);
+      const bool waits = other && other->NeedsInitialization();
+      if (waits && std::ranges::find(listed, needed) == listed.end()) {
+        early.push_back(link.OstrelName() + " before " + needed);
+      }
+    }
+    listed.push_back(link.OstrelName());
+  }
+  EXPECT_THAT(early, testing::IsEmpty());
+}
+
 TEST_F(StartUpTest, ASilentTimeServerDoesNotTrapTheFirstQuestionUnderTheLoadingScreen) {
   Start();
   ASSERT_TRUE(WaitUntil([] { return OstrelContext::IsOstrelReady("TimeSystem"); }));

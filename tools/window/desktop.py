@@ -31,6 +31,10 @@ class Screen:
         pixel = len(self._contents) - 4 * (WIDTH * (HEIGHT - y) - x)
         return self._contents[pixel:pixel + 3]
 
+    def pixels(self):
+        """Blue, green, red and a spare byte for each pixel, row after row from the top."""
+        return self._contents[-len(self._black):]
+
     def is_black(self):
         return self._contents[-len(self._black):] == self._black
 

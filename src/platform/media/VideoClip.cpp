@@ -4,8 +4,11 @@
 #include <theora/theoradec.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "platform/engine/PerRun.h"
 #include "platform/engine/Resources.h"
 
 namespace quillet {
@@ -36,6 +39,14 @@ std::vector<Packet> ReadPackets(std::string_view bytes) {
   ogg_sync_clear(&file);
   return packets;
 }
+
+struct OpenedAhead {
+  std::string name;
+  std::future<std::shared_ptr<VideoClip>> clip;
+};
+PerRun<OpenedAhead> openedAhead;
+
+std::string PathOf(std::string_view name) { return fmt::format("video/{}.ogv", name); }
 
 // ITU-R BT.601, in 256ths.
 void ToRgba(int y, int cb, int cr, uint8_t* pixel) {
@@ -103,14 +114,33 @@ struct VideoClip::Theora {
 VideoClip::VideoClip(std::string_view bytes) : theora_(std::make_unique<Theora>()) {
   theora_->packets = ReadPackets(bytes);
   if (!theora_->ReadHeaders()) throw std::runtime_error("it is not Ogg Theora");
+  DecodeAfter(-1);
 }
 
 VideoClip::~VideoClip() = default;
 
 std::shared_ptr<VideoClip> VideoClip::LoadResource(std::string_view name) {
-  const auto bytes = Resources::ReadFile(fmt::format("video/{}.ogv", name));
+  if (openedAhead->clip.valid() && openedAhead->name == name) {
+    return std::exchange(*openedAhead, {}).clip.get();
+  }
+  const auto bytes = Resources::ReadFile(PathOf(name));
   return bytes ? std::make_shared<VideoClip>(*bytes) : nullptr;
 }
+
+// The file is found and opened here, so that the other thread touches no asset folder, and reads
+// what was there now.
+void VideoClip::OpenAhead(std::string_view name) {
+  const auto path = Resources::Locate(PathOf(name));
+  if (!path) return;
+  std::ifstream file(*path, std::ios::binary);
+  *openedAhead = {
+      std::string(name), std::async(std::launch::async, [file = std::move(file)]() mutable {
+        return std::make_shared<VideoClip>(
+            std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+      })};
+}
+
+void VideoClip::ForgetOpenedAhead() { *openedAhead = {}; }
 
 int VideoClip::Width() const { return static_cast<int>(theora_->info.pic_width); }
 int VideoClip::Height() const { return static_cast<int>(theora_->info.pic_height); }
@@ -121,6 +151,26 @@ int VideoClip::FrameAt(double seconds) const {
 }
 
 Bitmap VideoClip::Decode(int frame) {
+  if (ahead_.valid()) {
+    Bitmap decoded = ahead_.get();
+    if (std::exchange(aheadFrame_, -1) == frame) {
+      DecodeAfter(frame);
+      return decoded;
+    }
+  }
+  Bitmap decoded = DecodeHere(frame);
+  DecodeAfter(frame);
+  return decoded;
+}
+
+// A film is shown from its start, frame after frame, and drops one only when drawing falls behind.
+void VideoClip::DecodeAfter(int frame) {
+  if (frame >= FrameAt(Length())) return;
+  aheadFrame_ = frame + 1;
+  ahead_ = std::async(std::launch::async, &VideoClip::DecodeHere, this, aheadFrame_);
+}
+
+Bitmap VideoClip::DecodeHere(int frame) {
   theora_->DecodeThrough(std::min(kHeaderPackets + frame, theora_->packets.size() - 1));
   Bitmap bitmap(Width(), Height());
   th_ycbcr_buffer planes;

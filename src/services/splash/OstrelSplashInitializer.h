@@ -16,6 +16,10 @@ struct OstrelSplashInitializer : Module<OstrelSplashInitializer> {
     LoadOstrelSplash(parameters.Callback);
   }
   static void LoadOstrelSplash(Action callback);
+
+  // The splash waits for its modules, but its film need not: it is read and its first frame
+  // decoded while they start, and let go if the remote settings turn the splash off.
+  static void OpenFilmAhead();
 };
 
 }  // namespace quillet
