@@ -14,7 +14,8 @@ const std::map<std::string, Trial> kTrials = {
     {"play-through", {PlayThrough, 1020}},   {"random-input", {RandomInput, 5000}},
     {"power-cuts", {PowerCuts, 20}},         {"kills", {Kills, 20}},
     {"disk-faults", {DiskFaults, 40}},       {"remote-keys", {RemoteKeys, 2}},
-    {"damaged-input", {DamagedInput, 5000}}, {"real-window", {RealWindow, 4}}};
+    {"damaged-input", {DamagedInput, 5000}}, {"real-window", {RealWindow, 4}},
+    {"first-session", {FirstSession, 15}}};
 
 int Run(int argc, char** argv) {
   std::string name;

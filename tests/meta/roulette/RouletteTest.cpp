@@ -128,6 +128,20 @@ TEST_F(RouletteTest, NoShippedPrizeComesBeforeItsUnlock) {
   }
 }
 
+// The wheel stays open under its chest, until the chest closes it, but it has faded out: a player
+// sees the chest alone, and so does the driver.
+TEST_F(RouletteTest, UnderItsChestTheWheelIsNoLongerListed) {
+  StartWithCoins(0);
+  Open();
+  Tap("Spin");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  ASSERT_TRUE(WaitUntil([] { return std::ranges::count(Driver::Popups(), "ChestPopUp") > 0; }));
+  Wait(0.5);
+  EXPECT_TRUE(PopUp::IsAdvancedPopUpActive(PopUp::ROULETTE_ADV_POPUP));
+  EXPECT_THAT(Driver::Popups(), ElementsAre("ChestPopUp"));
+}
+
 TEST_F(RouletteTest, ADiscountIsClaimedAtOnce) {
   SetRemote("ROULETTE_23", Json::Parse(R"({"time_sale_roulette": 2, "tables": [
       {"loots": [{"tier": 1, "reward_string": "1d5"}]}]})"));
