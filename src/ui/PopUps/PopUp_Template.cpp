@@ -220,6 +220,7 @@ AdvancedPopUp* PopUp_Template::Activate(std::string_view alias) {
     return nullptr;
   }
   named->recharging = false;
+  named->popUp->MarkOpened();
   named->popUp->node().SetActive(true);
   return named->popUp;
 }
