@@ -35,6 +35,13 @@ float BoardOpacity() {
   return level->fCanvas->myCG->Alpha();
 }
 
+// The next level's scene has begun and cannot be played yet. A card of the last level that waits
+// for its own video is not between levels.
+bool BetweenLevels() {
+  const GameController* level = GameController::i();
+  return level && !level->isLevelFinished && !GameController::Initialized;
+}
+
 // What a player sees at each frame, and the first thing that they should not have seen.
 class Watch {
  public:
@@ -44,7 +51,7 @@ class Watch {
     const std::vector<std::string> windows = Service<HostOverlay>().OpenWindows();
     const std::vector<std::string> seen = SeenCards();
     LookForTwoCards(seen);
-    if (std::ranges::count(windows, kInterstitial) > 0) LookUnderTheAd();
+    if (std::ranges::count(windows, kInterstitial) > 0 && BetweenLevels()) LookUnderTheAd();
     const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
                          BoardOpacity() >= kSeen;
     if (Driver::Scene() != GameFlow::kGameScene) return;
