@@ -8,6 +8,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Canvas.h"
+#include "ui/PopUps/PopUp_Template.h"
 
 namespace quillet {
 
@@ -85,6 +86,23 @@ TEST_F(AdsInPlayTest, AnInterstitialComesBetweenLevelsAndIsReportedInOrder) {
   }
   EXPECT_EQ(EventsWith("ADS_I_Static"), steps);
   EXPECT_EQ(EventsWith("ad_impression"), (Names{"ad_impression", "paid_ad_impression"}));
+}
+
+// The ad covers the screen: what the last level left up goes under it, and it leaves onto the
+// next board.
+TEST_F(AdsInPlayTest, AnAdBetweenLevelsHasNoPopUpUnderItAndLeavesOntoTheBoard) {
+  SetAds("", R"({"GAMEPLAY_GAMEPLAY": "2,9"})");
+  StartAtLevel(3);
+  FindAllWords();
+  Tap("Continue");
+  ASSERT_TRUE(WaitForPopUp("InterstitialAd"));
+  EXPECT_THAT(PopUp_Template::OpenPopUps(), testing::IsEmpty());
+  Tap("Close");
+  for (int frame = 0; !Driver::Playable(); ++frame) {
+    ASSERT_LT(frame, 120);
+    EXPECT_TRUE(GameController::i()->BoardShown()) << "at frame " << frame;
+    Frames(1);
+  }
 }
 
 TEST_F(AdsInPlayTest, NoTroubleWithAdsHoldsUpTheGame) {

@@ -59,7 +59,7 @@ std::vector<int> FlowTest::PlayedLevels() {
 }
 
 bool FlowTest::IsOpen(std::string_view popUp) {
-  return std::ranges::count(Driver::Popups(), popUp) > 0;
+  return std::ranges::count(OpenPopUps(), popUp) > 0;
 }
 
 }  // namespace quillet

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/desktop/HostOverlay.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Service.h"
+#include "ui/PopUps/PopUp_Template.h"
 
 namespace quillet {
 
@@ -56,7 +58,13 @@ bool GameTest::WaitForScene(std::string_view name) {
 }
 
 bool GameTest::WaitForPopUp(std::string_view name) {
-  return WaitUntil([name] { return std::ranges::count(Driver::Popups(), name) > 0; });
+  return WaitUntil([name] { return std::ranges::count(OpenPopUps(), name) > 0; });
+}
+
+std::vector<std::string> GameTest::OpenPopUps() {
+  std::vector<std::string> names = PopUp_Template::OpenPopUps();
+  for (std::string& name : Service<HostOverlay>().OpenWindows()) names.push_back(std::move(name));
+  return names;
 }
 
 bool GameTest::WaitUntilPlayable() { return WaitUntil(Driver::Playable); }

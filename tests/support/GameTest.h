@@ -34,6 +34,8 @@ class GameTest : public HostedTest {
   [[nodiscard]] bool WaitUntilPlayable();
 
   static bool CanTap(std::string_view name) { return Driver::FindButton(name).has_value(); }
+  // The game's open popups, whether or not they show, then the host's ads and dialogs.
+  static std::vector<std::string> OpenPopUps();
   static std::vector<std::string> Texts();
   // Draws the window, and keeps the picture as shots/<name>.png in the build folder. Where
   // QUILLET_SHOT_SIZES lists sizes ("360x780,1920x1080"), it is drawn at each of them instead, as

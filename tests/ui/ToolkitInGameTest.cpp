@@ -5,6 +5,7 @@
 #include "support/FlowTest.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasSettings.h"
+#include "ui/PopUps/FreshCardGuard.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/ResolutionChecker.h"
 
@@ -47,6 +48,36 @@ TEST_F(ToolkitInGameTest, OneBackPressClosesEveryPopUpThatAllowsIt) {
   Tap("No");
   EXPECT_THAT(answers, ElementsAre(PopUpResponse::No));
   EXPECT_TRUE(WaitUntilPlayable());
+}
+
+// A card may open under a finger that was on its way to what stood there before: for a moment it
+// takes no tap, and lets none through either. Standard popups and full-screen ones alike.
+TEST_F(ToolkitInGameTest, ACardTurnsTapsAwayForAMomentAfterItOpens) {
+  StartAtLevel(4);
+  std::vector<PopUpResponse> answers;
+  const auto ask = [&] {
+    PopUp::ShowPopUp("Rate", [&](PopUpResponse answer) { answers.push_back(answer); });
+  };
+  ask();
+  Wait(1);
+  const Vec2 no = Driver::FindButton("No")->rect.Centre();
+  Tap("No");
+  Wait(1);
+  ask();
+  Frames(1);
+  EXPECT_FALSE(CanTap("No"));
+  driver->Tap(no);
+  EXPECT_EQ(answers.size(), 1u);
+  Wait(FreshCardGuard::kSeconds);
+  driver->Tap(no);
+  EXPECT_EQ(answers.size(), 2u);
+
+  Wait(1);
+  PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
+  Frames(1);
+  EXPECT_FALSE(CanTap("Close"));
+  Wait(1);
+  EXPECT_TRUE(CanTap("Close"));
 }
 
 TEST_F(ToolkitInGameTest, TheThemeFollowsTheRankAndTheOrientationTheWindow) {

@@ -11,6 +11,7 @@
 #include "game/level/wheel/SingleLetter.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Unicode.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/Stage.h"
 #include "ui/PopUps/PopUp_Template.h"
 
@@ -23,7 +24,53 @@ bool Playable() {
   return target && target->IsWithin(letters.front()->node());
 }
 
-std::vector<std::string> Popups() { return PopUp_Template::OpenPopUps(); }
+namespace {
+
+constexpr float kFaintest = 0.02f;
+
+bool OnScreen(const Stage::Item& item) {
+  if (item.toScreen.Determinant() == 0) return false;
+  return !Stage::ScreenRect(item.graphic->node()).Intersection(item.clip).Empty();
+}
+
+bool IsButton(const Node& node) {
+  return std::ranges::any_of(node.GetAll<PressHandler>(), &PressHandler::IsButton);
+}
+
+bool TakesTapAt(const Stage::Item& item, const Node& within) {
+  if (!item.hittable || !OnScreen(item)) return false;
+  const Rect shown = Stage::ScreenRect(item.graphic->node()).Intersection(item.clip);
+  const Node* target = PressTargetAt(shown.Centre());
+  return target && target->IsWithin(within) && IsButton(*target);
+}
+
+}  // namespace
+
+float Opacity(const Node& node) {
+  float most = 0;
+  for (const Stage::Item& item : Stage::Items()) {
+    if (!item.graphic->node().IsWithin(node)) continue;
+    const float alpha = item.alpha * item.graphic->GetColor().a;
+    if (alpha > most && OnScreen(item)) most = alpha;
+  }
+  return most;
+}
+
+bool Shows(const Node& node) { return Opacity(node) >= kFaintest; }
+
+bool TakesTaps(const Node& node) {
+  return std::ranges::any_of(Stage::Items(), [&node](const Stage::Item& item) {
+    return item.graphic->node().IsWithin(node) && TakesTapAt(item, node);
+  });
+}
+
+std::vector<std::string> Popups() {
+  std::vector<std::string> names;
+  for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+    if (Shows(*node) || TakesTaps(*node)) names.push_back(name);
+  }
+  return names;
+}
 
 Json SavedProfile() { return Profile::instance() ? Profile::instance()->AsJson() : nullptr; }
 

@@ -7,13 +7,23 @@
 #include "platform/engine/Json.h"
 #include "platform/engine/Math.h"
 
+namespace quillet {
+class Node;
+}
+
 // All that the driver knows of the game itself. It only looks.
 namespace quillet::GameProbe {
 
 // Whether a trace on the wheel would be heard now.
 bool Playable();
-// The game's open popups, topmost last.
+// The game's open popups that a player can see or tap, topmost last. One that has faded out, or
+// stands wholly off the screen, is not among them even while it is still open.
 std::vector<std::string> Popups();
+// How opaque the most opaque of that node's graphics on the screen is: 0 when none shows.
+float Opacity(const Node& node);
+// Whether anything of that node shows on the screen, and whether a tap would reach a button in it.
+bool Shows(const Node& node);
+bool TakesTaps(const Node& node);
 // As they would be saved now, or null.
 Json SavedProfile();
 Json SavedSession();

@@ -11,7 +11,6 @@
 namespace quillet::trials {
 namespace {
 
-constexpr double kSecondsPerTurn = 0.25;
 constexpr int kTurnsBeforeGuessing = 24;
 constexpr int kTurnsBeforeGivingUp = 1200;
 constexpr int kOneVideoIn = 8;
@@ -37,7 +36,7 @@ void Player::PlayUntil(const std::function<bool()>& goal) {
     } else if (!Driver::Popups().empty() || Driver::Scene() != GameFlow::kGameScene) {
       if (game_.Roll(kOneVideoIn) != 0 || !TapOneOf(kVideos)) TapOneOf(kWaysOn);
     }
-    game_.Do("wait {}", kSecondsPerTurn);
+    game_.Do("wait {}", secondsPerTurn_);
   }
 }
 

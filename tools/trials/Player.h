@@ -17,7 +17,11 @@ namespace quillet::trials {
 // that is a Failure.
 class Player {
  public:
-  explicit Player(Playtest& game) : game_(game) {}
+  static constexpr double kSecondsPerTurn = 0.25;
+
+  // A slower player takes longer over each word and each card.
+  explicit Player(Playtest& game, double secondsPerTurn = kSecondsPerTurn)
+      : game_(game), secondsPerTurn_(secondsPerTurn) {}
 
   void PlayUntil(const std::function<bool()>& goal);
   // Until the wheel of an unfinished level takes a trace.
@@ -40,6 +44,7 @@ class Player {
   void TryAnything();
 
   Playtest& game_;
+  double secondsPerTurn_;
 };
 
 }  // namespace quillet::trials

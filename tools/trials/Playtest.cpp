@@ -52,6 +52,7 @@ void Playtest::Start() {
   CutPower();
   script_ << fmt::format("\"$1\" --data replayed --seed {} --now {}", options_.seed,
                          AsOption(*options_.now));
+  if (options_.size) script_ << fmt::format(" --size {}x{}", options_.size->x, options_.size->y);
   for (const std::string& key : settings_.Keys()) {
     script_ << fmt::format(" --set {}={}", key, settings_[key].AsString());
   }

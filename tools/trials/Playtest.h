@@ -33,6 +33,7 @@ class Playtest {
   // Before the first start: a saved profile that has won every earlier level.
   void SkipToLevel(int level);
   void Set(std::string_view key, std::string_view value);  // a host setting, for later starts too
+  void SetSize(Vec2 size) { options_.size = size; }        // of the window, from the next start
   void SetRemoteValues(const Json& values);
 
   void Start();  // cuts the power first, if the game is running

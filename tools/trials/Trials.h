@@ -25,5 +25,6 @@ Cases DiskFaults(int saves);
 Cases RemoteKeys(int levels);
 Cases DamagedInput(int mutations);
 Cases RealWindow(int levels);
+Cases FirstSession(int levels);
 
 }  // namespace quillet::trials

@@ -15,7 +15,7 @@ const std::map<std::string, Trial> kTrials = {
     {"power-cuts", {PowerCuts, 20}},        {"kills", {Kills, 20}},
     {"kill-anywhere", {KillAnywhere, 300}}, {"disk-faults", {DiskFaults, 40}},
     {"remote-keys", {RemoteKeys, 2}},       {"damaged-input", {DamagedInput, 5000}},
-    {"real-window", {RealWindow, 4}}};
+    {"real-window", {RealWindow, 4}},       {"first-session", {FirstSession, 15}}};
 
 int Run(int argc, char** argv) {
   std::string name;

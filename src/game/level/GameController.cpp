@@ -109,9 +109,20 @@ Routine GameController::StartAfterAds() {
     });
   } else if (adShown) {
     SkipEnterAnim = true;
+    adComing_ = true;
     while (AdManager::MinimizedForAd) co_await NextFrame();
   }
+  adComing_ = false;
   StartMe();
+}
+
+// The ad takes the focus as it covers the screen. What the last level left up goes then, and not
+// before, which would leave the bare landscape for a frame; and the board stands under the ad, so
+// that the ad gives way onto it.
+void GameController::OnFocus(bool focused) {
+  if (focused || !adComing_) return;
+  PutAwayTheLastLevelsPopUps();
+  if (Fader()) fCanvas->SetAlpha(1);
 }
 
 void GameController::StartMe() {
@@ -125,7 +136,7 @@ void GameController::StartMe() {
     Trace::LogError("Currency UI en el Start de GameController es NULL!");
   }
   GEvent_Data_OnHiddenAdded{}.FireEvent("Data: check hidden words notification");
-  RunCheckList(MakeCheckList());
+  StartRoutine(RunCheckListOnTheBoard());
 }
 
 void GameController::GameStart(const GCCheckParameters& parameters) {

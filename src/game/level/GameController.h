@@ -47,6 +47,7 @@ class GameController : public GameController_Template {
   void OnCreated() override;
   void OnEnabled() override;
   void OnStart() override;
+  void OnFocus(bool focused) override;
 
  protected:
   void GameStart(const GCCheckParameters& parameters) override;
@@ -74,6 +75,8 @@ class GameController : public GameController_Template {
   void LetterStatusChanged_listener(const GEvent_Data_OnLetterStatusChanged& change);
 
   // The check list: GameControllerChecks.cpp.
+  static void PutAwayTheLastLevelsPopUps();
+  Routine RunCheckListOnTheBoard();
   void Check_StarterKit(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
@@ -101,6 +104,7 @@ class GameController : public GameController_Template {
   void OpenNotificationRoulette(Action finished);
 
   bool entering_ = false;  // the board has begun to come in
+  bool adComing_ = false;  // an ad between levels has been asked for, and has not yet ended
 };
 
 }  // namespace quillet

@@ -1,5 +1,7 @@
 // What may be shown at the start of a level, before it can be played.
 
+
+#include <algorithm>
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
@@ -28,11 +30,12 @@ constexpr float kFreeBeesShownFor = 1;
 
 // The last level's popups, a chest that closed before the board came in, and the settings card
 // after a change of language stay until the board is up behind them.
+constexpr const char* kLastLevelsPopUps[] = {PopUp::WIN_ADV_POPUP, PopUp::SETTINGS_ADV_POPUP,
+                                             PopUp::LEVEL_UP_ADV_POPUP, PopUp::CHEST_ADV_POPUP};
+
 bool LastLevelsPopUpUp() {
-  return PopUp::IsAdvancedPopUpActive(PopUp::WIN_ADV_POPUP) ||
-         PopUp::IsAdvancedPopUpActive(PopUp::SETTINGS_ADV_POPUP) ||
-         PopUp::IsAdvancedPopUpActive(PopUp::LEVEL_UP_ADV_POPUP) ||
-         PopUp::IsAdvancedPopUpActive(PopUp::CHEST_ADV_POPUP);
+  return std::ranges::any_of(kLastLevelsPopUps,
+                             [](const char* name) { return PopUp::IsAdvancedPopUpActive(name); });
 }
 
 bool TooEarlyForBees(int levelID) {
@@ -55,6 +58,22 @@ void CheckTutorials(GCCheckParameters check) {
 }
 
 }  // namespace
+
+// An ad between two levels covers the whole screen, so what the last level left up goes under it at
+// once: left to wait for the board, it would stand under the ad and come back over the new level.
+void GameController::PutAwayTheLastLevelsPopUps() {
+  for (const char* name : kLastLevelsPopUps) PopUp::PutAway(name);
+}
+
+// What the level shows first comes onto its board: the last level's popups leave onto it before
+// the list begins, or the first card of this level would open over them.
+Routine GameController::RunCheckListOnTheBoard() {
+  if (LastLevelsPopUpUp() && Fader()) {
+    fCanvas->SetAlpha(1);
+    co_await Until([] { return !LastLevelsPopUpUp(); });
+  }
+  RunCheckList(MakeCheckList());
+}
 
 GCCheckList GameController::MakeCheckList() {
   const auto mine = [this](auto check) { return std::bind_front(check, this); };
@@ -106,6 +125,9 @@ void GameController::EnterAnimation(GCCheckParameters check) {
     }
     return;
   }
+  // An ad has just been shown. A board that already stands, as it does after an ad between levels,
+  // stays: hidden for a frame, it would leave the bare landscape.
+  if (BoardShown()) return check.Report(true);
   fCanvas->SetAlpha(0);
   StartRoutine(After(NextFrame(), [this, check] {
     fCanvas->SetAlpha(1);

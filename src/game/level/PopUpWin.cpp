@@ -79,8 +79,12 @@ void PopUpWin::ContinueLevelClicked() {
   if (!std::exchange(clickable_, false)) return;
   // The rank's card opens over this popup as soon as it hears of the close, on its own dimmed
   // landscape: so a still of this popup, taken before, fades away over the card as it comes in.
-  if (*GameController::isNewRank) PopUpForegroundCanvas::CrossFadeFromTheScreen(_timeToFade);
+  const bool rankComes = *GameController::isNewRank;
+  if (rankComes) PopUpForegroundCanvas::CrossFadeFromTheScreen(_timeToFade);
   GEvent_PopUpWin_Closed{}.FireEvent("PopUpWin: Clicked");
+  // The still stands in for this popup as it fades: left to fade under it, the two cards would
+  // both be open.
+  if (rankComes) return Hide();
   if (Scenes::Loading()) {
     StartRoutine(FadeAwayOntoTheNextScene());
     return;
@@ -100,12 +104,13 @@ void PopUpWin::ClosePopUp() {
 }
 
 void PopUpWin::FadeAway() {
-  const auto hide = [this] {
-    _endGameParticles->SetActive(false);
-    node().SetActive(false);
-  };
-  if (!_fadePopUp) return hide();
-  _fadePopUp->FadeTo(1, 0, _timeToFade, hide);
+  if (!_fadePopUp) return Hide();
+  _fadePopUp->FadeTo(1, 0, _timeToFade, [this] { Hide(); });
+}
+
+void PopUpWin::Hide() {
+  _endGameParticles->SetActive(false);
+  node().SetActive(false);
 }
 
 }  // namespace quillet

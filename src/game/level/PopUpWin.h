@@ -36,6 +36,7 @@ class PopUpWin : public AdvancedPopUp {
   void Celebrate(const char* clip);
   void SendExperience();
   void FadeAway();
+  void Hide();
   Routine FadeAwayOntoTheNextScene();
 
   bool clickable_ = false;

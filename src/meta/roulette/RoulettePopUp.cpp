@@ -12,6 +12,7 @@
 #include "meta/rewards/RewardPanel.h"
 #include "meta/roulette/Roulette.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "services/Analytics/Analytics.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadePopUp.h"
@@ -22,10 +23,13 @@ namespace {
 constexpr char kOrigin[] = "Roulette";
 constexpr float kCloseDelay = 0.3f;
 constexpr char kLeaving[] = "Out";  // the state in which the wheel leaves
+constexpr char kGone[] = "Hidden";
+constexpr float kAnswerAfterVideo = 0.25f;
 
 }  // namespace
 
 void RoulettePopUp::InitializePopUp() {
+  ShowTheWheel(true);
   const Ref rank = FindComponent<PopUpNewLevel>();
   onDimmer_ = rank && rank->HandOverTheDimmer();
   AdManager_Template::Banner_Hide();
@@ -81,11 +85,41 @@ void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
   GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &RoulettePopUp::ClosePopUp);
   // The prize is booked now; the chest comes once the wheel has left, so that the wheel and its
   // buttons never show through the chest. It comes onto the wheel's dimmer, and stands in for it.
+  // After a video the wheel has already gone under the ad, and the chest is what the ad gives way
+  // to.
   ChestPopUp::SetChest_Normal({data}, {.instant = true, .LaunchPopUp = false, .onDimmer = true});
-  StartRoutine(After(Seconds(MainAnimator->ClipLength(kLeaving)), [this] {
-    PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
-    _fadePopUp->SetAlpha(0);
+  if (std::exchange(hiddenForVideo_, false)) {
+    onDimmer_ = false;          // its dimmer goes too: the chest brings its own
+    MainAnimator->Play(kGone);  // its leaving would show it again
+    return ShowTheChest();
+  }
+  StartRoutine(After(Seconds(MainAnimator->ClipLength(kLeaving)), [this] { ShowTheChest(); }));
+}
+
+void RoulettePopUp::ShowTheChest() {
+  PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
+  _fadePopUp->SetAlpha(0);
+}
+
+// A video covers the screen: the wheel and its choice go under it, so that as it ends they do not
+// stand again for a moment before the chest. Should the video leave no answer, the wheel returns.
+void RoulettePopUp::OnFocus(bool focused) {
+  if (!node().ActiveInHierarchy() || !MainAnimator->GetBool("RewardPanel")) return;
+  if (!focused) {
+    hiddenForVideo_ = true;
+    return ShowTheWheel(false);
+  }
+  // The answer of the video follows the focus by a frame or two.
+  StartRoutine(After(RealSeconds(kAnswerAfterVideo), [this] {
+    if (std::exchange(hiddenForVideo_, false)) ShowTheWheel(true);
   }));
+}
+
+// Hidden, its buttons take no tap either. Its dimmer stays, for the chest to come onto.
+void RoulettePopUp::ShowTheWheel(bool shown) {
+  CanvasGroup* wheel = contentCG ? contentCG : _fadePopUp->myCG;
+  wheel->SetAlpha(shown ? 1 : 0);
+  wheel->SetBlocksHits(shown);
 }
 
 void RoulettePopUp::ClosePopUp() {

@@ -6,6 +6,7 @@
 namespace quillet {
 
 class Animator;
+class CanvasGroup;
 class FadePopUp;
 class RewardPanel;
 class Roulette;
@@ -23,6 +24,7 @@ class RoulettePopUp : public AdvancedPopUp {
   Ref<Roulette> _roulette;
   Ref<quillet::RewardPanel> RewardPanel;
   Ref<FadePopUp> _fadePopUp;
+  Ref<CanvasGroup> contentCG;  // optional: the wheel and its choice, without the dimmer
   Ref<Animator> MainAnimator;  // with the booleans "Open", "Spin", "SpinButton" and "RewardPanel"
 
   void InitializePopUp() override;
@@ -34,19 +36,23 @@ class RoulettePopUp : public AdvancedPopUp {
   }  // its own is up at once, and only the wheel fades in
   void OnEnabled() override {
     _Clickable = false;
-    onDimmer_ = false;
+    onDimmer_ = hiddenForVideo_ = false;
   }
+  void OnFocus(bool focused) override;
 
  private:
   static bool ReportsVideos();
   void ShowRewardButtons(float landing, const Roulette_Loot& prize, int rouletteID);
   void AfterRewardPanel(const RewardData& prize, bool WasRewaded);
   void ClaimReward(RewardData data, bool WasRewarded);
+  void ShowTheChest();
+  void ShowTheWheel(bool shown);
   void FinishClosing();
 
   bool _Clickable = false;
   bool maySpin_ = false;
   bool onDimmer_ = false;
+  bool hiddenForVideo_ = false;  // the wheel has gone under a video
   int lastRouletteID = 0;
 };
 

@@ -42,9 +42,23 @@ Node* NodeAt(Vec2 position) {
   return graphic ? &graphic->node() : nullptr;
 }
 
+bool TurnedAway(Node* node) {
+  for (; node; node = node->Parent()) {
+    for (const auto& component : node->Components()) {
+      const auto* gate = AsRunning<PressGate>(component.get());
+      if (gate && !gate->TakesPresses()) return true;
+    }
+  }
+  return false;
+}
+
+Node* PressTarget(Node* hit) {
+  return TurnedAway(hit) ? nullptr : NearestHandler<PressHandler>(hit);
+}
+
 }  // namespace
 
-Node* PressTargetAt(Vec2 position) { return NearestHandler<PressHandler>(NodeAt(position)); }
+Node* PressTargetAt(Vec2 position) { return PressTarget(NodeAt(position)); }
 
 void Pointer::Press(Vec2 position) {
   if (down_) Release(/*mayClick=*/false);
@@ -53,7 +67,7 @@ void Pointer::Press(Vec2 position) {
   event_.delta = {};
   event_.pressPosition = position;
   onHostWindow_ = event_.hit && event_.hit->IsWithin(Scenes::Host());
-  pressed_ = NearestHandler<PressHandler>(event_.hit);
+  pressed_ = PressTarget(event_.hit);
   dragged_ = NearestHandler<DragHandler>(event_.hit);
   Send(pressed_, &PressHandler::OnPointerDown, event_);
 }

@@ -31,6 +31,16 @@ class PressHandler {
   ~PressHandler() = default;
 };
 
+// A component that turns presses away from its node and everything below it while it says so. A
+// press that it turns away reaches nobody: neither a handler below it nor one above.
+class PressGate {
+ public:
+  virtual bool TakesPresses() const = 0;
+
+ protected:
+  ~PressGate() = default;
+};
+
 // These two go to every handler from the hit up, not just to the nearest.
 class HoverHandler {
  public:

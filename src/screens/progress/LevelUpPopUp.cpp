@@ -10,12 +10,10 @@
 namespace quillet {
 namespace {
 
-// The way on comes as soon as the card has sprung in: an early tap leaves the rank's coins booked,
-// and only their flight to the counter is skipped. Where the prize wheel follows, closing the card
-// cannot bring the wheel any sooner, so the button comes shortly before the wheel does, and never
-// leaves the player before an empty screen.
+// The way on comes as soon as the card has sprung in, also where the prize wheel follows: an early
+// tap leaves the rank's coins booked, and only their flight to the counter is skipped. The wheel
+// keeps its own time, and comes onto the card's dimmer.
 constexpr float kButtonAt = 0.8f;
-constexpr float kButtonBeforeRoulette = 0.5f;
 constexpr float kButtonSpringSeconds = 0.3f;
 constexpr float kShowSeconds = 3 + kButtonSpringSeconds;
 constexpr Vec2 kDrawerSize{760, 440};
@@ -173,8 +171,7 @@ Node& BuildLevelUpPopUp(Node& parent) {
                              "Continue", "<CONTINUE>")
                      .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
 
-  const auto buttonAt = std::make_shared<float>(kButtonAt);
-  const auto show = [&star, &ribbon, &details, &button, buttonAt](float t) {
+  const auto show = [&star, &ribbon, &details, &button](float t) {
     const auto arrival = [now = t * kShowSeconds](float at, float seconds) {
       return ease::Spring(ease::Within(now, at, at + seconds));
     };
@@ -182,17 +179,12 @@ Node& BuildLevelUpPopUp(Node& parent) {
     star.SetRotation(-144 * (1 - arrival(0, 0.7f)));
     ribbon.SetScale({arrival(0.15f, 0.4f), arrival(0.15f, 0.25f)});
     details.SetScale(arrival(0.35f, 0.4f));
-    button.SetActive(t * kShowSeconds > *buttonAt)
-        .SetScale(arrival(*buttonAt, kButtonSpringSeconds));
+    button.SetActive(t * kShowSeconds > kButtonAt)
+        .SetScale(arrival(kButtonAt, kButtonSpringSeconds));
   };
-  const auto placeTheButton = [buttonAt] {
-    const std::optional<float> roulette = PopUpNewLevel::SecondsBeforeRoulette();
-    *buttonAt = roulette ? std::max(kButtonAt, *roulette - kButtonBeforeRoulette) : kButtonAt;
-  };
-  popUp._animator =
-      root.Add<Animator>()
-          .AddState("Hidden", {.pose = [show](float) { show(0); }})
-          .AddState("Show", {.seconds = kShowSeconds, .pose = show, .onEnter = placeTheButton});
+  popUp._animator = root.Add<Animator>()
+                        .AddState("Hidden", {.pose = [show](float) { show(0); }})
+                        .AddState("Show", {.seconds = kShowSeconds, .pose = show});
   return root;
 }
 

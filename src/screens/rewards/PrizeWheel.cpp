@@ -174,8 +174,8 @@ void AddControls(Node& content, RoulettePopUp& popUp, BooleanRelay& relay) {
 // The wheel comes in with its dimmer, or onto the rank's, and leaves it behind: the chest that
 // follows comes onto it.
 Animator& AddMotion(Node& root, Node& content, Node& wheel, const RoulettePopUp& popUp) {
-  const auto pose = [&whole = *root.Get<CanvasGroup>(), &shown = content.Add<CanvasGroup>(), &wheel,
-                     &popUp](float alpha, float growth, bool leaving) {
+  const auto pose = [&whole = *root.Get<CanvasGroup>(), &shown = content.GetOrAdd<CanvasGroup>(),
+                     &wheel, &popUp](float alpha, float growth, bool leaving) {
     const bool dimmerStays = leaving || popUp.ArrivesOnDimmer();
     whole.SetAlpha(dimmerStays ? 1 : alpha);
     shown.SetAlpha(dimmerStays ? alpha : 1);
@@ -201,6 +201,7 @@ Node& BuildPrizeWheelPopUp(Node& parent) {
   kit::PlaceInLandscape(place, kCentre, {-kLandscapeSideX, -74}, 0.86f);
   popUp._roulette = AddWheel(place);
   popUp._fadePopUp = kit::Fader(root);
+  popUp.contentCG = content.Add<CanvasGroup>();
   popUp.MainAnimator = AddMotion(root, content, popUp._roulette->node(), popUp);
   const auto ribbon = kit::Ribbon(content, "<PRIZE_WHEEL>", palette::kPlum)
                           .At(kCentre, {0, 660})

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "ui/PopUps/FreshCardGuard.h"
 
 namespace quillet {
 
 // The base of the named full-screen popups. One sits on the root of its template, beside a canvas,
 // and is open for as long as that node is active. Each is enabled once at start-up, unseen, so its
 // hooks must be safe before the rest of the game exists.
-class AdvancedPopUp : public Component {
+class AdvancedPopUp : public Component, public FreshCardGuard {
  public:
   bool AndroidBackClosable = false;
 

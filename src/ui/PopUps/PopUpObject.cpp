@@ -21,6 +21,7 @@ bool ShowIf(Node* panel, bool shown) { return panel && panel->SetActive(shown).A
 void PopUpObject::Show(std::shared_ptr<PopUpPreset> preset) {
   if (!preset->ResponseCallback) return Log::Warning("PopUp ignorado al no tener respuesta");
   myConfig = std::move(preset);
+  MarkOpened();
   MainPanel->SetActive(true);
   if (GameFlow* flow = GameFlow::i(); flow && !myConfig->DisableBackButton) {
     flow->OnAndroidBackButtonPress.Add(this, &PopUpObject::OnAndroidBackPress);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/engine/Node.h"
+#include "ui/PopUps/FreshCardGuard.h"
 #include "ui/PopUps/PopUpPreset.h"
 
 namespace quillet {
@@ -13,7 +14,7 @@ class Text;
 
 // One pooled standard popup. It shows a preset, gives at most one answer, and closes. Its waits
 // count real time, since it may well have stopped the game's.
-class PopUpObject : public Component {
+class PopUpObject : public Component, public FreshCardGuard {
  public:
   bool Sound = true;
   Ref<Node> MainPanel;        // active while the popup is in use

@@ -205,6 +205,12 @@ void PopUp_Template::ShowAdvancedPopUp(std::string_view alias) {
 
 void PopUp_Template::ActiveAdvancedPopUp(std::string_view alias) { Activate(alias); }
 
+void PopUp_Template::PutAway(std::string_view alias) {
+  PopUp_Template* manager = i();
+  NamedPopUp* named = manager ? manager->FindAdvanced(alias) : nullptr;
+  if (named && named->popUp) named->popUp->node().SetActive(false);
+}
+
 AdvancedPopUp* PopUp_Template::Activate(std::string_view alias) {
   PopUp_Template* manager = i();
   if (!manager || !manager->registered_) return nullptr;
@@ -214,6 +220,7 @@ AdvancedPopUp* PopUp_Template::Activate(std::string_view alias) {
     return nullptr;
   }
   named->recharging = false;
+  named->popUp->MarkOpened();
   named->popUp->node().SetActive(true);
   return named->popUp;
 }
@@ -264,18 +271,26 @@ bool PopUp_Template::IsAdvancedPopUpActive(std::string_view alias) {
   return named && named->IsOpen();
 }
 
-std::vector<std::string> PopUp_Template::OpenPopUps() {
+std::vector<PopUp_Template::OpenPopUp> PopUp_Template::OpenPopUpsAndNodes() {
   const PopUp_Template* manager = i();
   if (!manager) return {};
-  std::multimap<int, std::string> bySortOrder;
+  std::multimap<int, OpenPopUp> bySortOrder;
   for (const NamedPopUp& named : manager->advancedPopUps_) {
-    if (named.IsOpen()) bySortOrder.emplace(SortOrderOf(*named.popUp), named.name);
+    if (!named.IsOpen()) continue;
+    bySortOrder.emplace(SortOrderOf(*named.popUp), OpenPopUp{named.name, &named.popUp->node()});
   }
   for (const PopUpObject* copy : manager->node().GetAllInChildren<PopUpObject>()) {
-    if (copy->InUse()) bySortOrder.emplace(SortOrderOf(*copy), copy->Preset()->Alias);
+    if (!copy->InUse()) continue;
+    bySortOrder.emplace(SortOrderOf(*copy), OpenPopUp{copy->Preset()->Alias, &copy->node()});
   }
+  std::vector<OpenPopUp> open;
+  for (auto& [order, popUp] : bySortOrder) open.push_back(std::move(popUp));
+  return open;
+}
+
+std::vector<std::string> PopUp_Template::OpenPopUps() {
   std::vector<std::string> names;
-  for (const auto& [order, name] : bySortOrder) names.push_back(name);
+  for (OpenPopUp& popUp : OpenPopUpsAndNodes()) names.push_back(std::move(popUp.name));
   return names;
 }
 

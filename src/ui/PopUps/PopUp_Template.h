@@ -31,12 +31,20 @@ class PopUp_Template : public SingleInstance<PopUp_Template> {
 
   static void ShowAdvancedPopUp(std::string_view alias);
   static void ActiveAdvancedPopUp(std::string_view alias);  // without InitializePopUp
+  // Deactivates an open full-screen popup at once, with none of its own closing: for one that has
+  // already told whoever waits for it, and whose leaving something else now hides.
+  static void PutAway(std::string_view alias);
 
   static bool IsAnyPopUpActive();
   static bool IsStandartPopUpActive();
   static bool IsAdvancedPopUpActive();
   static bool IsAdvancedPopUpActive(std::string_view alias);
-  // The names of the open full-screen popups and the aliases of the shown presets, topmost last.
+  struct OpenPopUp {
+    std::string name;
+    const Node* node = nullptr;
+  };
+  // The open full-screen popups by name and the shown presets by alias, topmost last.
+  static std::vector<OpenPopUp> OpenPopUpsAndNodes();
   static std::vector<std::string> OpenPopUps();
 
   void CloseAllAdvancedPopUps();  // those that the back key may close

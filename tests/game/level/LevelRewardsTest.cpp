@@ -1,4 +1,5 @@
 // What a level shows and gives before it is played, and after it is won.
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/events/ServiceEvents.h"
 #include "foundation/time/TimeSystem.h"
@@ -44,6 +45,22 @@ TEST_F(LevelRewardsTest, TheStarterKitPutsTheDailyGiftOffUntilTheNextLevel) {
   EXPECT_EQ(CurrencyManager::Owned(CurrencyManager::MONEY), 200);
   FindAllWords();
   EXPECT_THAT(PopUpsBeforeLevel(4), testing::Contains("DailyGiftPopUp"));
+}
+
+// The kit comes with the next level, once the win popup has left onto the new board.
+TEST_F(LevelRewardsTest, TheStarterKitComesAloneOntoTheNextBoard) {
+  const int kitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
+  StartAtLevel(kitLevel - 1,
+               [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
+  FindAllWords();
+  Tap("Continue");
+  bool together = false;
+  ASSERT_TRUE(WaitUntil([&together] {
+    together |= IsOpen("PopUpWin") && IsOpen("ChestPopUp");
+    return IsOpen("ChestPopUp");
+  }));
+  EXPECT_FALSE(together);
+  EXPECT_TRUE(GameController::i()->BoardShown());
 }
 
 TEST_F(LevelRewardsTest, TheStreaksBeesFlyFirstAndOnlyTheOthersLeaveTheStock) {

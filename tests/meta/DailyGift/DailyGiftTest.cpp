@@ -115,6 +115,15 @@ TEST_F(DailyGiftTest, ANewScheduleTakesOverDuringTheRunAndKeepsThePlayersPlace) 
   EXPECT_FALSE(Gifts().isGiftReady());
 }
 
+// Its Collect is offered only once a tap on it gives the gift.
+TEST_F(DailyGiftTest, TheFirstTapThatCollectIsOfferedForGivesTheGift) {
+  StartWithGift();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  Frames(2);
+  EXPECT_TRUE(IsOpen("ChestPopUp"));
+}
+
 TEST_F(DailyGiftTest, TodayIsInViewOnEveryDayOfALongScheduleEitherWayUp) {
   rules.dailyGifts = "1,2,3,4,5,6,7,8,9,10,11,12";
   StartWithGift();

@@ -119,15 +119,26 @@ TEST_F(ProgressionTest, OnceTheWheelIsOpenARankPaysNothingAndShowsWhatComesNext)
 
 // No card of the chain after a new rank leaves the player without a way on, nor a way on that leads
 // to an empty screen.
+// A still of the win popup fades over the rank's card as it comes; the win popup itself has gone.
+TEST_F(ProgressionTest, TheWinPopUpHasGoneAsTheRankComes) {
+  StartAtLevel(6, [](Profile& profile) { profile.Cheat_SetRankAndExp(20, 1); });
+  FindAllWords();
+  Tap("Continue");
+  ASSERT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP));
+  EXPECT_FALSE(IsOpen(PopUp::WIN_ADV_POPUP));
+}
+
 TEST_F(ProgressionTest, EveryCardAfterANewRankOffersAWayOnSoon) {
   RankUpAt(6);  // the prize wheel is still locked: the card leads to the next level
   EXPECT_LE(SecondsUntilTappable("Continue", 2), 1);
   Quit();
 
   RankUpAt(21);  // nothing left to unlock, and the wheel follows two seconds after the card
-  EXPECT_LE(SecondsUntilTappable("Continue", 2), 1.5);
+  EXPECT_LE(SecondsUntilTappable("Continue", 2), 1.2);
   Tap("Continue");
-  EXPECT_LE(SecondsUntil([] { return IsOpen(PopUp::ROULETTE_ADV_POPUP); }, 1), 0.6);
+  // The card goes at once; the wheel keeps its time, and comes onto the card's dimmer.
+  EXPECT_FALSE(CanTap("Continue"));
+  EXPECT_LE(SecondsUntil([] { return IsOpen(PopUp::ROULETTE_ADV_POPUP); }, 2), 1.5);
 
   Tap("Spin");
   Wait(0.5);

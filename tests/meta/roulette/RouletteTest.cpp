@@ -1,8 +1,10 @@
 #include "meta/roulette/Roulette.h"
 
+#include "driver/GameProbe.h"
 #include "meta/roulette/RouletteLootManager.h"
 #include "meta/roulette/RoulettePoolSpawner.h"
 #include "meta/roulette/RoulettePopUp.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "support/PuzzleTest.h"
 #include "support/RewardTest.h"
@@ -125,6 +127,48 @@ TEST_F(RouletteTest, NoShippedPrizeComesBeforeItsUnlock) {
       EXPECT_GE(level, unlockedAt.ValueOr(prize.Currency_Key, level)) << loot.reward_string.Text();
       EXPECT_GT(prize.VideoRewarded_Amount, prize.Amount) << loot.reward_string.Text();
     }
+  }
+}
+
+// The wheel stays open under its chest, until the chest closes it, but it has faded out: a player
+// sees the chest alone, and so does the driver.
+TEST_F(RouletteTest, UnderItsChestTheWheelIsNoLongerListed) {
+  StartWithCoins(0);
+  Open();
+  Tap("Spin");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  ASSERT_TRUE(WaitUntil([] { return std::ranges::count(Driver::Popups(), "ChestPopUp") > 0; }));
+  Wait(0.5);
+  EXPECT_TRUE(PopUp::IsAdvancedPopUpActive(PopUp::ROULETTE_ADV_POPUP));
+  EXPECT_THAT(Driver::Popups(), ElementsAre("ChestPopUp"));
+}
+
+// The wheel goes under the video. As the video ends the chest comes, and at no frame does the
+// wheel, or its choice, stand again; nor, after a plain claim, does its dimmer stand empty.
+TEST_F(RouletteTest, AClaimLeadsFromTheWheelOrItsVideoStraightToTheChest) {
+  StartWithCoins(0);
+  for (const bool video : {true, false}) {
+    Open();
+    Tap("Spin");
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+    Tap(video ? "WatchVideo" : "Claim");
+    if (video) {
+      ASSERT_TRUE(WaitUntil(Application::Paused));
+      ASSERT_TRUE(WaitUntil([] { return !Application::Paused(); }));
+    }
+    const std::vector<std::string> chestAlone{"ChestPopUp"};
+    ASSERT_TRUE(WaitUntil([video, &chestAlone] {
+      const std::vector<std::string> shown = Driver::Popups();
+      EXPECT_FALSE(shown.empty()) << (video ? "after the video" : "after the claim");
+      if (video) {
+        EXPECT_FALSE(GameProbe::Shows(FindComponent<RoulettePopUp>()->contentCG->node()));
+        EXPECT_FALSE(CanTap("Claim"));
+      }
+      return shown == chestAlone;
+    }));
+    Tap("Collect");
+    ASSERT_TRUE(WaitUntilClosed("RoulettePopUp"));
   }
 }
 

@@ -1,0 +1,159 @@
+#include <map>
+#include <optional>
+#include <set>
+
+#include "driver/GameProbe.h"
+#include "game/GameFlow/GameFlow.h"
+#include "game/GameFlow/LoadingScreenManager.h"
+#include "game/level/GameController.h"
+#include "platform/desktop/HostOverlay.h"
+#include "platform/engine/Service.h"
+#include "platform/engine/Strings.h"
+#include "platform/ui/Canvas.h"
+#include "trials/Player.h"
+#include "trials/Trials.h"
+#include "ui/PopUps/PopUp_Template.h"
+#include "ui/toolkit/FadeCanvas.h"
+
+namespace quillet::trials {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
+// As long as two cards may stand together: one fading out while the next comes in.
+constexpr double kLongestFade = 0.5;
+// A card, or the board, is seen from this opacity on, and has gone below kGone.
+constexpr float kSeen = 0.1f;
+constexpr float kGone = 0.02f;
+// Someone new reads each card before tapping on, and so meets the first ad between levels.
+constexpr double kSecondsPerTurn = 1.5;
+constexpr char kInterstitial[] = "InterstitialAd";
+
+float BoardOpacity() {
+  const GameController* level = GameController::i();
+  if (!level || !level->fCanvas || !level->fCanvas->myCG) return 0;
+  if (!level->fCanvas->node().ActiveInHierarchy()) return 0;
+  return level->fCanvas->myCG->Alpha();
+}
+
+// The next level's scene has begun and cannot be played yet. A card of the last level that waits
+// for its own video is not between levels.
+bool BetweenLevels() {
+  const GameController* level = GameController::i();
+  return level && !level->isLevelFinished && !GameController::Initialized;
+}
+
+// What a player sees at each frame, and the first thing that they should not have seen.
+class Watch {
+ public:
+  void Look() {
+    time_ += kFrameSeconds;
+    if (complaint_) return;
+    const std::vector<std::string> windows = Service<HostOverlay>().OpenWindows();
+    const std::vector<std::string> seen = SeenCards();
+    LookForTwoCards(seen);
+    if (std::ranges::count(windows, kInterstitial) > 0 && BetweenLevels()) LookUnderTheAd();
+    const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
+                         BoardOpacity() >= kSeen;
+    if (Driver::Scene() != GameFlow::kGameScene) return;
+    if (covered) {
+      pictured_ = true;
+    } else if (pictured_) {
+      Complain(fmt::format(
+          "a frame shows neither the board nor a card (the board at {:.2f}, {}; {})",
+          BoardOpacity(),
+          GameController::i() && GameController::i()->fCanvas && GameController::i()->fCanvas->myCG
+              ? GameController::i()->fCanvas->myCG->Alpha()
+              : -1.f,
+          Strings::Join(PopUp_Template::OpenPopUps(), ", ")));
+    }
+  }
+
+  const std::optional<std::string>& Complaint() const { return complaint_; }
+  bool SawTheAd() const { return sawTheAd_; }
+
+ private:
+  struct Card {
+    bool seen = false;
+    bool gone = false;  // faded out after it was seen, while it stayed open
+  };
+
+  // Those open cards that are seen now. One that comes back once it has faded out is a fault.
+  std::vector<std::string> SeenCards() {
+    std::vector<std::string> seen;
+    std::set<std::string> open;
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      open.insert(name);
+      Card& card = cards_[name];
+      const float opacity = GameProbe::Opacity(*node);
+      if (opacity >= kSeen) {
+        if (card.gone) Complain(name + " came back after it had faded out");
+        card.seen = true;
+        seen.push_back(name);
+      } else if (card.seen && opacity < kGone) {
+        card.gone = true;
+      }
+    }
+    std::erase_if(cards_, [&open](const auto& card) { return !open.contains(card.first); });
+    return seen;
+  }
+
+  void LookForTwoCards(const std::vector<std::string>& seen) {
+    if (seen.size() < 2) {
+      togetherSince_.reset();
+      return;
+    }
+    if (!togetherSince_) togetherSince_ = time_;
+    if (time_ - *togetherSince_ > kLongestFade + kFrameSeconds) {
+      Complain(Strings::Join(seen, " and ") + " stood together for longer than a fade");
+    }
+  }
+
+  void LookUnderTheAd() {
+    sawTheAd_ = true;
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (GameProbe::Opacity(*node) >= kGone) Complain(name + " stood under the ad");
+    }
+  }
+
+  void Complain(const std::string& what) {
+    if (complaint_) return;
+    complaint_ = fmt::format("After {} levels, at {:.2f} s, {}", Player::LevelsWon(), time_, what);
+  }
+
+  double time_ = 0;
+  bool pictured_ = false;  // something has shown: before, the window is plain ink
+  bool sawTheAd_ = false;
+  std::optional<double> togetherSince_;
+  std::map<std::string, Card> cards_;
+  std::optional<std::string> complaint_;
+};
+
+void Play(Playtest& game, Vec2 size, int levels) {
+  Watch watch;
+  game.SetSize(size);
+  game.aroundFrame = [&watch](const Action& runFrame) {
+    runFrame();
+    watch.Look();
+  };
+  game.Start();
+  Player player(game, kSecondsPerTurn);
+  for (int level = 1; level <= levels; ++level) {
+    player.WinLevel();
+    Require(!watch.Complaint(), "{}", watch.Complaint().value_or(""));
+  }
+  game.RequireNoErrors();
+  constexpr int kFirstLevelWithAnAd = 13;
+  Require(watch.SawTheAd() || levels < kFirstLevelWithAnAd,
+          "No ad came between levels, so nothing was looked for under one");
+}
+
+}  // namespace
+
+Cases FirstSession(int levels) {
+  return {{"portrait", [=](Playtest& game) { Play(game, Driver::kDefaultSize, levels); }},
+          {"landscape", [=](Playtest& game) {
+             Play(game, {1920, 1080}, levels);
+           }}};
+}
+
+}  // namespace quillet::trials
