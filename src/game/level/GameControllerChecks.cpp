@@ -1,7 +1,7 @@
 // What may be shown at the start of a level, before it can be played.
 
-
 #include <algorithm>
+
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
