@@ -25,6 +25,7 @@ import tempfile
 import time
 from pathlib import Path
 
+import level_changes
 from desktop import HEIGHT, WIDTH, display, running
 
 LAUNCHES = 9
@@ -154,8 +155,8 @@ def prepare(driver, data):
             sys.exit(answer["error"])
 
 
-def game(build, data):
-    return [build / "quillet", "--data", data, "--size", f"{WIDTH}x{HEIGHT}",
+def game(build, data, size=(WIDTH, HEIGHT)):
+    return [build / "quillet", "--data", data, "--size", f"{size[0]}x{size[1]}",
             "--set", "device.language=en", "--set", "device.country=US"]
 
 
@@ -166,10 +167,18 @@ def peer_environment(folder, name):
             "XDG_DATA_HOME": str(home / "data"), "XDG_CACHE_HOME": str(home / "cache")}
 
 
-def main(builds, peers):
-    with tempfile.TemporaryDirectory() as folder, display(folder) as screen:
+def main(builds, peers, frames_only, changes, core):
+    pinned = ["taskset", "-c", str(core)] if core is not None else []
+    with tempfile.TemporaryDirectory() as folder:
         data = f"{folder}/data"
         prepare(builds[0] / "quillet-drive", data)
+        if not frames_only:
+            measure_the_rest(builds, peers, folder, data)
+        level_changes.measure(builds, data, game, changes, pinned)
+
+
+def measure_the_rest(builds, peers, folder, data):
+    with display(folder) as screen:
         games = {("quillet" if len(builds) == 1 else f"quillet {build}"): build for build in builds}
         programs = {"bare window": [builds[0] / "quillet-bare-window"],
                     **{name: shlex.split(peer) for name, peer in peers.items()},
@@ -203,9 +212,15 @@ def arguments():
     parser.add_argument("builds", nargs="+", type=lambda build: Path(build).resolve())
     parser.add_argument("--peer", action="append", default=[], metavar="COMMAND",
                         help="another program to measure, such as /usr/games/tanglet")
+    parser.add_argument("--frames", action="store_true",
+                        help="time only the frames of level changes and of tracing")
+    parser.add_argument("--changes", type=int, default=10, metavar="N",
+                        help="level changes of each kind, with a new landscape and without")
+    parser.add_argument("--core", type=int, metavar="CPU",
+                        help="run the game on that processor alone while its frames are timed")
     given = parser.parse_args()
     peers = {Path(shlex.split(peer)[0]).name: peer for peer in given.peer}
-    return given.builds, peers
+    return given.builds, peers, given.frames, given.changes, given.core
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "platform/ui/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace quillet {
@@ -35,7 +37,41 @@ void AddTriangle(const DrawList& picture, const DrawList::Batch& batch, int firs
   }
 }
 
+double TriangleArea(const DrawList& picture, const DrawList::Batch& batch, int first) {
+  const auto corner = [&](int index) {
+    return picture.points[batch.firstPoint + picture.indices[first + index]].position;
+  };
+  const Vec2 a = corner(1) - corner(0);
+  const Vec2 b = corner(2) - corner(0);
+  return std::abs(static_cast<double>(a.x) * b.y - static_cast<double>(a.y) * b.x) / 2;
+}
+
 }  // namespace
+
+SharedStart SharedTriangles(const DrawList& one, const DrawList& other, int most) {
+  SharedStart shared;
+  if (one.size != other.size || one.size.x * one.size.y <= 0) return shared;
+  double area = 0;
+  const size_t batches = std::min(one.batches.size(), other.batches.size());
+  for (size_t i = 0; i < batches && shared.triangles < most; ++i) {
+    const DrawList::Batch& batch = one.batches[i];
+    const DrawList::Batch& twin = other.batches[i];
+    if (batch.texture != twin.texture || batch.firstPoint != twin.firstPoint ||
+        batch.firstIndex != twin.firstIndex) {
+      break;
+    }
+    const int end = batch.firstIndex + std::min(batch.indexCount, twin.indexCount);
+    int first = batch.firstIndex;
+    for (; first < end && shared.triangles < most; first += 3) {
+      if (!SameTriangle(one, other, batch, first)) break;
+      ++shared.triangles;
+      area += TriangleArea(one, batch, first);
+    }
+    if (first < batch.firstIndex + batch.indexCount || batch.indexCount != twin.indexCount) break;
+  }
+  shared.screens = area / (static_cast<double>(one.size.x) * one.size.y);
+  return shared;
+}
 
 Rect ChangedArea(const DrawList& before, const DrawList& after) {
   const Rect whole = Rect::Between({}, after.size);

@@ -40,4 +40,12 @@ struct DrawList {
 // Unless both have the same batches, that is the whole window; when nothing differs, it is empty.
 Rect ChangedArea(const DrawList& before, const DrawList& after);
 
+// The leading triangles, in drawing order, that two pictures of one size have in common: their
+// count, at most `most`, and the share of the window that they cover, overlaps counted again.
+struct SharedStart {
+  int triangles = 0;
+  double screens = 0;
+};
+SharedStart SharedTriangles(const DrawList& one, const DrawList& other, int most);
+
 }  // namespace quillet

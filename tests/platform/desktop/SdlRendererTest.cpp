@@ -1,0 +1,84 @@
+#include "platform/desktop/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace quillet {
+namespace {
+
+constexpr Vec2 kSize{64, 32};
+
+Texture& Plain(Texture& texture, std::array<uint8_t, 4> colour) {
+  Bitmap pixel(1, 1);
+  std::copy(colour.begin(), colour.end(), pixel.pixels.begin());
+  texture.Update({.bitmap = std::move(pixel)});
+  return texture;
+}
+
+// Appends a rectangle of one texture, as a batch of its own unless it shares the last one's
+// texture.
+void AddRectangle(DrawList& picture, Texture& texture, Rect area, std::array<uint8_t, 4> tint) {
+  if (picture.batches.empty() || picture.batches.back().texture != &texture) {
+    picture.batches.push_back({.texture = &texture,
+                               .firstPoint = static_cast<int>(picture.points.size()),
+                               .firstIndex = static_cast<int>(picture.indices.size())});
+  }
+  DrawList::Batch& batch = picture.batches.back();
+  for (const Vec2 corner :
+       {area.Min(), Vec2{area.Max().x, area.y}, area.Max(), Vec2{area.x, area.Max().y}}) {
+    picture.points.push_back({corner, tint, {0.5f, 0.5f}});
+  }
+  for (const int corner : {0, 1, 2, 0, 2, 3}) picture.indices.push_back(batch.pointCount + corner);
+  batch.pointCount += 4;
+  batch.indexCount += 6;
+}
+
+// Two layers over the whole window, then a half-transparent band that moves with `frame`.
+DrawList Layered(Texture& ground, Texture& band, int frame, uint8_t groundGreen = 255) {
+  DrawList picture{.size = kSize};
+  const Rect whole = Rect::Between({}, kSize);
+  AddRectangle(picture, ground, whole, {0, groundGreen, 0, 255});
+  AddRectangle(picture, ground, Rect::Between({0, 0}, {kSize.x, kSize.y / 2}), {0, 0, 128, 128});
+  AddRectangle(picture, band, whole, {40, 40, 40, 40});
+  const float left = static_cast<float>(frame % 8);
+  AddRectangle(picture, band, Rect::Between({left, 0}, {left + kSize.x / 2 + 8, kSize.y}),
+               {128, 0, 0, 128});
+  return picture;
+}
+
+// Each picture shown must be the picture, whether what lies under the moving band is kept from an
+// earlier frame or has changed under it: in its triangles, or in a texture's pixels alone.
+TEST(SdlRendererTest, WhatItKeepsUnderAChangeIsRedrawnWhenThatChanges) {
+  const auto window =
+      SdlRenderer::InHiddenWindow(static_cast<int>(kSize.x), static_cast<int>(kSize.y));
+  // Each renderer takes a texture's pixels for itself, so the one that draws each picture whole,
+  // to compare, has textures of its own.
+  Texture ground(1, 1);
+  Texture band(1, 1);
+  Texture groundToCompare(1, 1);
+  Texture bandToCompare(1, 1);
+  for (Texture* texture : {&ground, &band, &groundToCompare, &bandToCompare}) {
+    Plain(*texture, {255, 255, 255, 255});
+  }
+  SdlRenderer drawnWhole;
+  const auto expectShown = [&](int frame, uint8_t groundGreen) {
+    window->Present(Layered(ground, band, frame, groundGreen), Rect::Between({}, kSize));
+    const Bitmap drawn =
+        drawnWhole.Capture(Layered(groundToCompare, bandToCompare, frame, groundGreen));
+    EXPECT_EQ(window->Shown().pixels, drawn.pixels) << "frame " << frame;
+  };
+  struct Step {
+    uint8_t groundGreen = 255;
+    bool repaintGround = false;
+  };
+  const Step steps[] = {{}, {}, {}, {}, {90}, {90}, {90, true}, {90}};
+  for (int frame = 0; frame < std::ssize(steps); ++frame) {
+    if (steps[frame].repaintGround) {
+      Plain(ground, {255, 200, 100, 255});
+      Plain(groundToCompare, {255, 200, 100, 255});
+    }
+    expectShown(frame, steps[frame].groundGreen);
+  }
+}
+
+}  // namespace
+}  // namespace quillet
