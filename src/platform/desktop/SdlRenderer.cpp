@@ -179,22 +179,35 @@ bool SdlRenderer::DrawOverUnderlay(const DrawList& picture) {
   if (!holds) {
     // Only a start that the last picture had too: one that changes every frame is not kept.
     const SharedStart shared = SharedTriangles(previous_, picture, kAllTriangles);
-    if (shared.screens < kLeastScreensUnder || !MakeUnderlay(picture, shared.triangles, whole)) {
+    if (shared.screens < kLeastScreensUnder || FirstSeenTriangle(picture) >= shared.triangles ||
+        !MakeUnderlay(picture, shared.triangles, whole)) {
       under = {};
       return false;
     }
   }
   DropIf([](const Uploaded& each) { return !each.source; });
   SDL_RenderCopy(Target(), under.texture.get(), nullptr, nullptr);
-  // What the underlay shows counts as drawn, so that its textures are not let go.
+  CountAsDrawn(picture, 0, under.triangles);
+  DrawTriangles(picture, under.triangles, kAllTriangles, /*waitForTextures=*/false);
+  return true;
+}
+
+int SdlRenderer::FirstSeenTriangle(const DrawList& picture) const {
+  return quillet::FirstSeenTriangle(picture, [this](const Texture& texture) {
+    const auto uploaded = uploaded_.find(&texture);
+    return texture.Opaque() && uploaded != uploaded_.end() && uploaded->second.texture;
+  });
+}
+
+// So that textures hidden or kept in the underlay are not let go as unused.
+void SdlRenderer::CountAsDrawn(const DrawList& picture, int from, int to) {
   for (const DrawList::Batch& batch : picture.batches) {
-    if (batch.firstIndex / 3 >= under.triangles) break;
+    if (batch.firstIndex / 3 >= to) break;
+    if (batch.firstIndex + batch.indexCount <= from * 3) continue;
     if (const auto uploaded = uploaded_.find(batch.texture); uploaded != uploaded_.end()) {
       uploaded->second.lastDrawn = Time::Real();
     }
   }
-  DrawTriangles(picture, under.triangles, kAllTriangles, /*waitForTextures=*/false);
-  return true;
 }
 
 bool SdlRenderer::MakeUnderlay(const DrawList& picture, int triangles, const SDL_Rect& whole) {
@@ -211,7 +224,7 @@ bool SdlRenderer::MakeUnderlay(const DrawList& picture, int triangles, const SDL
   DropIf([](const Uploaded& each) { return !each.source; });
   SDL_SetRenderDrawColor(Target(), kInk.r, kInk.g, kInk.b, kInk.a);
   SDL_RenderClear(Target());
-  DrawTriangles(picture, 0, triangles, /*waitForTextures=*/false);
+  DrawTriangles(picture, FirstSeenTriangle(picture), triangles, /*waitForTextures=*/false);
   SDL_SetRenderTarget(Target(), nullptr);
   under.picture = picture;
   under.triangles = triangles;
@@ -281,7 +294,9 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
   } else {
     SDL_RenderClear(Target());
   }
-  DrawTriangles(picture, 0, kAllTriangles, waitForTextures);
+  const int seen = FirstSeenTriangle(picture);
+  CountAsDrawn(picture, 0, seen);
+  DrawTriangles(picture, seen, kAllTriangles, waitForTextures);
   if (area) SDL_RenderSetClipRect(Target(), nullptr);
   DropIf([](const Uploaded& each) {
     return each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds;

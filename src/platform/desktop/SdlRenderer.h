@@ -59,6 +59,9 @@ class SdlRenderer : public Renderer {
   // Answers false, having drawn nothing, when no underlay serves.
   bool DrawOverUnderlay(const DrawList& picture);
   bool MakeUnderlay(const DrawList& picture, int triangles, const SDL_Rect& whole);
+  // Of those whose textures are uploaded.
+  int FirstSeenTriangle(const DrawList& picture) const;
+  void CountAsDrawn(const DrawList& picture, int from, int to);
   bool KeepCopyOf(const SDL_Rect& whole);
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
   SDL_Texture* Upload(Texture& source, bool wait);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -47,5 +48,9 @@ struct SharedStart {
   double screens = 0;
 };
 SharedStart SharedTriangles(const DrawList& one, const DrawList& other, int most);
+
+// The first triangle that can be seen: that of the last pair which fills the whole window with
+// a rectangle of an opaque texture at full alpha, which hides all drawn before it.
+int FirstSeenTriangle(const DrawList& picture, const std::function<bool(const Texture&)>& opaque);
 
 }  // namespace quillet

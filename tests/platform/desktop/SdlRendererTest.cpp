@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
 namespace quillet {
 namespace {
 
@@ -77,6 +79,45 @@ TEST(SdlRendererTest, WhatItKeepsUnderAChangeIsRedrawnWhenThatChanges) {
       Plain(groundToCompare, {255, 200, 100, 255});
     }
     expectShown(frame, steps[frame].groundGreen);
+  }
+}
+
+// A cover that fills the window with an opaque picture hides what lies under it, and only then: at
+// less than full alpha, or a pixel short of an edge, the ground shows.
+TEST(SdlRendererTest, OnlyAnOpaqueCoverOfTheWholeWindowHidesWhatIsUnderIt) {
+  const auto window =
+      SdlRenderer::InHiddenWindow(static_cast<int>(kSize.x), static_cast<int>(kSize.y));
+  Bitmap blue(2, 2);
+  for (size_t pixel = 0; pixel < blue.pixels.size(); pixel += Bitmap::kChannels) {
+    blue.pixels[pixel + 2] = blue.pixels[pixel + 3] = 255;
+  }
+  const TempFolder folder;
+  Texture cover(2, 2, folder.Write("cover.png", blue.EncodePng(Bitmap::Alpha::kDropped)));
+  Texture ground(1, 1);
+  Plain(ground, {255, 255, 255, 255});
+  struct Case {
+    Rect area;
+    uint8_t alpha;
+    uint8_t green;  // in the middle of the window's rightmost column, where the ground is 253
+  };
+  const Rect whole = Rect::Between({}, kSize);
+  const Case cases[] = {
+      {whole, 255, 0},
+      {Rect::Between({-4, -4}, kSize + Vec2{4, 4}), 255, 0},
+      {whole, 254, 1},
+      {Rect::Between({}, {kSize.x - 1, kSize.y}), 255, 253},
+  };
+  for (const Case& each : cases) {
+    for (int frame = 0; frame < 3; ++frame) {
+      DrawList picture{.size = kSize};
+      AddRectangle(picture, ground, whole, {0, 255, 0, 255});
+      AddRectangle(picture, ground, whole, {0, 0, 0, static_cast<uint8_t>(frame)});
+      AddRectangle(picture, cover, each.area, {each.alpha, each.alpha, each.alpha, each.alpha});
+      window->Present(picture, whole);
+    }
+    const Bitmap shown = window->Shown();
+    EXPECT_EQ(shown.At(shown.width - 1, shown.height / 2)[1], each.green)
+        << each.area.width << " wide at alpha " << int{each.alpha};
   }
 }
 
