@@ -87,7 +87,9 @@ def snapshots(build, data, folder, count):
     word, whether the rank rises), count of each kind."""
     drive = Driver(build, data)
     for command in ["wait 6", "back", "wait 1", "tap Cheats", "wait 1", "tap Fake levels",
-                    "wait 1", *[f"tap {digit}" for digit in FIRST_LEVEL], "tap Fake", "wait 6"]:
+                    "wait 1", *[f"tap {digit}" for digit in FIRST_LEVEL], "tap Fake", "wait 6",
+                    # Today's gift, taken, stays away from the levels that follow.
+                    "tap Collect", "wait 4"]:
         drive(command)
     taken = {True: [], False: []}
     try:

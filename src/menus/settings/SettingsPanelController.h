@@ -47,6 +47,14 @@ class SettingsPanelController : public SettingsPanelController_Template {
   void ChangeNotificationsUI(bool active);
   void SelectLanguageUI(Language lang);
   Routine WatchArrows();
+  // Where the languages' row stood when its arrows and slates were last set.
+  struct RowPlace {
+    bool scrolls = false;
+    float position = 0;
+    Vec2 size;
+    bool operator==(const RowPlace&) const = default;
+  };
+  RowPlace RowNow() const;
 
   Routine CloseAfterInterstitial();
   void FinishClosing();
@@ -61,6 +69,7 @@ class SettingsPanelController : public SettingsPanelController_Template {
   Language tempLang = Language::English;
   bool LangChanged = false;
   RoutineHandle arrowWatch;
+  RowPlace arrowsSetFor;
 };
 
 }  // namespace quillet
