@@ -187,7 +187,7 @@ bool SdlRenderer::DrawOverUnderlay(const DrawList& picture) {
   }
   DropIf([](const Uploaded& each) { return !each.source; });
   SDL_RenderCopy(Target(), under.texture.get(), nullptr, nullptr);
-  CountAsDrawn(picture, 0, under.triangles);
+  UploadUnseen(picture, 0, under.triangles, /*waitForTextures=*/false);
   DrawTriangles(picture, under.triangles, kAllTriangles, /*waitForTextures=*/false);
   return true;
 }
@@ -199,14 +199,12 @@ int SdlRenderer::FirstSeenTriangle(const DrawList& picture) const {
   });
 }
 
-// So that textures hidden or kept in the underlay are not let go as unused.
-void SdlRenderer::CountAsDrawn(const DrawList& picture, int from, int to) {
+// As if they were drawn: a landscape under a card is decoded and uploaded meanwhile, ready for
+// when the card goes, and no texture that stands in the underlay is let go as unused.
+void SdlRenderer::UploadUnseen(const DrawList& picture, int from, int to, bool waitForTextures) {
   for (const DrawList::Batch& batch : picture.batches) {
     if (batch.firstIndex / 3 >= to) break;
-    if (batch.firstIndex + batch.indexCount <= from * 3) continue;
-    if (const auto uploaded = uploaded_.find(batch.texture); uploaded != uploaded_.end()) {
-      uploaded->second.lastDrawn = Time::Real();
-    }
+    if (batch.firstIndex + batch.indexCount > from * 3) Upload(*batch.texture, waitForTextures);
   }
 }
 
@@ -224,7 +222,9 @@ bool SdlRenderer::MakeUnderlay(const DrawList& picture, int triangles, const SDL
   DropIf([](const Uploaded& each) { return !each.source; });
   SDL_SetRenderDrawColor(Target(), kInk.r, kInk.g, kInk.b, kInk.a);
   SDL_RenderClear(Target());
-  DrawTriangles(picture, FirstSeenTriangle(picture), triangles, /*waitForTextures=*/false);
+  const int seen = FirstSeenTriangle(picture);
+  UploadUnseen(picture, 0, seen, /*waitForTextures=*/false);
+  DrawTriangles(picture, seen, triangles, /*waitForTextures=*/false);
   SDL_SetRenderTarget(Target(), nullptr);
   under.picture = picture;
   under.triangles = triangles;
@@ -295,7 +295,7 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
     SDL_RenderClear(Target());
   }
   const int seen = FirstSeenTriangle(picture);
-  CountAsDrawn(picture, 0, seen);
+  UploadUnseen(picture, 0, seen, waitForTextures);
   DrawTriangles(picture, seen, kAllTriangles, waitForTextures);
   if (area) SDL_RenderSetClipRect(Target(), nullptr);
   DropIf([](const Uploaded& each) {

@@ -61,7 +61,7 @@ class SdlRenderer : public Renderer {
   bool MakeUnderlay(const DrawList& picture, int triangles, const SDL_Rect& whole);
   // Of those whose textures are uploaded.
   int FirstSeenTriangle(const DrawList& picture) const;
-  void CountAsDrawn(const DrawList& picture, int from, int to);
+  void UploadUnseen(const DrawList& picture, int from, int to, bool waitForTextures);
   bool KeepCopyOf(const SDL_Rect& whole);
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
   SDL_Texture* Upload(Texture& source, bool wait);
