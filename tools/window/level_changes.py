@@ -186,7 +186,7 @@ def frames(log, start, end):
 
 def play(build, command, copy, last, size, rises, folder, pinned):
     """Opens the copy in the window and wins its level. Answers the frames of the trace and of the
-    level change, and whether the next level was reached."""
+    level change, whether the next level was reached, and the change's length in seconds."""
     presses, letters, buttons = rehearse(build, copy, last, size, rises)
     with tempfile.TemporaryDirectory() as data:
         shutil.copytree(copy, data, dirs_exist_ok=True)
@@ -213,7 +213,7 @@ def play(build, command, copy, last, size, rises, folder, pinned):
                 time.sleep(PLAIN_SECONDS)
             ended = time.monotonic()
         reached = next_level(build, data) == next_level_of(copy)
-        return frames(log, started, traced), frames(log, traced, ended), reached
+        return frames(log, started, traced), frames(log, traced, ended), reached, ended - traced
 
 
 def next_level(build, data):
@@ -251,22 +251,22 @@ def measure(builds, data, command, count, pinned, rounds=1):
                 for _ in range(rounds):
                     for copy, level, last, rises in levels:
                         for build in builds:
-                            traced, changed, reached = play(build, command, copy, last, size,
-                                                            rises, folder, pinned)
-                            results.setdefault((build, rises), []).append(
-                                (level, traced, changed, reached))
+                            *run, seconds = play(build, command, copy, last, size, rises, folder,
+                                                 pinned)
+                            results.setdefault((build, rises), []).append((level, *run, seconds))
             for (build, rises), runs in results.items():
                 report(f"{build.name if len(builds) == 1 else build} {name} "
                        f"{'with a new landscape' if rises else 'same landscape'}", runs)
 
 
 def report(title, runs):
-    changes = [changed for _, _, changed, _ in runs]
-    traced = [work for _, works, _, _ in runs for work in works]
+    changes = [changed for _, _, changed, _, _ in runs]
+    traced = [work for _, works, _, _, _ in runs for work in works]
     over = [sum(work > BUDGET_MS for work in changed) for changed in changes]
     late = [sum(work > LATE_MS for work in changed) for changed in changes]
-    missed = [level for level, _, _, reached in runs if not reached]
-    print(f"{title}: {len(runs)} level changes; "
+    missed = [level for level, _, _, reached, _ in runs if not reached]
+    rate = sum(map(len, changes)) / sum(seconds for *_, seconds in runs)
+    print(f"{title}: {len(runs)} level changes, {rate:.0f} frames a second; "
           f"{summary([work for changed in changes for work in changed])}; "
           f"frames over 16.7 ms in each change {over}, over 33 ms {late}"
           f"{'; next level not reached from ' + str(missed) if missed else ''}; "
