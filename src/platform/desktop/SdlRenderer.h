@@ -66,6 +66,7 @@ class SdlRenderer : public Renderer {
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
   SDL_Texture* Upload(Texture& source, bool wait);
   void DropIf(bool (*unwanted)(const Uploaded&));
+  void DropUnused();
 
   std::shared_ptr<void> hiddenWindow_;  // owns `window_`, when that is a hidden window's
   SDL_Renderer* window_;
