@@ -27,6 +27,9 @@ constexpr double kMostShareDrawnInCopy = 0.5;
 // copy costs.
 constexpr double kLeastScreensUnder = 1.5;
 constexpr int kAllTriangles = std::numeric_limits<int>::max() / 3;
+// Frames in a row that must begin alike before their start is kept: a start that changes every few
+// frames, as under a trace, would cost a copy at each change and spare little.
+constexpr int kFramesAlikeBeforeKeeping = 10;
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
 
@@ -177,9 +180,11 @@ bool SdlRenderer::DrawOverUnderlay(const DrawList& picture) {
       SameSize(under.texture.get(), whole) &&
       SharedTriangles(under.picture, picture, under.triangles).triangles == under.triangles;
   if (!holds) {
-    // Only a start that the last picture had too: one that changes every frame is not kept.
     const SharedStart shared = SharedTriangles(previous_, picture, kAllTriangles);
-    if (shared.screens < kLeastScreensUnder || FirstSeenTriangle(picture) >= shared.triangles ||
+    framesAlike_ = shared.triangles == sharedBefore_ ? framesAlike_ + 1 : 0;
+    sharedBefore_ = shared.triangles;
+    if (framesAlike_ < kFramesAlikeBeforeKeeping || shared.screens < kLeastScreensUnder ||
+        FirstSeenTriangle(picture) >= shared.triangles ||
         !MakeUnderlay(picture, shared.triangles, whole)) {
       under = {};
       return false;

@@ -76,6 +76,8 @@ class SdlRenderer : public Renderer {
   bool copyIsCurrent_ = false;
   DrawList previous_;  // the last picture shown
   Underlay underlay_;
+  int sharedBefore_ = 0;  // triangles that the picture before had in common with its own before
+  int framesAlike_ = 0;
 };
 
 }  // namespace quillet

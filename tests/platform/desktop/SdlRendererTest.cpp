@@ -72,7 +72,11 @@ TEST(SdlRendererTest, WhatItKeepsUnderAChangeIsRedrawnWhenThatChanges) {
     uint8_t groundGreen = 255;
     bool repaintGround = false;
   };
-  const Step steps[] = {{}, {}, {}, {}, {90}, {90}, {90, true}, {90}};
+  // A start is kept once it has stayed the same for a while.
+  std::vector<Step> steps(12);
+  steps.insert(steps.end(), 12, {90});
+  steps.push_back({90, true});
+  steps.push_back({90});
   for (int frame = 0; frame < std::ssize(steps); ++frame) {
     if (steps[frame].repaintGround) {
       Plain(ground, {255, 200, 100, 255});
