@@ -22,13 +22,14 @@ def running(command, **options):
 class Screen:
     """What Xvfb shows, read from the file that it keeps the screen in."""
 
-    def __init__(self, contents):
+    def __init__(self, contents, size=(WIDTH, HEIGHT)):
         self._contents = contents
-        self._black = bytes(4 * WIDTH * HEIGHT)
+        self._width, self._height = size
+        self._black = bytes(4 * self._width * self._height)
 
     def colour_at(self, x, y):
         """The blue, green and red at a point."""
-        pixel = len(self._contents) - 4 * (WIDTH * (HEIGHT - y) - x)
+        pixel = len(self._contents) - 4 * (self._width * (self._height - y) - x)
         return self._contents[pixel:pixel + 3]
 
     def pixels(self):
@@ -40,13 +41,13 @@ class Screen:
 
 
 @contextlib.contextmanager
-def display(folder):
-    """Starts Xvfb. Yields its Screen."""
+def display(folder, size=(WIDTH, HEIGHT)):
+    """Starts Xvfb with a screen of that size. Yields its Screen."""
     command = ["Xvfb", "-displayfd", "1", "-noreset", "-fbdir", folder,
-               "-screen", "0", f"{WIDTH}x{HEIGHT}x24"]
+               "-screen", "0", f"{size[0]}x{size[1]}x24"]
     with running(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
         os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
         with open(Path(folder, "Xvfb_screen0"), "rb") as file:
             screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
 
-        yield Screen(screen)
+        yield Screen(screen, size)

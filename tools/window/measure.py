@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the real window beside a bare one, at 540x1080 under Xvfb.
 
-Usage: tools/window/measure.py build/release [OTHER_BUILD...] [--peer COMMAND...]
+Usage: tools/window/measure.py build/release [OTHER_BUILD...] [--peer COMMAND...] [--only PART]
 
 With more than one build, as before and after a change, all are measured in the same run, their
 launches taken in turn, beside the first build's bare window. Each `--peer` is another program,
@@ -10,7 +10,10 @@ minimised and its peak memory. A peer runs with a home folder of its own, made n
 
 The machine may be busy with other work, so each figure is a median, with the spread beside it.
 Minimising needs a window manager: openbox, from tools/packages.txt. For longer play, the
-developer's cheat changes the landscape again and again, which is what grows the memory.
+developer's cheat changes the landscape again and again, which is what grows the memory. Last,
+it times the frames of level changes and of tracing, in portrait and in landscape (see
+level_changes.py). `--only rest` measures a still level and the same level under its settings
+card, and nothing else; `--only frames` the frames alone.
 """
 
 import argparse
@@ -25,6 +28,7 @@ import tempfile
 import time
 from pathlib import Path
 
+import level_changes
 from desktop import HEIGHT, WIDTH, display, running
 
 LAUNCHES = 9
@@ -34,6 +38,8 @@ IDLE_SECONDS = 20
 IDLE_STRETCHES = 5
 LANDSCAPES = 12
 LANDSCAPE_SECONDS = 3
+# For the card to come in and its animations to end.
+CARD_SECONDS = 3
 # Blue, green and red, as the screen holds them: the ink, and the shade that tries the window.
 INKS = {bytes([0x4a, 0x30, 0x22]), bytes([0x4b, 0x30, 0x22])}
 # Into level 2, past the first run's question, tutorials and chest, and with the music off.
@@ -110,6 +116,30 @@ def left_alone(command, environment=None):
         return shown, minimised, peak_mb(process)
 
 
+def card_left_open(build, command, data):
+    """Answers the shares of a core while the settings card stands open, untouched."""
+    settings = centre_of(build, data, ["wait 10"], "Settings")
+    with running(command) as process:
+        time.sleep(SETTLE_SECONDS)
+        subprocess.run(["xdotool", "mousemove", *settings, "click", "1"], check=True)
+        time.sleep(CARD_SECONDS)
+        return shares_of_a_core(process, IDLE_STRETCHES)
+
+
+def resting(builds, folder, data):
+    """A still level and the same level under its settings card, each build in turn."""
+    with display(folder):
+        for name, build in games_of(builds).items():
+            shown, _, _ = left_alone(game(build, data))
+            card = card_left_open(build, game(build, data), data)
+            print(f"{name}: a still level {spread(shown, '%', 2)} of a core, under the settings "
+                  f"card {spread(card, '%', 2)}", flush=True)
+
+
+def games_of(builds):
+    return {("quillet" if len(builds) == 1 else f"quillet {build}"): build for build in builds}
+
+
 def spread(values, unit, digits):
     if not values:
         return "not measured"
@@ -154,8 +184,8 @@ def prepare(driver, data):
             sys.exit(answer["error"])
 
 
-def game(build, data):
-    return [build / "quillet", "--data", data, "--size", f"{WIDTH}x{HEIGHT}",
+def game(build, data, size=(WIDTH, HEIGHT)):
+    return [build / "quillet", "--data", data, "--size", f"{size[0]}x{size[1]}",
             "--set", "device.language=en", "--set", "device.country=US"]
 
 
@@ -166,11 +196,21 @@ def peer_environment(folder, name):
             "XDG_DATA_HOME": str(home / "data"), "XDG_CACHE_HOME": str(home / "cache")}
 
 
-def main(builds, peers):
-    with tempfile.TemporaryDirectory() as folder, display(folder) as screen:
+def main(builds, peers, part, changes, core):
+    pinned = ["taskset", "-c", str(core)] if core is not None else []
+    with tempfile.TemporaryDirectory() as folder:
         data = f"{folder}/data"
         prepare(builds[0] / "quillet-drive", data)
-        games = {("quillet" if len(builds) == 1 else f"quillet {build}"): build for build in builds}
+        if part == "rest":
+            return resting(builds, folder, data)
+        if part != "frames":
+            measure_the_rest(builds, peers, folder, data)
+        level_changes.measure(builds, data, game, changes, pinned)
+
+
+def measure_the_rest(builds, peers, folder, data):
+    with display(folder) as screen:
+        games = games_of(builds)
         programs = {"bare window": [builds[0] / "quillet-bare-window"],
                     **{name: shlex.split(peer) for name, peer in peers.items()},
                     **{name: game(build, data) for name, build in games.items()}}
@@ -203,9 +243,16 @@ def arguments():
     parser.add_argument("builds", nargs="+", type=lambda build: Path(build).resolve())
     parser.add_argument("--peer", action="append", default=[], metavar="COMMAND",
                         help="another program to measure, such as /usr/games/tanglet")
+    parser.add_argument("--only", choices=["frames", "rest"], dest="part",
+                        help="only the frames of level changes and of tracing, or only a still "
+                        "level beside the same level under its settings card")
+    parser.add_argument("--changes", type=int, default=10, metavar="N",
+                        help="level changes of each kind, with a new landscape and without")
+    parser.add_argument("--core", type=int, metavar="CPU",
+                        help="run the game on that processor alone while its frames are timed")
     given = parser.parse_args()
     peers = {Path(shlex.split(peer)[0]).name: peer for peer in given.peer}
-    return given.builds, peers
+    return given.builds, peers, given.part, given.changes, given.core
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@
 #include "meta/progression/PopUpNewLevel.h"
 #include "meta/progression/ProgressionManager.h"
 #include "platform/engine/Scenes.h"
+#include "platform/ui/Sprite.h"
 #include "services/Analytics/Analytics_Template.h"
 #include "ui/PopUps/PopUp.h"
 
@@ -48,6 +49,9 @@ void GameController::LevelFinished() {
   AdManager::Banner_Hide();
   Analytics_Template::LaunchCustomEvent("Game_End");
 
+  // The cards that follow draw from pages that a level does not, and decoding one took the frame
+  // that first showed it a tenth of a second.
+  Sprites::DecodePagesAhead();
   const int hiddenWords = static_cast<int>(profile().HiddenSet.size());  // before they are paid
   GameController_Template::LevelFinished();
   if (!GameFlow::GB_AutoLevelFinished()) StartRoutine(FireHiddenCoinAnimation(hiddenWords));

@@ -168,13 +168,18 @@ void SettingsPanelController::SelectLanguageUI(Language lang) {
   for (const auto& [language, slate] : lang_Dict) slate->SetTo(language == lang);
 }
 
+SettingsPanelController::RowPlace SettingsPanelController::RowNow() const {
+  const Node& row = lang_scrollRect->node();
+  const auto& view = *row.Get<ScrollView>();
+  return {view.Overflows(kHorizontal), view.NormalizedPosition(kHorizontal), row.Size()};
+}
+
 Routine SettingsPanelController::WatchArrows() {
   const Node& row = lang_scrollRect->node();
   while (true) {
     // A row that holds every slate at once has nowhere to scroll to, and no arrow to hint at it.
-    const auto& view = *row.Get<ScrollView>();
-    const bool scrolls = view.Overflows(kHorizontal);
-    const float position = view.NormalizedPosition(kHorizontal);
+    arrowsSetFor = RowNow();
+    const auto [scrolls, position, size] = arrowsSetFor;
     langLeftArrow->SetActive(scrolls && position > kArrowMargin);
     langRightArrow->SetActive(scrolls && position < 1 - kArrowMargin);
     lang_scrollRect->CheckAlpha([&row](int, Node& child, float alpha) {
@@ -182,7 +187,9 @@ Routine SettingsPanelController::WatchArrows() {
         Recede(*slate, alpha, child.WorldPosition().x > row.WorldPosition().x);
       }
     });
-    co_await NextFrame();
+    // Only scrolling and layout move the row, and each comes in a frame: between them, the card
+    // lets the window sleep.
+    co_await UntilChange([this] { return RowNow() != arrowsSetFor; });
   }
 }
 

@@ -48,6 +48,14 @@ class SettingsPanelController : public SettingsPanelController_Template {
   void SelectLanguageUI(Language lang);
   void ShowTextsIn(Language language);
   Routine WatchArrows();
+  // Where the languages' row stood when its arrows and slates were last set.
+  struct RowPlace {
+    bool scrolls = false;
+    float position = 0;
+    Vec2 size;
+    bool operator==(const RowPlace&) const = default;
+  };
+  RowPlace RowNow() const;
 
   Routine CloseAfterInterstitial();
   void FinishClosing();
@@ -63,6 +71,7 @@ class SettingsPanelController : public SettingsPanelController_Template {
   Language tempLang = Language::English;
   bool LangChanged = false;
   RoutineHandle arrowWatch;
+  RowPlace arrowsSetFor;
 };
 
 }  // namespace quillet

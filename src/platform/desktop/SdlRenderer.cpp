@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +23,13 @@ constexpr double kKeepUnusedSeconds = 5;
 constexpr double kKeepReplacedSeconds = 1;
 // Copying the kept copy into the window costs about a third of drawing the whole of a level.
 constexpr double kMostShareDrawnInCopy = 0.5;
+// A level covers the window about twice over, so this much under a change saves more than the
+// copy costs.
+constexpr double kLeastScreensUnder = 1.5;
+constexpr int kAllTriangles = std::numeric_limits<int>::max() / 3;
+// Frames in a row that must begin alike before their start is kept: a start that changes every few
+// frames, as under a trace, would cost a copy at each change and spare little.
+constexpr int kFramesAlikeBeforeKeeping = 10;
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
 
@@ -114,6 +122,29 @@ bool SdlRenderer::ShowInk(SDL_Renderer* window) {
   return kept;
 }
 
+std::unique_ptr<SdlRenderer> SdlRenderer::InHiddenWindow(int width, int height) {
+  Offscreen();
+  SDL_Window* window = Checked(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN));
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+  if (!renderer) SDL_DestroyWindow(window);
+  auto made = std::make_unique<SdlRenderer>(Checked(renderer), /*windowKeepsPixels=*/false);
+  made->hiddenWindow_ = std::shared_ptr<void>(window, [renderer](void* window) {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(static_cast<SDL_Window*>(window));
+  });
+  return made;
+}
+
+Bitmap SdlRenderer::Shown() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(Target(), &width, &height);
+  Bitmap bitmap(width, height);
+  SDL_RenderReadPixels(Target(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                       width * Bitmap::kChannels);
+  return bitmap;
+}
+
 SdlRenderer::~SdlRenderer() {
   for (const auto& [source, uploaded] : uploaded_) SDL_DestroyTexture(uploaded.texture);
 }
@@ -126,14 +157,86 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   const double share =
       static_cast<double>(area.w) * area.h / (static_cast<double>(whole.w) * whole.h);
   if (share <= kMostShareDrawnInCopy && windowKeepsPixels_) {
+    underlay_ = {};
     Draw(picture, /*waitForTextures=*/false, &area);
   } else if (share <= kMostShareDrawnInCopy && KeepCopyOf(whole)) {
+    underlay_ = {};
     DrawInCopy(picture, area);
   } else {
     copyIsCurrent_ = false;
-    Draw(picture, /*waitForTextures=*/false);
+    if (!DrawOverUnderlay(picture)) Draw(picture, /*waitForTextures=*/false);
   }
+  previous_ = picture;
   SDL_RenderPresent(Target());
+}
+
+// Kept while each picture drawn whole begins with it, and let go at once otherwise, so that it
+// costs no memory while a level rests or changes only in part.
+bool SdlRenderer::DrawOverUnderlay(const DrawList& picture) {
+  const SDL_Rect whole = PixelsAround(Rect::Between({}, picture.size), picture.size);
+  Underlay& under = underlay_;
+  const bool holds =
+      under.texture && under.revision == Texture::Revision() &&
+      SameSize(under.texture.get(), whole) &&
+      SharedTriangles(under.picture, picture, under.triangles).triangles == under.triangles;
+  if (!holds) {
+    const SharedStart shared = SharedTriangles(previous_, picture, kAllTriangles);
+    framesAlike_ = shared.triangles == sharedBefore_ ? framesAlike_ + 1 : 0;
+    sharedBefore_ = shared.triangles;
+    if (framesAlike_ < kFramesAlikeBeforeKeeping || shared.screens < kLeastScreensUnder ||
+        FirstSeenTriangle(picture) >= shared.triangles ||
+        !MakeUnderlay(picture, shared.triangles, whole)) {
+      under = {};
+      return false;
+    }
+  }
+  DropIf([](const Uploaded& each) { return !each.source; });
+  SDL_RenderCopy(Target(), under.texture.get(), nullptr, nullptr);
+  UploadUnseen(picture, 0, under.triangles, /*waitForTextures=*/false);
+  DrawTriangles(picture, under.triangles, kAllTriangles, /*waitForTextures=*/false);
+  DropUnused();
+  return true;
+}
+
+int SdlRenderer::FirstSeenTriangle(const DrawList& picture) const {
+  return quillet::FirstSeenTriangle(picture, [this](const Texture& texture) {
+    const auto uploaded = uploaded_.find(&texture);
+    return texture.Opaque() && uploaded != uploaded_.end() && uploaded->second.texture;
+  });
+}
+
+// As if they were drawn: a landscape under a card is decoded and uploaded meanwhile, ready for
+// when the card goes, and no texture that stands in the underlay is let go as unused.
+void SdlRenderer::UploadUnseen(const DrawList& picture, int from, int to, bool waitForTextures) {
+  for (const DrawList::Batch& batch : picture.batches) {
+    if (batch.firstIndex / 3 >= to) break;
+    if (batch.firstIndex + batch.indexCount > from * 3) Upload(*batch.texture, waitForTextures);
+  }
+}
+
+bool SdlRenderer::MakeUnderlay(const DrawList& picture, int triangles, const SDL_Rect& whole) {
+  Underlay& under = underlay_;
+  if (!under.texture || !SameSize(under.texture.get(), whole)) {
+    under.texture = {SDL_CreateTexture(Target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                       whole.w, whole.h),
+                     SDL_DestroyTexture};
+    if (!under.texture) return false;
+    SDL_SetTextureBlendMode(under.texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(under.texture.get(), SDL_ScaleModeNearest);
+  }
+  SDL_SetRenderTarget(Target(), under.texture.get());
+  DropIf([](const Uploaded& each) { return !each.source; });
+  SDL_SetRenderDrawColor(Target(), kInk.r, kInk.g, kInk.b, kInk.a);
+  SDL_RenderClear(Target());
+  const int seen = FirstSeenTriangle(picture);
+  UploadUnseen(picture, 0, seen, /*waitForTextures=*/false);
+  DrawTriangles(picture, seen, triangles, /*waitForTextures=*/false);
+  SDL_SetRenderTarget(Target(), nullptr);
+  under.picture = picture;
+  under.triangles = triangles;
+  // Taken after drawing, which may have brought in a texture's pixels.
+  under.revision = Texture::Revision();
+  return true;
 }
 
 // A renderer that cannot draw into a texture draws every picture whole.
@@ -197,14 +300,14 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
   } else {
     SDL_RenderClear(Target());
   }
-  for (const DrawList::Batch& batch : picture.batches) {
-    SDL_Texture* texture = Upload(*batch.texture, waitForTextures);
-    if (!texture) continue;
-    const auto* points = reinterpret_cast<const SDL_Vertex*>(&picture.points[batch.firstPoint]);
-    SDL_RenderGeometry(Target(), texture, points, batch.pointCount,
-                       &picture.indices[batch.firstIndex], batch.indexCount);
-  }
+  const int seen = FirstSeenTriangle(picture);
+  UploadUnseen(picture, 0, seen, waitForTextures);
+  DrawTriangles(picture, seen, kAllTriangles, waitForTextures);
   if (area) SDL_RenderSetClipRect(Target(), nullptr);
+  DropUnused();
+}
+
+void SdlRenderer::DropUnused() {
   DropIf([](const Uploaded& each) {
     return each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds;
   });
@@ -236,6 +339,19 @@ double SdlRenderer::LetGoOfUnused(const DrawList& onScreen) {
     }
   }
   return std::max(soonest, 0.0);
+}
+
+void SdlRenderer::DrawTriangles(const DrawList& picture, int from, int to, bool waitForTextures) {
+  for (const DrawList::Batch& batch : picture.batches) {
+    const int first = std::max(from * 3, batch.firstIndex);
+    const int end = std::min(to * 3, batch.firstIndex + batch.indexCount);
+    if (first >= end) continue;
+    SDL_Texture* texture = Upload(*batch.texture, waitForTextures);
+    if (!texture) continue;
+    const auto* points = reinterpret_cast<const SDL_Vertex*>(&picture.points[batch.firstPoint]);
+    SDL_RenderGeometry(Target(), texture, points, batch.pointCount, &picture.indices[first],
+                       end - first);
+  }
 }
 
 SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {

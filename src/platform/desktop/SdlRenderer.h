@@ -14,7 +14,9 @@ namespace quillet {
 // Draws through SDL: into a window, or, without one, only the pictures that are asked for. A
 // picture that changed in part is drawn only there: into the window itself where it keeps its
 // pixels once they are shown, which no API promises, or else into a copy of the window kept for
-// that.
+// that. A picture that changed over much of the window, such as the rays turning behind a card,
+// keeps what lies under the change and stayed the same, when that covers enough of the window
+// again and again to be worth drawing once.
 class SdlRenderer : public Renderer {
  public:
   // `window` must outlive this. `windowKeepsPixels` is what ShowInk found.
@@ -26,6 +28,10 @@ class SdlRenderer : public Renderer {
   // window still holds what was drawn in it after it has been shown.
   static bool ShowInk(SDL_Renderer* window);
 
+  // Draws as into a window, into a hidden one of that size, whose pixels Shown reads back.
+  static std::unique_ptr<SdlRenderer> InHiddenWindow(int width, int height);
+  Bitmap Shown() const;
+
   bool WantsFrames() const override { return window_ != nullptr; }
   void Present(const DrawList& picture, const Rect& changed) override;
   Bitmap Capture(const DrawList& picture) override;
@@ -35,6 +41,13 @@ class SdlRenderer : public Renderer {
   size_t TexturesHeld() const { return uploaded_.size(); }
 
  private:
+  // The start of a picture, drawn once into a texture of the window's size.
+  struct Underlay {
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture{nullptr, nullptr};
+    DrawList picture;  // whose first `triangles` it holds
+    int triangles = 0;
+    uint64_t revision = 0;  // of the textures, which it shows as they were then
+  };
   struct Uploaded {
     Ref<Texture> source;
     SDL_Texture* texture = nullptr;  // null until the first pixels arrive
@@ -44,17 +57,31 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* Target() const;
   // Only inside `area`, when there is one.
   void Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area = nullptr);
+  // The triangles from `from` to `to` in drawing order, over what is there.
+  void DrawTriangles(const DrawList& picture, int from, int to, bool waitForTextures);
+  // Answers false, having drawn nothing, when no underlay serves.
+  bool DrawOverUnderlay(const DrawList& picture);
+  bool MakeUnderlay(const DrawList& picture, int triangles, const SDL_Rect& whole);
+  // Of those whose textures are uploaded.
+  int FirstSeenTriangle(const DrawList& picture) const;
+  void UploadUnseen(const DrawList& picture, int from, int to, bool waitForTextures);
   bool KeepCopyOf(const SDL_Rect& whole);
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
   SDL_Texture* Upload(Texture& source, bool wait);
   void DropIf(bool (*unwanted)(const Uploaded&));
   static void Drop(const Uploaded& uploaded);
+  void DropUnused();
 
+  std::shared_ptr<void> hiddenWindow_;  // owns `window_`, when that is a hidden window's
   SDL_Renderer* window_;
   bool windowKeepsPixels_;
   std::map<const Texture*, Uploaded> uploaded_;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> copy_;  // of the window, or null
   bool copyIsCurrent_ = false;
+  DrawList previous_;  // the last picture shown
+  Underlay underlay_;
+  int sharedBefore_ = 0;  // triangles that the picture before had in common with its own before
+  int framesAlike_ = 0;
 };
 
 }  // namespace quillet

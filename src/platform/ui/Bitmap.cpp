@@ -60,6 +60,12 @@ void Bitmap::File::Premultiply() {
   PremultiplyPixels(pixels, pixels + static_cast<size_t>(surface_->pitch) * surface_->h);
 }
 
+bool Bitmap::File::Opaque() const {
+  const uint32_t format = surface_->format->format;
+  return !SDL_ISPIXELFORMAT_ALPHA(format) && !SDL_ISPIXELFORMAT_INDEXED(format) &&
+         !SDL_HasColorKey(surface_.get());
+}
+
 int Bitmap::File::Width() const { return surface_->w; }
 int Bitmap::File::Height() const { return surface_->h; }
 

@@ -24,6 +24,8 @@ struct Bitmap {
     void Premultiply();
     int Width() const;
     int Height() const;
+    // Whether every pixel is read out at full alpha.
+    bool Opaque() const;
     // Clipped to the picture.
     Bitmap Rows(int top, int count) const { return Block(0, top, Width(), count); }
     Bitmap Block(int left, int top, int width, int height) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -39,5 +40,17 @@ struct DrawList {
 // Where two pictures of one window may differ: around every triangle that is not the same in both.
 // Unless both have the same batches, that is the whole window; when nothing differs, it is empty.
 Rect ChangedArea(const DrawList& before, const DrawList& after);
+
+// The leading triangles, in drawing order, that two pictures of one size have in common: their
+// count, at most `most`, and the share of the window that they cover, overlaps counted again.
+struct SharedStart {
+  int triangles = 0;
+  double screens = 0;
+};
+SharedStart SharedTriangles(const DrawList& one, const DrawList& other, int most);
+
+// The first triangle that can be seen: that of the last pair which fills the whole window with
+// a rectangle of an opaque texture at full alpha, which hides all drawn before it.
+int FirstSeenTriangle(const DrawList& picture, const std::function<bool(const Texture&)>& opaque);
 
 }  // namespace quillet

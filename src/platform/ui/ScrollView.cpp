@@ -96,6 +96,18 @@ void ScrollView::Coast(Axis axis, float seconds) {
   MoveTo(axis, Lerp(inside, position, spring) + speed * seconds);
 }
 
+double ScrollView::IdleSeconds() const {
+  if (!content) return Time::kForever;
+  if (dragging_ || content->LocalPosition() != lastPosition_) return 0;
+  for (Axis axis : {kHorizontal, kVertical}) {
+    if (!Scrolls(axis)) continue;
+    const float position = content->LocalPosition()[axis];
+    const bool beyond = std::abs(position - RangeOn(axis).Clamp(position)) > kRestingDistance;
+    if (beyond || velocity_[axis] != 0) return 0;
+  }
+  return Time::kForever;
+}
+
 void ScrollView::OnDisabled() {
   dragging_ = false;
   StopMovement();

@@ -29,6 +29,8 @@ class ScrollView : public Component, public DragHandler {
   void OnEndDrag(const PointerEvent&) override { dragging_ = false; }
   void OnWheel(float notches) override;
   void LateUpdate() override;
+  // At rest once it has stopped coasting and stands within its ends.
+  double IdleSeconds() const override;
   void OnDisabled() override;
 
  private:

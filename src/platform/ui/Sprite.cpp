@@ -201,6 +201,12 @@ bool Decoding() {
                              [](const auto& background) { return background->IsDecoding(); });
 }
 
+void DecodePagesAhead() {
+  const Renderer* renderer = FindService<Renderer>();
+  if (!renderer || !renderer->ShowsFrames()) return;
+  for (const auto& page : store->pages) page->StartDecoding();
+}
+
 namespace {
 
 Bitmap WithGutter(const Bitmap& bitmap) {

@@ -34,6 +34,9 @@ void Refresh();
 uint64_t Generation();
 // Whether a picture is being decoded on another thread, to be taken when it is done.
 bool Decoding();
+// Decodes, each on a thread of its own, the pages that have not been drawn yet, for screens that
+// will come soon: their first frame then waits only for what is left, rather than for the whole.
+void DecodePagesAhead();
 
 // Puts a small premultiplied picture, such as a glyph, beside the most used sprites, so that both
 // are drawn together. It stays until the generation grows, which a full atlas makes it do.

@@ -45,6 +45,7 @@ void Texture::Update(Patch patch) {
     patches_.clear();
   }
   patches_.push_back(std::move(patch));
+  opaque_ = false;
   ++*revision;
 }
 
@@ -62,6 +63,7 @@ void Texture::TakeFile() {
   Guarded([this] {
     const auto decoding = std::move(decoding_);
     decoded_ = decoding ? decoding->file.get() : Decode(file_);
+    opaque_ = decoded_->Opaque();
     if (decoding && loading_ == Loading::kInBackground) ++*revision;
   });
 }

@@ -47,6 +47,8 @@ class Texture : public Object {
   // For the Renderer: hands `take` what has changed since the last call, in order.
   void TakePatches(bool waitForFile, const std::function<void(const Patch&)>& take);
   bool Disposable() const { return loading_ == Loading::kInBackground; }
+  // Whether every pixel handed over is at full alpha: only a file without an alpha channel is.
+  bool Opaque() const { return opaque_; }
   void Forget() {
     fileTaken_ = false;
     decoded_.reset();
@@ -63,6 +65,7 @@ class Texture : public Object {
   Loading loading_;
   int firstColumn_;
   bool fileTaken_ = false;
+  bool opaque_ = false;
   std::unique_ptr<Decoding> decoding_;
   std::optional<Bitmap::File> decoded_;  // until the Renderer takes it
   std::vector<Patch> patches_;

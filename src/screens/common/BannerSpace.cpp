@@ -20,9 +20,15 @@ class BannerShade : public Component {
  public:
   Ref<Node> shade;
 
-  void Update() override {
-    shade->SetActive(AdManager::Banner_Shown() && AdManager::Banner_isLoaded());
+  void Update() override { shade->SetActive(Wanted()); }
+  // The banner's state changes only in frames and in what other threads post, which wakes the
+  // window.
+  double IdleSeconds() const override {
+    return shade->ActiveSelf() == Wanted() ? Time::kForever : 0;
   }
+
+ private:
+  static bool Wanted() { return AdManager::Banner_Shown() && AdManager::Banner_isLoaded(); }
 };
 
 }  // namespace

@@ -45,6 +45,10 @@ class RibbonFit : public Component {
     card->SetSize(kHorizontal, cardWidth_);
     node().SetSize(kHorizontal, wanted);
   }
+  // The title and the card change only in frames, each of which fits the ribbon again.
+  double IdleSeconds() const override {
+    return title->VisibleText() == shown_ && card->Size().x == cardWidth_ ? Time::kForever : 0;
+  }
 
  private:
   std::string shown_;

@@ -1,5 +1,7 @@
 #include "screens/level/HiddenWords.h"
 
+#include <optional>
+
 #include "game/level/InGameUIController.h"
 #include "game/level/hidden/HiddenWordsPopUp.h"
 #include "game/level/hidden/NewHiddenInGameButtonController.h"
@@ -32,13 +34,23 @@ constexpr float kPaidTagWidest = 460;
 class HangingCard : public Component {
  public:
   void LateUpdate() override {
+    if (const auto place = Hung()) node().SetAnchoredPosition(*place);
+  }
+  // Hung in place, it rests until a frame sizes it or its area anew.
+  double IdleSeconds() const override {
+    const auto place = Hung();
+    return !place || *place == node().AnchoredPosition() ? Time::kForever : 0;
+  }
+
+ private:
+  std::optional<Vec2> Hung() const {
     const Node* area = node().Parent();
-    if (!area) return;
+    if (!area) return std::nullopt;
     const float half = area->Size().y / 2;
     const float height = node().Size().y * node().Scale().y;
     const float top = Screen::IsLandscape() ? kit::kLandscapeHeaderRoom : kCardTop;
     const float hung = half - top - height / 2;
-    node().SetAnchoredPosition({0, std::max(hung, kCardFoot + height / 2 - half)});
+    return Vec2{0, std::max(hung, kCardFoot + height / 2 - half)};
   }
 };
 

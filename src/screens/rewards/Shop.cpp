@@ -166,10 +166,9 @@ class MoreBelow : public Component {
   Ref<Node> cue;
 
   // Until the last card and its shadow are in view: the list's padding alone is not more to see.
-  void LateUpdate() override {
-    const float hidden = view->content->Size().y - view->node().Size().y;
-    cue->SetActive(view->NormalizedPosition(kVertical) * hidden > kShelfPadding.bottom - kRowFoot);
-  }
+  void LateUpdate() override { cue->SetActive(Wanted()); }
+  // The list moves only in frames, each of which sets the cue again.
+  double IdleSeconds() const override { return cue->ActiveSelf() == Wanted() ? Time::kForever : 0; }
 
   void GlideToTheEnd() {
     view->StopAllRoutines();
@@ -182,6 +181,11 @@ class MoreBelow : public Component {
 
  private:
   static constexpr float kGlideSeconds = 0.4f;
+
+  bool Wanted() const {
+    const float hidden = view->content->Size().y - view->node().Size().y;
+    return view->NormalizedPosition(kVertical) * hidden > kShelfPadding.bottom - kRowFoot;
+  }
 };
 
 // The view ends under its last whole row and the arrow stands in the room below it, clear of every

@@ -50,6 +50,21 @@ TEST_F(StillLevelTest, ItHasNothingToDoBeforeTheNextTickAndAnyMovementMakesItNow
   EXPECT_EQ(driver->IdleSeconds(), 0);
 }
 
+// A card left open, once it has come in, lets the window sleep as the level under it does.
+TEST_F(StillLevelTest, ACardLeftOpenRestsOnceItHasComeIn) {
+  for (const char* opener : {"Settings", "HiddenWords", "Coins"}) {
+    PlayLevel(2);
+    Wait(3);
+    ASSERT_TRUE(CanTap(opener)) << opener;
+    Tap(opener);
+    Wait(3);
+    ASSERT_FALSE(Driver::Popups().empty()) << opener;
+    const auto [busy, longest] = BusyShareAndLongestIdle(2);
+    EXPECT_LT(busy, 0.1) << opener;
+    EXPECT_GT(longest, 0.5) << opener;
+  }
+}
+
 // The hint button's nudge, 20 s apart, plays in full on a still level.
 TEST_F(StillLevelTest, TheNudgesStillPlay) {
   PlayLevel(2);
