@@ -13,6 +13,7 @@
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/progression/ProgressionManager.h"
+#include "meta/streak/StreakManager.h"
 #include "services/consent/CMP_ProfileData.h"
 
 namespace quillet {
@@ -49,6 +50,7 @@ void Profile::BeforeSave() {
   if (!flow || flow->GetProfile() != this) return;
   const LevelSession* level = flow->CurrentSession.get();
   LevelInPlay = level && level->Saveable ? level->AsJson() : Json();
+  StreakManager::NoteStillInUse(*this);
 }
 
 void Profile::MergeSessionResults(LevelSession& session, std::optional<Vec2> position) {

@@ -1,5 +1,7 @@
 #include "meta/streak/StreakManager.h"
 
+#include "platform/engine/Application.h"
+
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/persistence/Profile.h"
@@ -34,6 +36,7 @@ void StreakManager::Initialize(Action callback) {
   TimeSystem::GetOnlineTime(
       [self = Ref(this), leftAt, callback](const TimeState& now, TimeType type, const RegionData&) {
         CheckStreakTime(leftAt, now, type == TimeType::Offline);
+        BackInUse();
         if (callback) callback();
         if (self) self->_initialized = true;
       });
@@ -44,7 +47,24 @@ void StreakManager::OnFocus(bool focused) {
   if (!focused) return SetUnFocusTime(TimeSystem::CreateFakeGMTTime());
   TimeSystem::GetOnlineTime([leftAt = UnFocusTime()](const TimeState& now, auto&&...) {
     if (leftAt) CheckStreakTime(*leftAt, now, /*isOffline=*/false);
+    BackInUse();
   });
+}
+
+// Once an absence is measured, the game is in use again: a kill that ends this run must not have
+// the next start measure from the departure before it, as a clean quit would not.
+void StreakManager::BackInUse() {
+  measured = true;
+  SetUnFocusTime(TimeSystem::CreateFakeGMTTime());
+}
+
+// Every save while the game is in use says when it was last seen in use, as a clean quit would:
+// a kill, which says nothing, must not count the time played since, or a clock set ahead meanwhile,
+// as an absence.
+void StreakManager::NoteStillInUse(Profile& profile) {
+  if (*measured && Application::Focused()) {
+    profile.SetStreak_AppLostFocus(TimeSystem::CreateFakeGMTTime());
+  }
 }
 
 void StreakManager::DoStreakList() {

@@ -43,6 +43,8 @@ class StreakManager : public Component {
   static void SetStreak(int amount);  // any negative amount is one step up
   static std::optional<TimeState> UnFocusTime();
   static void SetUnFocusTime(TimeState time);
+  // For the profile, as it is saved.
+  static void NoteStillInUse(Profile& profile);
 
   // Notes the current step on the level's session, and answers it. Nothing without a ladder.
   static std::optional<Step> GiveCurrentStreak(bool AdvanceStreak);
@@ -58,6 +60,8 @@ class StreakManager : public Component {
   static void SetStreakBoost(int minutes);
 
  private:
+  static inline PerRun<bool> measured;  // the start's absence, so the departure may be replaced
+  static void BackInUse();
   static Profile* GetProfile();  // reports when there is none
   static void GiveFreeBees(int bees);
 

@@ -108,6 +108,8 @@ void CopyFolder(const std::string& from, const std::string& to) {
 // leaves at that moment: once they are read, and once the game has gone on into a level from them.
 class KillTest : public LevelTest {
  protected:
+  static constexpr int kDay = 24 * 60 * 60;  // as long as a streak waits, as shipped
+
   struct Restarts {
     std::string read = "{}";
     std::string played = "{}";
@@ -146,7 +148,8 @@ class KillTest : public LevelTest {
   }
 
   void StartOnStreak(int level, int step) {
-    SetRemote("PROGRESION_23", Json::Object({{"STREAK_REWARDS", "0,10;0;0;0;2,3b"}}));
+    SetRemote("PROGRESION_23",
+              Json::Object({{"STREAK_REWARDS", "0,10;0;0;0;2,3b"}, {"STREAK_OVERTIME", kDay}}));
     PlayLevel(level, [step](Profile& profile) {
       profile.Progression().Unlock_Streak = true;
       profile.SetStreak_Current_Streak(step);
@@ -201,6 +204,22 @@ TEST_F(KillTest, TheStepReachedInTheWinPopUpIsKept) {
   Wait(1);
   ASSERT_EQ(StreakManager::CurrentStreak(), 1);
   ExpectAKillToKeepWhatAQuitKeeps();
+}
+
+// A clock set a day ahead while the game is in use is no absence: after a kill, as after a quit,
+// the next start measures only the time away.
+TEST_F(KillTest, AStreakKeptInPlayIsKeptAfterAKill) {
+  StartOnStreak(14, 2);
+  Wait(1);
+  driver->MoveClock(kDay + 60);
+  driver->Trace(Session().Words().front().FullWord());
+  Wait(0.5);
+  ASSERT_EQ(StreakManager::CurrentStreak(), 2);
+  Kill();
+  Start();
+  ReachLevel();
+  Wait(1);
+  EXPECT_EQ(StreakManager::CurrentStreak(), 2);
 }
 
 TEST_F(KillTest, BeesAreTakenOnceAndTheirCoinsPaidOnce) {
