@@ -24,7 +24,8 @@ constexpr double kLongestFade = 0.5;
 // A card, or the board, is seen from this opacity on, and has gone below kGone.
 constexpr float kSeen = 0.1f;
 constexpr float kGone = 0.02f;
-// Someone new reads each card before tapping on, and so meets the first ad between levels.
+// Someone new reads each card before tapping on, and takes no video, which would put off the first
+// ad between levels.
 constexpr double kSecondsPerTurn = 1.5;
 constexpr char kInterstitial[] = "InterstitialAd";
 
@@ -136,7 +137,7 @@ void Play(Playtest& game, Vec2 size, int levels) {
     watch.Look();
   };
   game.Start();
-  Player player(game, kSecondsPerTurn);
+  Player player(game, kSecondsPerTurn, /*takesVideos=*/false);
   for (int level = 1; level <= levels; ++level) {
     player.WinLevel();
     Require(!watch.Complaint(), "{}", watch.Complaint().value_or(""));

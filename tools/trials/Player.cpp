@@ -34,7 +34,7 @@ void Player::PlayUntil(const std::function<bool()>& goal) {
     } else if (++idle > kTurnsBeforeGuessing && game_.Roll(2) == 0) {
       TryAnything();
     } else if (!Driver::Popups().empty() || Driver::Scene() != GameFlow::kGameScene) {
-      if (game_.Roll(kOneVideoIn) != 0 || !TapOneOf(kVideos)) TapOneOf(kWaysOn);
+      if (!takesVideos_ || game_.Roll(kOneVideoIn) != 0 || !TapOneOf(kVideos)) TapOneOf(kWaysOn);
     }
     game_.Do("wait {}", secondsPerTurn_);
   }

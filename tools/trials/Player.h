@@ -19,9 +19,10 @@ class Player {
  public:
   static constexpr double kSecondsPerTurn = 0.25;
 
-  // A slower player takes longer over each word and each card.
-  explicit Player(Playtest& game, double secondsPerTurn = kSecondsPerTurn)
-      : game_(game), secondsPerTurn_(secondsPerTurn) {}
+  // A slower player takes longer over each word and each card. One who never takes a video meets
+  // every ad between levels that the game has to give.
+  explicit Player(Playtest& game, double secondsPerTurn = kSecondsPerTurn, bool takesVideos = true)
+      : game_(game), secondsPerTurn_(secondsPerTurn), takesVideos_(takesVideos) {}
 
   void PlayUntil(const std::function<bool()>& goal);
   // Until the wheel of an unfinished level takes a trace.
@@ -45,6 +46,7 @@ class Player {
 
   Playtest& game_;
   double secondsPerTurn_;
+  bool takesVideos_;
 };
 
 }  // namespace quillet::trials

@@ -49,6 +49,10 @@ class GameController : public GameController_Template {
   void OnStart() override;
   void OnFocus(bool focused) override;
 
+  // After a new rank: the prize wheel, or the next level without it. Its timer calls it, or the
+  // rank card's Continue first; the wheel comes once.
+  void Check_Roulette();
+
  protected:
   void GameStart(const GCCheckParameters& parameters) override;
   bool LeaveModeOnBackKey() override;
@@ -93,7 +97,7 @@ class GameController : public GameController_Template {
   void AfterAnimationCoins();
   void After_PopUpWinClosed();
   void After_PopUpLevelUpClosed();
-  void Check_Roulette();
+  void ShowRoulette();
   void PopUpWin_ParticleFinish_listener();
 
   // Clicked notifications: GameControllerNotifications.cpp.
@@ -103,8 +107,9 @@ class GameController : public GameController_Template {
   void GiveNotificationHints(Action finished);
   void OpenNotificationRoulette(Action finished);
 
-  bool entering_ = false;  // the board has begun to come in
-  bool adComing_ = false;  // an ad between levels has been asked for, and has not yet ended
+  bool entering_ = false;       // the board has begun to come in
+  bool adComing_ = false;       // an ad between levels has been asked for, and has not yet ended
+  bool rouletteShown_ = false;  // by the rank card's Continue, or else by its timer
 };
 
 }  // namespace quillet

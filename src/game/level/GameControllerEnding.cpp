@@ -89,16 +89,23 @@ void GameController::After_PopUpWinClosed() {
   StartRoutine(After(Seconds(*shownFor + exitFadeSeconds), [this] { Check_Roulette(); }));
 }
 
-// With the prize wheel unlocked, its timer leads on instead.
+// With the prize wheel unlocked, its timer leads on, unless the rank card's Continue brings the
+// wheel first (PopUpNewLevel::ContinueLevelClicked).
 void GameController::After_PopUpLevelUpClosed() {
   if (!profile().Progression().Unlock_Roulette) Post_LevelFinished();
 }
 
 void GameController::Check_Roulette() {
   if (!profile().Progression().Unlock_Roulette) return Post_LevelFinished();
+  if (rouletteShown_) return;
   // The rank's popup gives way to the wheel: under it, it would show a second popup and a second
   // button while the wheel fades in.
   if (const Ref rank = FindComponent<PopUpNewLevel>()) rank->ClosePopUp();
+  ShowRoulette();
+}
+
+void GameController::ShowRoulette() {
+  if (std::exchange(rouletteShown_, true)) return;  // the player's Continue, or else the timer
   AfterNext<GEvent_PopUpRoulette_Closed>([this] { Post_LevelFinished(); });
   PopUp::ShowAdvancedPopUp(PopUp::ROULETTE_ADV_POPUP);
 }

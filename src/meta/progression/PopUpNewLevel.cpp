@@ -102,6 +102,11 @@ void PopUpNewLevel::ShowTheRanksCoins() {
       {.AnimateParticles = true, .Particles_StartPoint = node().WorldPosition()});
 }
 
+void PopUpNewLevel::ContinueLevelClicked() {
+  ClosePopUp();
+  if (GameController* level = GameController::i()) level->Check_Roulette();
+}
+
 void PopUpNewLevel::ClosePopUp() {
   if (leaving_) return;
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");

@@ -58,7 +58,9 @@ class PopUpNewLevel : public AdvancedPopUp {
 
   void InitializePopUp() override;
   void ClosePopUp() override;
-  void ContinueLevelClicked() { ClosePopUp(); }
+  // Where the prize wheel follows, it comes at once, onto the card's dimmer: left to its timer, the
+  // dimmed landscape stood alone for up to a second and a half.
+  void ContinueLevelClicked();
   // The prize wheel takes over the dimmer that a closed popup leaves up for it: gone at once, it
   // would leave the bare landscape between the two. False when none is waiting.
   bool HandOverTheDimmer();

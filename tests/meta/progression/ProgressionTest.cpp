@@ -136,9 +136,10 @@ TEST_F(ProgressionTest, EveryCardAfterANewRankOffersAWayOnSoon) {
   RankUpAt(21);  // nothing left to unlock, and the wheel follows two seconds after the card
   EXPECT_LE(SecondsUntilTappable("Continue", 2), 1.2);
   Tap("Continue");
-  // The card goes at once; the wheel keeps its time, and comes onto the card's dimmer.
+  // The card goes at once, and the wheel comes onto its dimmer: the dimmed landscape never stands
+  // alone between the two.
   EXPECT_FALSE(CanTap("Continue"));
-  EXPECT_LE(SecondsUntil([] { return IsOpen(PopUp::ROULETTE_ADV_POPUP); }, 2), 1.5);
+  EXPECT_LE(SecondsUntil([] { return IsOpen(PopUp::ROULETTE_ADV_POPUP); }, 2), 0.1);
 
   Tap("Spin");
   Wait(0.5);
