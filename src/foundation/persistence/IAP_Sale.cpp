@@ -1,6 +1,7 @@
 #include "foundation/persistence/IAP_Sale.h"
 
 #include "foundation/events/EconomyEvents.h"
+#include "game/GameFlow/GameFlow.h"
 
 namespace quillet {
 
@@ -11,6 +12,7 @@ bool IAP_Sale::isOnSale() const {
 void IAP_Sale::SetSale(IAP_SaleType type, DateTime expiry) {
   _typeOfSale = type;
   _expiryDate = expiry.ToBinary();
+  GameFlow::SaveThisFrame();
   GEvent_IAPS_SaleStarted{.Sale = this}.FireEvent();
 }
 

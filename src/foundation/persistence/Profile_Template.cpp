@@ -8,6 +8,7 @@
 #include "foundation/trace/CrashlyticsNameIDGenerator.h"
 #include "foundation/trace/Trace.h"
 #include "game/GameFlow/GameBehaviour.h"
+#include "game/GameFlow/GameFlow.h"
 #include "game/ScriptableBBDD/DBReader.h"
 
 namespace quillet {
@@ -202,8 +203,13 @@ void Profile_Template::Shared(bool DoAnimate, Vec2 clickPosition) {
   if (!std::exchange(_firstTimeShare, true)) FirstTimeShareReward(DoAnimate, clickPosition);
 }
 
+// What is made on first use is saved in that frame, so that a kill soon after a first start finds
+// the same player, as a quit would.
 const std::string& Profile_Template::CrashlyticsUserID() {
-  if (_crashlyticsID.empty()) _crashlyticsID = CrashlyticsNameIDGenerator::GenerateID();
+  if (_crashlyticsID.empty()) {
+    _crashlyticsID = CrashlyticsNameIDGenerator::GenerateID();
+    GameFlow::SaveThisFrame();
+  }
   return _crashlyticsID;
 }
 
@@ -211,6 +217,7 @@ const TimeState& Profile_Template::LastGivenGiftTime() {
   if (!_LastGivenGiftTime) {
     const DateTime longEnoughAgo = DateTime::Now().AddDays(-2);
     _LastGivenGiftTime.emplace(longEnoughAgo, longEnoughAgo, longEnoughAgo);
+    GameFlow::SaveThisFrame();
   }
   return *_LastGivenGiftTime;
 }
