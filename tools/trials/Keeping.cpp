@@ -18,11 +18,13 @@ namespace {
 
 // What tells only when something was saved, or what a quit does and a kill cannot: the time of
 // the last loss of focus, of the level's last pause, and the reminders scheduled on the way out.
-// Nothing that a player paid, was paid or chose; nor are the counts kept for analytics.
+// Nothing that a player paid, was paid or chose; nor are the counts and the ad revenue kept for
+// analytics and attribution.
 constexpr std::string_view kQuitsOnly[] = {
-    "profile._Streak_AppLostFocus",      "profile.ScheduledNotificationIDs",
-    "profile.NotificationScheduledTime", "session._sessionStarted_binary",
-    "session._sessionFinished_binary",   "profile._AnalyticsCount"};
+    "profile._Streak_AppLostFocus",         "profile.ScheduledNotificationIDs",
+    "profile.NotificationScheduledTime",    "session._sessionStarted_binary",
+    "session._sessionFinished_binary",      "profile._AnalyticsCount",
+    "profile.UserValue_AcumulatedAdRevenue"};
 
 bool TellsOnlyWhen(std::string_view path) {
   // What a record knows of its own saving, which a copy read back from the profile starts afresh.
