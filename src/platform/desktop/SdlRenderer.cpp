@@ -194,7 +194,7 @@ bool SdlRenderer::DrawOverUnderlay(const DrawList& picture) {
   SDL_RenderCopy(Target(), under.texture.get(), nullptr, nullptr);
   UploadUnseen(picture, 0, under.triangles, /*waitForTextures=*/false);
   DrawTriangles(picture, under.triangles, kAllTriangles, /*waitForTextures=*/false);
-  DropUnused();
+  LetGoOfUnused(picture);
   return true;
 }
 
@@ -304,13 +304,7 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
   UploadUnseen(picture, 0, seen, waitForTextures);
   DrawTriangles(picture, seen, kAllTriangles, waitForTextures);
   if (area) SDL_RenderSetClipRect(Target(), nullptr);
-  DropUnused();
-}
-
-void SdlRenderer::DropUnused() {
-  DropIf([](const Uploaded& each) {
-    return each.source->Disposable() && Time::Real() - each.lastDrawn > kKeepUnusedSeconds;
-  });
+  LetGoOfUnused(picture);
 }
 
 // A still window draws nothing for long stretches: the landscape it replaced must go all the same,

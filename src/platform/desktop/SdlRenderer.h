@@ -70,7 +70,6 @@ class SdlRenderer : public Renderer {
   SDL_Texture* Upload(Texture& source, bool wait);
   void DropIf(bool (*unwanted)(const Uploaded&));
   static void Drop(const Uploaded& uploaded);
-  void DropUnused();
 
   std::shared_ptr<void> hiddenWindow_;  // owns `window_`, when that is a hidden window's
   SDL_Renderer* window_;
