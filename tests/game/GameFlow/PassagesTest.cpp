@@ -4,7 +4,9 @@
 #include "game/level/board/GameParticles.h"
 #include "game/level/board/KeyParticle.h"
 #include "game/level/board/MotivationalWords.h"
+#include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
+#include "menus/settings/SettingsPanelController.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
@@ -668,8 +670,7 @@ float SplashSeen() {
   float seen = video ? Opacity(&video->rawImage->node()) : 0;
   for (const Ref<ScreenStill>& still : FindComponents<ScreenStill>(Search::kAll)) {
     const std::string& holder = still->node().Parent()->Name();
-    if (holder == "SplashHold" || holder == "Overlay")
-      seen = std::max(seen, Opacity(&still->node()));
+    if (holder == "SplashHold" || holder == "Still") seen = std::max(seen, Opacity(&still->node()));
   }
   return seen;
 }
@@ -677,7 +678,7 @@ float SplashSeen() {
 float BoardSeenPastTheSplash() {
   float covered = 0;
   const Ref<LoadingScreenManager> loading = FindComponent<LoadingScreenManager>();
-  if (loading) covered = Opacity(loading->SceneThings->Find("Still"));
+  if (loading) covered = Opacity(&loading->still->node());
   return Exposure(Board()) * (1 - covered);
 }
 
@@ -730,6 +731,68 @@ TEST_F(LaunchTest, AReturningPlayersLandscapeStandsAsTheSplashLifts) {
   ASSERT_NE(own, Sprites::Find("backgrounds/forest_dawn")) << "the splash shows this one anyway";
   EXPECT_EQ(first, own);
   EXPECT_EQ(framesChanging, 0);
+}
+
+// The least seen of the wheel's letters.
+float LettersSeen() {
+  const Ref<LetterControlManager> wheel = FindComponent<LetterControlManager>();
+  if (!wheel || wheel->UsedLetters().empty()) return 0;
+  float least = 1;
+  for (const Ref<SingleLetter>& letter : wheel->UsedLetters()) {
+    least = std::min(least, Opacity(&letter->myCG->node()));
+  }
+  return least;
+}
+
+class WheelAfterACutTest : public FlowTest {
+ protected:
+  // Until the level can be played: frames in which the board is mostly seen past what covered
+  // the change, and its wheel is not whole.
+  int FramesWithAnEmptyWheel(const std::function<float()>& covered) {
+    int empty = 0;
+    for (int frame = 0; !Driver::Playable(); ++frame) {
+      EXPECT_LT(frame, 60 * 20) << "the level never came";
+      if (frame >= 60 * 20) break;
+      Frames();
+      empty += BoardSeenPastTheSplash() * (1 - covered()) > 0.5f && LettersSeen() < 0.999f;
+    }
+    return empty;
+  }
+  static float Nothing() { return 0; }
+};
+
+// A board that comes in one frame, from under the picture of the screen before it or from under a
+// card that leaves quickly, brings its letters with it. Shown as the letters began to spread, it
+// showed an empty wheel for the length of their opening, since they stay unseen until they are
+// nearly in place.
+TEST_F(WheelAfterACutTest, PlayFromTheMenu) {
+  StartAtLevel(5);
+  Tap("Home");
+  ASSERT_TRUE(WaitForScene("Menu"));
+  ASSERT_TRUE(WaitUntil([] { return !LoadingScreenManager::isActive(); }));
+  Tap("Play");
+  EXPECT_EQ(FramesWithAnEmptyWheel(Nothing), 0);
+}
+
+TEST_F(WheelAfterACutTest, AReturningPlayersStart) {
+  StartFrom(8);
+  ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
+  EXPECT_EQ(FramesWithAnEmptyWheel(Nothing), 0);
+}
+
+TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
+  StartAtLevel(3);
+  Tap("Settings");
+  ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+  Wait(0.6);
+  Tap("Spanish");
+  driver->Back();
+  EXPECT_EQ(FramesWithAnEmptyWheel([] {
+              const Ref<SettingsPanelController> card =
+                  FindComponent<SettingsPanelController>(Search::kAll);
+              return card && card->node().ActiveInHierarchy() ? Opacity(&card->node()) : 0.f;
+            }),
+            0);
 }
 
 using FlyingLettersTest = FlowTest;
