@@ -38,6 +38,7 @@ bool MoveCoinsToFront(std::vector<RewardData>& rewards) {
 void ChestPopUp::SetChest_Normal(std::vector<RewardData> data, ChestOptions options) {
   RewardsData = data;
   request_ = options;
+  rewardsUnshown_ = options.GiveCurrencyToPlayer && options.LaunchPopUp;
   if (options.GiveCurrencyToPlayer) RewardData::GiveRewardsToPlayer(data);
   if (options.LaunchPopUp) PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
 }
@@ -197,6 +198,7 @@ void ChestPopUp::FinishClosing() {
   if (std::exchange(bannerWasShown, false)) AdManager_Template::Banner_Show(false);
   GEvent_ChestPopUp_Closed{}.FireEvent("ChestPopUp: Closed");
   OnClose->Fire();
+  rewardsUnshown_ = false;
   UIHint::ForceUpdateAllInstance();
   CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds);
 }

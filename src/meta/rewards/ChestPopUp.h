@@ -64,6 +64,8 @@ class ChestPopUp : public AdvancedPopUp {
   // first.
   static void SetChest_Normal(std::vector<RewardData> data, ChestOptions options = {});
   static void SetChest_Bonus_Chest_Bees() {}
+  // Rewards booked for a chest that has yet to hand them over: no button counts them before.
+  static bool RewardsUnshown() { return *rewardsUnshown_; }
 
   void InitializePopUp() override;
   void ClosePopUp() override;
@@ -102,6 +104,7 @@ class ChestPopUp : public AdvancedPopUp {
   // The request. A new one replaces it.
   static inline PerRun<std::optional<std::vector<RewardData>>> RewardsData;
   static inline PerRun<ChestOptions> request_;
+  static inline PerRun<bool> rewardsUnshown_;
 
   Slates toReveal_;
   std::vector<const ShineAnimation*> shinePlaying;

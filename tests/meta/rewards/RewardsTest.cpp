@@ -70,16 +70,19 @@ TEST_F(RewardsTest, TheStarterKitIsBookedAtOnceAndCountedWhenItsChestCloses) {
   EXPECT_EQ(Owned("Hint"), 3);
   Wait(2);
   Shots("chest-shut");
+  // The hint button's badge counts the kit's three hints only once they are handed over.
+  EXPECT_THAT(Texts(), Not(Contains("3")));
   driver->Back();
   Tap("Open");
   driver->Tap("Chest");
   Wait(1);
   Shots("chest-open");
-  EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"+200", "+3"}), Not(Contains("200"))));
+  EXPECT_THAT(Texts(),
+              AllOf(IsSupersetOf({"+200", "+3"}), Not(Contains("200")), Not(Contains("3"))));
   ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
   ReachLevel();
   Wait(1);
-  EXPECT_THAT(Texts(), Contains("200"));
+  EXPECT_THAT(Texts(), IsSupersetOf({"200", "3"}));
   EXPECT_FALSE(Flow().NoAndroidBack);
 }
 
