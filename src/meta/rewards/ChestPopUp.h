@@ -99,6 +99,7 @@ class ChestPopUp : public AdvancedPopUp {
   void PlayShineAnim(const ShineAnimation& anim, Action callback = {});
   Routine SweepOnce(const ShineAnimation* anim, Action callback);
   void FinishClosing();
+  void CountUpTheRewards();
   Routine LeaveOntoTheNextBoard();
 
   // The request. A new one replaces it.
@@ -107,6 +108,8 @@ class ChestPopUp : public AdvancedPopUp {
   static inline PerRun<bool> rewardsUnshown_;
 
   Slates toReveal_;
+  Ref<PopUpReward_Slate> coinSlate_;  // the coins shown, which fly from there to their counter
+  int coinsShown_ = 0;
   std::vector<const ShineAnimation*> shinePlaying;
   bool _Clickable = false;
   bool mutesBackKey_ = false;

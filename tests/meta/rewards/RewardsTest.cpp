@@ -13,6 +13,7 @@
 #include "screens/rewards/RewardScreens.h"
 #include "support/FoundationTest.h"
 #include "support/RewardTest.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 namespace {
@@ -80,8 +81,18 @@ TEST_F(RewardsTest, TheStarterKitIsBookedAtOnceAndCountedWhenItsChestCloses) {
   EXPECT_THAT(Texts(),
               AllOf(IsSupersetOf({"+200", "+3"}), Not(Contains("200")), Not(Contains("3"))));
   ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
+  // Its coins fly to the counter, which counts them as they land.
+  const ParticleManager* coins = ParticleManager::GetInstance("coins");
+  ASSERT_NE(coins, nullptr);
+  bool flew = false;
+  for (int frame = 0; frame < 10 && !flew; ++frame) {
+    flew = coins->isPlaying();
+    Frames();
+  }
+  EXPECT_TRUE(flew);
+  EXPECT_THAT(Texts(), Not(Contains("200"))) << "counted before the coins have landed";
   ReachLevel();
-  Wait(1);
+  Wait(1.5);
   EXPECT_THAT(Texts(), IsSupersetOf({"200", "3"}));
   EXPECT_FALSE(Flow().NoAndroidBack);
 }
