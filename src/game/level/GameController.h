@@ -85,6 +85,7 @@ class GameController : public GameController_Template {
   static void PutAwayTheLastLevelsPopUps();
   Routine RunCheckListOnTheBoard();
   void Check_StarterKit(GCCheckParameters check);
+  Routine AfterTheKitsCoins(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
   Routine FadeIn(GCCheckParameters check);

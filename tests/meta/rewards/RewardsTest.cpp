@@ -1,6 +1,7 @@
 #include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
+#include "menus/tutorials/Tutorial.h"
 #include "meta/rewards/AdButton.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
@@ -64,6 +65,7 @@ using RewardsTest = RewardTest;
 TEST_F(RewardsTest, TheStarterKitIsBookedAtOnceAndCountedWhenItsChestCloses) {
   StartFrom(2, [](Profile& profile) {
     profile.Progression().Starter_Kit_Gotten = false;
+    profile.TutorialsCompleted().clear();
     profile.Settings.ChosenLanguage = Language::German;
   });
   ASSERT_TRUE(WaitForPopUp("ChestPopUp"));
@@ -91,6 +93,10 @@ TEST_F(RewardsTest, TheStarterKitIsBookedAtOnceAndCountedWhenItsChestCloses) {
   }
   EXPECT_TRUE(flew);
   EXPECT_THAT(Texts(), Not(Contains("200"))) << "counted before the coins have landed";
+  // They land before the level's next word to the player, which would dim the counter under them.
+  ASSERT_TRUE(WaitUntil(Tutorial::IsAnyTutorialActive));
+  EXPECT_FALSE(coins->isPlaying());
+  EXPECT_THAT(Texts(), Contains("200"));
   ReachLevel();
   Wait(1.5);
   EXPECT_THAT(Texts(), IsSupersetOf({"200", "3"}));
