@@ -43,6 +43,11 @@ void ChestPopUp::SetChest_Normal(std::vector<RewardData> data, ChestOptions opti
   rewardsUnshown_ = options.GiveCurrencyToPlayer && options.LaunchPopUp;
   if (options.GiveCurrencyToPlayer) RewardData::GiveRewardsToPlayer(data);
   if (options.LaunchPopUp) PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
+  // A chest that could not open hands nothing over: the buttons count what was booked at once.
+  if (*rewardsUnshown_ && (!PopUp::i() || !PopUp::IsAdvancedPopUpActive(PopUp::CHEST_ADV_POPUP))) {
+    rewardsUnshown_ = false;
+    UIHint::ForceUpdateAllInstance();
+  }
 }
 
 void ChestPopUp::OnEnabled() {
