@@ -93,7 +93,7 @@ TEST_F(RewardsTest, TheStarterKitIsBookedAtOnceAndCountedWhenItsChestCloses) {
   }
   EXPECT_TRUE(flew);
   EXPECT_THAT(Texts(), Not(Contains("200"))) << "counted before the coins have landed";
-  // They land before the level's next word to the player, which would dim the counter under them.
+  // They land before the level goes on to its tutorial, which would dim the counter under them.
   ASSERT_TRUE(WaitUntil(Tutorial::IsAnyTutorialActive));
   EXPECT_FALSE(coins->isPlaying());
   EXPECT_THAT(Texts(), Contains("200"));
