@@ -669,10 +669,12 @@ float SplashSeen() {
   const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
   float seen = video ? Opacity(&video->rawImage->node()) : 0;
   for (const Ref<ScreenStill>& still : FindComponents<ScreenStill>(Search::kAll)) {
-    const std::string& holder = still->node().Parent()->Name();
-    if (holder == "SplashHold" || holder == "Still") seen = std::max(seen, Opacity(&still->node()));
+    if (still->node().Parent()->Name() == "SplashHold") {
+      seen = std::max(seen, Opacity(&still->node()));
+    }
   }
-  return seen;
+  const Ref<LoadingScreenManager> loading = FindComponent<LoadingScreenManager>();
+  return loading ? std::max(seen, Opacity(&loading->still->node())) : seen;
 }
 
 float BoardSeenPastTheSplash() {
@@ -685,7 +687,8 @@ float BoardSeenPastTheSplash() {
 using StartTest = FlowTest;
 
 // From the splash to the first level, new player or returning, every frame shows the splash's
-// picture or the board. Faded to the landscape, the splash left it bare for half a second while
+// picture or the board, and never the two at once: lifting off the board, the picture showed the
+// logo over it. Faded to the landscape, the splash left it bare for half a second while
 // the level loaded; the first level had waited for the loading screen to lift, and only then began
 // its own fade, over a second of bare landscape.
 TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
@@ -698,12 +701,15 @@ TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
     }
     ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
     int framesBare = 0;
+    int framesMixed = 0;
     for (int frame = 0; BoardSeenPastTheSplash() < 0.999f; ++frame) {
       ASSERT_LT(frame, 60 * 20) << "the level never came";
       Frames();
       framesBare += std::max(SplashSeen(), BoardSeenPastTheSplash()) < 0.5f;
+      framesMixed += Fading(SplashSeen()) && Fading(BoardSeenPastTheSplash());
     }
     EXPECT_EQ(framesBare, 0);
+    EXPECT_EQ(framesMixed, 0);
     if (!returning) {
       EXPECT_TRUE(WaitForPopUp("Level1Choice"));
     }
