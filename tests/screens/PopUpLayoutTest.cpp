@@ -668,8 +668,19 @@ TEST_P(PopUpLayoutTest, TheOpenChestHasItsWayOnUnderItAndEveryRewardOnOneCard) {
 }
 
 // What a new player reads first: the privacy question, the welcome and the first tutorial.
+// Where a picture that keeps its shape is drawn in its rectangle, in window pixels from the top.
+Rect DrawnInside(const Image& image) {
+  const Rect box = Rect::Between(FlipY(Stage::ScreenRect(image.node()).At(kTopLeft)),
+                                 FlipY(Stage::ScreenRect(image.node()).At(kBottomRight)));
+  const Vec2 shape = image.GetSprite()->size;
+  const float scale = std::min(box.width / shape.x, box.height / shape.y);
+  const Vec2 size = shape * scale;
+  return {box.x + (box.width - size.x) / 2, box.y + (box.height - size.y) / 2, size.x, size.y};
+}
+
 // The cookie notice stands at the foot of a tall menu and at the top of a wide one. It hides none
-// of the menu's words, the gift's countdown among them, but for the version line at the very foot.
+// of the menu's words, the gift's countdown and the version line at the very foot among them, nor
+// the logo's picture, which it stood against.
 TEST_P(PopUpLayoutTest, TheCookieNoticeHidesNothingOfTheMenu) {
   SetRemote("CMP", Json::Object());
   options.settings.country = "IT";
@@ -683,11 +694,18 @@ TEST_P(PopUpLayoutTest, TheCookieNoticeHidesNothingOfTheMenu) {
   std::vector<std::string> menuTexts;
   for (const UiItem& item : UiItem::ListAll()) {
     if (!Within(item.path, "Menu") || item.path.find("/Cookies/") != std::string::npos) continue;
-    if (item.text.starts_with("v ")) continue;
     menuTexts.push_back(item.text);
     EXPECT_FALSE(Overlap(item.rect, rect)) << Describe(item);
   }
   EXPECT_THAT(menuTexts, Contains(testing::HasSubstr(":"))) << "the gift's countdown shows";
+  EXPECT_THAT(menuTexts, Contains(testing::StartsWith("v "))) << "the version shows";
+  const auto logos = FindComponents<Image>();
+  const auto logo = std::ranges::find_if(logos, [](const Ref<Image>& image) {
+    return image->GetSprite() == Sprites::Find("brand/logo") && image->node().ActiveInHierarchy() &&
+           Within(image->node().Path(), "Menu");
+  });
+  ASSERT_NE(logo, logos.end());
+  EXPECT_FALSE(Overlap(DrawnInside(**logo), rect)) << "the logo";
 }
 
 TEST_P(PopUpLayoutTest, TheFirstQuestionsAndTheFirstTutorialReadInWholeLines) {
@@ -723,17 +741,18 @@ TEST_P(PopUpLayoutTest, EachPowersTutorialReadsInWholeLines) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, PopUpLayoutTest, testing::ValuesIn([] {
-                           std::vector<Setting> settings;
-                           for (Vec2 size : {Vec2{540, 1080}, {1920, 1080}, {2560, 1440}}) {
-                             for (Language language : {Language::English, Language::Spanish,
-                                                       Language::French, Language::German}) {
-                               settings.push_back({size, language});
-                             }
-                           }
-                           return settings;
-                         }()),
-                         Named);
+INSTANTIATE_TEST_SUITE_P(
+    , PopUpLayoutTest, testing::ValuesIn([] {
+      std::vector<Setting> settings;
+      for (Vec2 size : {Vec2{540, 1080}, {1280, 720}, {1920, 1080}, {2560, 1440}}) {
+        for (Language language :
+             {Language::English, Language::Spanish, Language::French, Language::German}) {
+          settings.push_back({size, language});
+        }
+      }
+      return settings;
+    }()),
+    Named);
 
 }  // namespace
 }  // namespace quillet

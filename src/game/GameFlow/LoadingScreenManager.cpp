@@ -7,6 +7,7 @@
 #include "platform/engine/Unicode.h"
 #include "platform/ui/Canvas.h"
 #include "ui/toolkit/FadePopUp.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet {
 namespace {
@@ -65,7 +66,10 @@ void LoadingScreenManager::StopAnimations() {
   textLoading_.Stop();
 }
 
+// The old scene goes with the activation of the new one, and its last picture stands in for it
+// until the new one is whole.
 void LoadingScreenManager::BeforeStart() {
+  if (still && !still->node().ActiveSelf()) still->node().SetActive(still->Take());
   wasAd = false;
   _waitInt = false;
   WaitingOthers = false;
@@ -77,6 +81,7 @@ void LoadingScreenManager::AfterStart(Action Continua) { StartRoutine(Leave(std:
 // it from under the overlay.
 Routine LoadingScreenManager::Leave(Action Continua) {
   co_await WaitForOthers();
+  StartRoutine(LetTheStillGo());
   if (wasAd) {
     myCG->SetAlpha(0);
   } else {
@@ -104,6 +109,15 @@ Routine LoadingScreenManager::WaitForOthers() {
   if (_waitInt) wasAd = false;  // it never came
   _waitInt = false;
   WaitingOthers = false;
+}
+
+// In one frame: faded off the new scene, the old one's picture would show the two mixed. A level's
+// letters spread out unseen under it, rather than leaving an empty wheel in view for the length of
+// their opening; and it goes with the overlay at the latest, when the level goes on.
+Routine LoadingScreenManager::LetTheStillGo() {
+  if (!still) co_return;
+  co_await Until([] { return GameController::NextSceneIsWhole() || !isActive(); });
+  still->node().SetActive(false);
 }
 
 // The ad layer ends the wait at once when it has no ad to show.

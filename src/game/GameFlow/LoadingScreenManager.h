@@ -8,6 +8,7 @@ namespace quillet {
 
 class FadePopUp;
 class LocalizationText;
+class ScreenStill;
 
 // The game's loading screen. It stays up over the new scene, for a few seconds at most, while an
 // interstitial is on its way and while the registered starters are at work.
@@ -21,6 +22,9 @@ class LoadingScreenManager : public LoadingScreenManager_Template {
   Ref<FadePopUp> myCG;
   Ref<Node> iconLoading;
   Ref<LocalizationText> loadingText;
+  // Under the overlay's notice, and apart from its fade: the screen as it was when the scenes
+  // changed, which stands until the new one is whole.
+  Ref<ScreenStill> still;
 
   // The overlay is up, and has not begun to lift: what lies under it is not seen.
   static bool Covering();
@@ -41,6 +45,7 @@ class LoadingScreenManager : public LoadingScreenManager_Template {
   Routine AnimateText();
   void StopAnimations();
   static Routine WaitForOthers();
+  Routine LetTheStillGo();
   static void ShowInitialAd();
   Routine Leave(Action Continua);
 

@@ -13,10 +13,12 @@
 #include "game/level/LevelSession.h"
 #include "game/level/board/UILetter.h"
 #include "game/level/hints/HintKinds.h"
+#include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/SingleLetter.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
 #include "ui/toolkit/Fade.h"
 #include "ui/toolkit/FadeCanvas.h"
@@ -79,6 +81,14 @@ bool GameController::BoardComesNext() {
   if (Scenes::Loading()) return true;
   const GameController* level = i();
   return level && (level->isLevelFinished || !level->entering_);
+}
+
+bool GameController::NextSceneIsWhole() {
+  if (!NextSceneIsUp()) return false;
+  const GameController* level = i();
+  if (!level) return true;
+  const Ref<LetterControlManager> wheel = FindComponent<LetterControlManager>();
+  return !wheel || wheel->Opened() || Time::Scale() <= 0;
 }
 
 // Leaving sooner, the popup would show the bare landscape between the two screens.

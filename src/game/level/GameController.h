@@ -41,6 +41,9 @@ class GameController : public GameController_Template {
   // The board is hidden between two screens and comes up next: the level has yet to come in, or
   // it has ended and the next one follows. A popup that closes meanwhile holds its looks.
   static bool BoardComesNext();
+  // The next scene is up, and a level's wheel has opened in it (or cannot, while a popup stops
+  // time): a cover that gives way in one frame shows the whole board, never an empty wheel.
+  static bool NextSceneIsWhole();
   // Holds a popup's looks until the next board is up behind them, then fades them onto it.
   static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks);
 
@@ -82,6 +85,7 @@ class GameController : public GameController_Template {
   static void PutAwayTheLastLevelsPopUps();
   Routine RunCheckListOnTheBoard();
   void Check_StarterKit(GCCheckParameters check);
+  Routine AfterTheKitsCoins(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
   Routine FadeIn(GCCheckParameters check);

@@ -22,6 +22,7 @@
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 namespace {
@@ -96,10 +97,21 @@ void GameController::Check_StarterKit(GCCheckParameters check) {
   bool& gotten = profile().Progression().Starter_Kit_Gotten;
   if (gotten || check.LevelID < settings.PROGLVL_STARTER_KIT_LEVEL) return check.Report(false);
   gotten = true;
-  AfterNext<GEvent_ChestPopUp_Closed>([check] { check.Report(true); });
+  AfterNext<GEvent_ChestPopUp_Closed>([this, check] { StartRoutine(AfterTheKitsCoins(check)); });
   ChestPopUp::SetChest_Normal(
       RewardData::Deserialize_Rewards(settings.PROGLVL_STARTER_KIT_REWARD),
       {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT, .handleAndroidBack = true});
+}
+
+// The kit's coins leave its chest as it closes, and land on their counter before the level goes
+// on: a tutorial that came meanwhile dimmed the counter under them.
+Routine GameController::AfterTheKitsCoins(GCCheckParameters check) {
+  co_await NextFrame();
+  co_await Until([] {
+    const ParticleManager* coins = ParticleManager::GetInstance("coins");
+    return !coins || !coins->isPlaying();
+  });
+  check.Report(true);
 }
 
 void GameController::CheckDailyGift(GCCheckParameters check) {

@@ -228,10 +228,11 @@ void SettingsPanelController::FinishClosing() {
   StartRoutine(LeaveOntoTheNewLevel());
 }
 
-// The card stays over the old board until the level in the new language stands behind it, and
-// leaves onto that: leaving first, it would show the old board, then the bare landscape.
+// The card stays over the old board until the level in the new language stands whole behind it,
+// its wheel opened, and leaves onto that: leaving first, it would show the old board, then the bare
+// landscape, and leaving as the board came, an empty wheel.
 Routine SettingsPanelController::LeaveOntoTheNewLevel() {
-  co_await Until([] { return GameController::NextSceneIsUp(); });
+  co_await Until([] { return GameController::NextSceneIsWhole(); });
   AnimPanel->StartExitAnimation([this] { node().SetActive(false); });
 }
 

@@ -18,10 +18,10 @@ CurrencyUI* CurrencyUI::GetInstance(const std::string& type) {
   return nullptr;
 }
 
-void CurrencyUI::UpdateAndAnimate_AllInstances(float AnimateTime) {
+void CurrencyUI::UpdateAndAnimate_AllInstances(float AnimateTime, std::string_view except) {
   for (Orientation orientation : {Orientation::Portrait, Orientation::Landscape}) {
     for (CurrencyUI* counter : RegistryOf(orientation).Values()) {
-      if (counter) counter->UpdateAndAnimate(AnimateTime);
+      if (counter && counter->Type != except) counter->UpdateAndAnimate(AnimateTime);
     }
   }
 }

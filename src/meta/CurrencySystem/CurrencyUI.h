@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "foundation/persistence/SerializableDictionary.h"
 #include "foundation/utils/Orientation.h"
@@ -24,7 +25,8 @@ class CurrencyUI : public Component {
 
   // The counter of that currency for the present orientation, or null.
   static CurrencyUI* GetInstance(const std::string& type);
-  static void UpdateAndAnimate_AllInstances(float AnimateTime);
+  // Counters of the currency `except` are left to whoever shows it arriving.
+  static void UpdateAndAnimate_AllInstances(float AnimateTime, std::string_view except = {});
 
   void InstantUpdate();
   // Counts to the balance. A count that is under way stops, and never calls back.

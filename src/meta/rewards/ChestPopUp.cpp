@@ -9,6 +9,7 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
 #include "game/level/hints/UIHint.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/rewards/PopUpReward_Slate.h"
 #include "platform/ui/Animator.h"
@@ -16,6 +17,7 @@
 #include "ui/PopUps/PopUp.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ParticleManager.h"
 #include "ui/toolkit/TButton.h"
 
 namespace quillet {
@@ -38,8 +40,14 @@ bool MoveCoinsToFront(std::vector<RewardData>& rewards) {
 void ChestPopUp::SetChest_Normal(std::vector<RewardData> data, ChestOptions options) {
   RewardsData = data;
   request_ = options;
+  rewardsUnshown_ = options.GiveCurrencyToPlayer && options.LaunchPopUp;
   if (options.GiveCurrencyToPlayer) RewardData::GiveRewardsToPlayer(data);
   if (options.LaunchPopUp) PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
+  // A chest that could not open hands nothing over: the buttons count what was booked at once.
+  if (*rewardsUnshown_ && (!PopUp::i() || !PopUp::IsAdvancedPopUpActive(PopUp::CHEST_ADV_POPUP))) {
+    rewardsUnshown_ = false;
+    UIHint::ForceUpdateAllInstance();
+  }
 }
 
 void ChestPopUp::OnEnabled() {
@@ -65,6 +73,8 @@ void ChestPopUp::InitializePopUp() {
 }
 
 bool ChestPopUp::init() {
+  coinSlate_ = nullptr;
+  coinsShown_ = 0;
   HoldBackKeyAndBanner();
   ShowTitle();
   FinalChestShineAnim.ShineImage->SetEnabled(false);
@@ -112,7 +122,8 @@ bool ChestPopUp::LayOutRewards() {
         "rewards!");
   }
   const size_t count = std::min(rewards->size(), kMostSlates);
-  const Slates& layout = LayoutFor(count, MoveCoinsToFront(*rewards));
+  const bool withCoins = MoveCoinsToFront(*rewards);
+  const Slates& layout = LayoutFor(count, withCoins);
   if (layout.size() < count) {
     Trace::LogErrorFormat(
         "ChestPopUp: La lista de Q{0}_Slates no está lo suficientemente llena para albergar a {0} "
@@ -121,6 +132,8 @@ bool ChestPopUp::LayOutRewards() {
     return false;
   }
   toReveal_.assign(layout.begin(), layout.begin() + count);
+  coinSlate_ = withCoins ? layout[0] : nullptr;
+  coinsShown_ = withCoins ? rewards->front().Amount : 0;
   for (size_t i = 0; i < count; ++i) {
     layout[i]->node().SetActive(true);
     layout[i]->Initialize(&(*rewards)[i], /*ActivateNow=*/false);
@@ -197,8 +210,22 @@ void ChestPopUp::FinishClosing() {
   if (std::exchange(bannerWasShown, false)) AdManager_Template::Banner_Show(false);
   GEvent_ChestPopUp_Closed{}.FireEvent("ChestPopUp: Closed");
   OnClose->Fire();
+  rewardsUnshown_ = false;
   UIHint::ForceUpdateAllInstance();
-  CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds);
+  CountUpTheRewards();
+}
+
+// The coins fly from their slate to the counter as every other payment's do, unless the next board
+// is on its way, whose own counter shows them at once.
+void ChestPopUp::CountUpTheRewards() {
+  const bool coinsFly = coinSlate_ && coinsShown_ > 0 && !holdsBackdrop_ &&
+                        ParticleManager::GetInstance("coins") &&
+                        CurrencyUI::GetInstance(CurrencyManager::MONEY);
+  if (!coinsFly) return CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds);
+  CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds, CurrencyManager::MONEY);
+  CurrencyManager::i()->ShowAdded(
+      CurrencyManager::MONEY, coinsShown_,
+      {.AnimateParticles = true, .Particles_StartPoint = coinSlate_->node().WorldPosition()});
 }
 
 Routine ChestPopUp::LeaveOntoTheNextBoard() {

@@ -64,6 +64,8 @@ class ChestPopUp : public AdvancedPopUp {
   // first.
   static void SetChest_Normal(std::vector<RewardData> data, ChestOptions options = {});
   static void SetChest_Bonus_Chest_Bees() {}
+  // Rewards booked for a chest that has yet to hand them over: no button counts them before.
+  static bool RewardsUnshown() { return *rewardsUnshown_; }
 
   void InitializePopUp() override;
   void ClosePopUp() override;
@@ -97,13 +99,17 @@ class ChestPopUp : public AdvancedPopUp {
   void PlayShineAnim(const ShineAnimation& anim, Action callback = {});
   Routine SweepOnce(const ShineAnimation* anim, Action callback);
   void FinishClosing();
+  void CountUpTheRewards();
   Routine LeaveOntoTheNextBoard();
 
   // The request. A new one replaces it.
   static inline PerRun<std::optional<std::vector<RewardData>>> RewardsData;
   static inline PerRun<ChestOptions> request_;
+  static inline PerRun<bool> rewardsUnshown_;
 
   Slates toReveal_;
+  Ref<PopUpReward_Slate> coinSlate_;  // the coins shown, which fly from there to their counter
+  int coinsShown_ = 0;
   std::vector<const ShineAnimation*> shinePlaying;
   bool _Clickable = false;
   bool mutesBackKey_ = false;

@@ -84,7 +84,8 @@ Node& BuildConsentPopUp(Node& parent) {
 }
 
 Node& BuildCookieNotice(Node& parent) {
-  Node& root = parent.AddChild("Cookies").At(kBottom, {0, 104}).Sized({1000, 168});
+  // Over the version line at the foot of a tall screen, and above a wide one's logo.
+  Node& root = parent.AddChild("Cookies").At(kBottom, {0, 160}).Sized({1000, 168});
   kit::PlaceInLandscape(root, kTop, {0, -100}, 0.85f);
   auto& cookies = root.Add<Cookies>();
   Node& card = kit::Card(root, {}).Stretch().Hidden();

@@ -16,11 +16,12 @@ constexpr float kNoticeAfterSeconds = 1;
 // could read it, and then it would only flash over the scene that comes in. A notice that has
 // appeared leaves with the overlay.
 //
-// The old scene goes on under the clear overlay while the new one loads, and gives way to it in one
-// frame: faded into each other, the two screens mixed their letters and buttons; faded through the
-// landscape, they left a moment of bare landscape between them. After the splash the overlay shows
-// the splash's last picture, which then lifts off the level, or else the landscape that the splash
-// faded to.
+// The old scene goes on under the clear overlay while the new one loads. As it goes, its last
+// picture is held until the new one is whole, and then gives way to it in one frame: faded
+// into each other, the two screens mixed their letters and buttons; faded through the landscape,
+// they left a moment of bare landscape between them; cut as the new scene woke, a level showed its
+// wheel empty while the letters spread. After the splash the picture held is the splash's last,
+// or else the overlay shows the landscape that the splash faded to.
 class PatientNotice : public Component {
  public:
   Ref<Node> notice;
@@ -58,7 +59,10 @@ void BuildLoadingScene(Node& scene) {
   Node& overlay = kit::ScreenCanvas(loading.node(), "Overlay", Layer::kLoading);
   overlay.Add<HitArea>();
   Node& landscape = BuildBackgroundMirror(overlay);
-  Node& still = overlay.AddChild("Still").Stretch().SetActive(false);
+  Node& still = kit::ScreenCanvas(loading.node(), "Still", Layer::kLoadingStill)
+                    .AddChild("Still")
+                    .Stretch()
+                    .SetActive(false);
   still.Add<Image>();
   loading.SceneThings = overlay;
   loading.myCG = kit::Fader(overlay);
@@ -74,6 +78,7 @@ void BuildLoadingScene(Node& scene) {
   patience.overlay = overlay.Get<CanvasGroup>();
   patience.veil = landscape.Add<CanvasGroup>();
   patience.splash = still.Add<ScreenStill>();
+  loading.still = patience.splash;
 }
 
 }  // namespace quillet

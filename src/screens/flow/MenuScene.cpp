@@ -149,7 +149,8 @@ void BuildMenuScene(Node& scene) {
   Node& area = safeArea.AddChild("Content").Stretch();
   FitToBanner(AddBannerSpace(safeArea, area), canvas);
 
-  kit::Picture(area, "brand/logo").Sized({900, 400}).At({0.5f, 0.68f}).InLandscape({0.5f, 0.73f});
+  // In landscape, clear of the cookie notice over it.
+  kit::Picture(area, "brand/logo").Sized({900, 400}).At({0.5f, 0.68f}).InLandscape({0.5f, 0.70f});
   AddHeader(area, menu);
   Node& shortcuts = AddShortcuts(area, menu);
   AddPlayButton(area, menu);

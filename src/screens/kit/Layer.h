@@ -38,6 +38,7 @@ struct Layer {
     kStandardPopUp = 400,
     kForeground = 500,
     kFlyingCoins = 600,
+    kLoadingStill = 690,  // the screen as it was when the scenes changed, under the notice
     kLoading = 700,
     kSplash = 800,
     kSplashVideo = 810,

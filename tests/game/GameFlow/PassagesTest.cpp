@@ -4,7 +4,9 @@
 #include "game/level/board/GameParticles.h"
 #include "game/level/board/KeyParticle.h"
 #include "game/level/board/MotivationalWords.h"
+#include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
+#include "menus/settings/SettingsPanelController.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
@@ -667,24 +669,26 @@ float SplashSeen() {
   const Ref<OstrelSplashVideoPlay> video = FindComponent<OstrelSplashVideoPlay>(Search::kAll);
   float seen = video ? Opacity(&video->rawImage->node()) : 0;
   for (const Ref<ScreenStill>& still : FindComponents<ScreenStill>(Search::kAll)) {
-    const std::string& holder = still->node().Parent()->Name();
-    if (holder == "SplashHold" || holder == "Overlay")
+    if (still->node().Parent()->Name() == "SplashHold") {
       seen = std::max(seen, Opacity(&still->node()));
+    }
   }
-  return seen;
+  const Ref<LoadingScreenManager> loading = FindComponent<LoadingScreenManager>();
+  return loading ? std::max(seen, Opacity(&loading->still->node())) : seen;
 }
 
 float BoardSeenPastTheSplash() {
   float covered = 0;
   const Ref<LoadingScreenManager> loading = FindComponent<LoadingScreenManager>();
-  if (loading) covered = Opacity(loading->SceneThings->Find("Still"));
+  if (loading) covered = Opacity(&loading->still->node());
   return Exposure(Board()) * (1 - covered);
 }
 
 using StartTest = FlowTest;
 
 // From the splash to the first level, new player or returning, every frame shows the splash's
-// picture or the board. Faded to the landscape, the splash left it bare for half a second while
+// picture or the board, and never the two at once: lifting off the board, the picture showed the
+// logo over it. Faded to the landscape, the splash left it bare for half a second while
 // the level loaded; the first level had waited for the loading screen to lift, and only then began
 // its own fade, over a second of bare landscape.
 TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
@@ -697,12 +701,15 @@ TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
     }
     ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
     int framesBare = 0;
+    int framesMixed = 0;
     for (int frame = 0; BoardSeenPastTheSplash() < 0.999f; ++frame) {
       ASSERT_LT(frame, 60 * 20) << "the level never came";
       Frames();
       framesBare += std::max(SplashSeen(), BoardSeenPastTheSplash()) < 0.5f;
+      framesMixed += Fading(SplashSeen()) && Fading(BoardSeenPastTheSplash());
     }
     EXPECT_EQ(framesBare, 0);
+    EXPECT_EQ(framesMixed, 0);
     if (!returning) {
       EXPECT_TRUE(WaitForPopUp("Level1Choice"));
     }
@@ -730,6 +737,68 @@ TEST_F(LaunchTest, AReturningPlayersLandscapeStandsAsTheSplashLifts) {
   ASSERT_NE(own, Sprites::Find("backgrounds/forest_dawn")) << "the splash shows this one anyway";
   EXPECT_EQ(first, own);
   EXPECT_EQ(framesChanging, 0);
+}
+
+// The least seen of the wheel's letters.
+float LettersSeen() {
+  const Ref<LetterControlManager> wheel = FindComponent<LetterControlManager>();
+  if (!wheel || wheel->UsedLetters().empty()) return 0;
+  float least = 1;
+  for (const Ref<SingleLetter>& letter : wheel->UsedLetters()) {
+    least = std::min(least, Opacity(&letter->myCG->node()));
+  }
+  return least;
+}
+
+class WheelAfterACutTest : public FlowTest {
+ protected:
+  // Until the level can be played: frames in which the board is mostly seen past what covered
+  // the change, and its wheel is not whole.
+  int FramesWithAnEmptyWheel(const std::function<float()>& covered) {
+    int empty = 0;
+    for (int frame = 0; !Driver::Playable(); ++frame) {
+      EXPECT_LT(frame, 60 * 20) << "the level never came";
+      if (frame >= 60 * 20) break;
+      Frames();
+      empty += BoardSeenPastTheSplash() * (1 - covered()) > 0.5f && LettersSeen() < 0.999f;
+    }
+    return empty;
+  }
+  static float Nothing() { return 0; }
+};
+
+// A board that comes in one frame, from under the picture of the screen before it or from under a
+// card that leaves quickly, brings its letters with it. Shown as the letters began to spread, it
+// showed an empty wheel for the length of their opening, since they stay unseen until they are
+// nearly in place.
+TEST_F(WheelAfterACutTest, PlayFromTheMenu) {
+  StartAtLevel(5);
+  Tap("Home");
+  ASSERT_TRUE(WaitForScene("Menu"));
+  ASSERT_TRUE(WaitUntil([] { return !LoadingScreenManager::isActive(); }));
+  Tap("Play");
+  EXPECT_EQ(FramesWithAnEmptyWheel(Nothing), 0);
+}
+
+TEST_F(WheelAfterACutTest, AReturningPlayersStart) {
+  StartFrom(8);
+  ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
+  EXPECT_EQ(FramesWithAnEmptyWheel(Nothing), 0);
+}
+
+TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
+  StartAtLevel(3);
+  Tap("Settings");
+  ASSERT_TRUE(WaitForPopUp("SettingsPopUp"));
+  Wait(0.6);
+  Tap("Spanish");
+  driver->Back();
+  EXPECT_EQ(FramesWithAnEmptyWheel([] {
+              const Ref<SettingsPanelController> card =
+                  FindComponent<SettingsPanelController>(Search::kAll);
+              return card && card->node().ActiveInHierarchy() ? Opacity(&card->node()) : 0.f;
+            }),
+            0);
 }
 
 using FlyingLettersTest = FlowTest;

@@ -1,6 +1,7 @@
 #include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "DovrinLocalization/Localization.h"
 #include "foundation/events/ControllerEvents.h"
+#include "menus/tutorials/Tutorial.h"
 #include "meta/rewards/AdButton.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
@@ -13,6 +14,7 @@
 #include "screens/rewards/RewardScreens.h"
 #include "support/FoundationTest.h"
 #include "support/RewardTest.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 namespace {
@@ -63,6 +65,7 @@ using RewardsTest = RewardTest;
 TEST_F(RewardsTest, TheStarterKitIsBookedAtOnceAndCountedWhenItsChestCloses) {
   StartFrom(2, [](Profile& profile) {
     profile.Progression().Starter_Kit_Gotten = false;
+    profile.TutorialsCompleted().clear();
     profile.Settings.ChosenLanguage = Language::German;
   });
   ASSERT_TRUE(WaitForPopUp("ChestPopUp"));
@@ -70,16 +73,33 @@ TEST_F(RewardsTest, TheStarterKitIsBookedAtOnceAndCountedWhenItsChestCloses) {
   EXPECT_EQ(Owned("Hint"), 3);
   Wait(2);
   Shots("chest-shut");
+  // The hint button's badge counts the kit's three hints only once they are handed over.
+  EXPECT_THAT(Texts(), Not(Contains("3")));
   driver->Back();
   Tap("Open");
   driver->Tap("Chest");
   Wait(1);
   Shots("chest-open");
-  EXPECT_THAT(Texts(), AllOf(IsSupersetOf({"+200", "+3"}), Not(Contains("200"))));
+  EXPECT_THAT(Texts(),
+              AllOf(IsSupersetOf({"+200", "+3"}), Not(Contains("200")), Not(Contains("3"))));
   ASSERT_TRUE(WaitUntilClosed("ChestPopUp"));
-  ReachLevel();
-  Wait(1);
+  // Its coins fly to the counter, which counts them as they land.
+  const ParticleManager* coins = ParticleManager::GetInstance("coins");
+  ASSERT_NE(coins, nullptr);
+  bool flew = false;
+  for (int frame = 0; frame < 10 && !flew; ++frame) {
+    flew = coins->isPlaying();
+    Frames();
+  }
+  EXPECT_TRUE(flew);
+  EXPECT_THAT(Texts(), Not(Contains("200"))) << "counted before the coins have landed";
+  // They land before the level goes on to its tutorial, which would dim the counter under them.
+  ASSERT_TRUE(WaitUntil(Tutorial::IsAnyTutorialActive));
+  EXPECT_FALSE(coins->isPlaying());
   EXPECT_THAT(Texts(), Contains("200"));
+  ReachLevel();
+  Wait(1.5);
+  EXPECT_THAT(Texts(), IsSupersetOf({"200", "3"}));
   EXPECT_FALSE(Flow().NoAndroidBack);
 }
 

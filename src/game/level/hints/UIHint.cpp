@@ -13,6 +13,7 @@
 #include "game/level/InGameUIController.h"
 #include "game/level/LevelSession.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/rewards/ChestPopUp.h"
 #include "meta/rewards/CurrencyAdsPopUp.h"
 #include "platform/ui/Text.h"
 #include "ui/PopUps/PopUp.h"
@@ -104,7 +105,9 @@ void UIHint::SetHintSales(const GEvent_RoulettePopUp_HintSales& sale) {
   if (sale.animated) animator->Play("shake");
 }
 
+// A chest's hints are counted as it closes, once the player has seen them handed over.
 void UIHint::OnCurrencyAdded(const GEvent_Currency_AddedCurrency& added) {
+  if (ChestPopUp::RewardsUnshown()) return;
   if (added.Type == Type && !GameFlow::i()->CurrentSession->NewSession) UpdateHintUI();
 }
 

@@ -17,6 +17,7 @@ void LetterControlManager::OnEnabled() {
 
 void LetterControlManager::Initialize(const GEvent_LetterControlManager_Initialize& event) {
   SingleLetter::CanDrag = false;
+  opened_ = false;
   myImage->SetColor(LevelTheme::Current().emptyCell);
   currentSession = event.session;
   initial_RL_RadiusFactor = RadialLayout->relativeRadiusFactor;
@@ -29,6 +30,7 @@ void LetterControlManager::Initialize(const GEvent_LetterControlManager_Initiali
 
 Routine LetterControlManager::Open() {
   co_await Tween(anim_duration, [this](float t) { Spread(t); });
+  opened_ = true;
   if (!currentSession->IsGameEnded()) SingleLetter::CanDrag = true;
 }
 

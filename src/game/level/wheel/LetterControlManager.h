@@ -22,6 +22,8 @@ class LetterControlManager : public Component {
   const SingleLetter::Letters& UsedLetters() const { return usedLetters; }
   SingleLetter& GiveMeLetter() { return LetterPool.Take(); }
   void ShuffleLetters();
+  // The level's letters have spread to their places: the wheel looks as it will while played.
+  bool Opened() const { return opened_; }
   static void LaunchChangeAlphaEvent(float alpha);
 
   void OnEnabled() override;
@@ -38,6 +40,7 @@ class LetterControlManager : public Component {
   float initial_RL_RadiusFactor = 0.75f;
   std::shared_ptr<LevelSession> currentSession;
   SingleLetter::Letters usedLetters;
+  bool opened_ = false;
 };
 
 }  // namespace quillet
