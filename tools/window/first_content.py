@@ -5,8 +5,9 @@ Usage: tools/window/first_content.py build/release [OTHER_BUILD...] [--launches 
 
 For each launch: the first picture; the first that holds anything but the ink, anywhere on the
 screen (the splash film's first content); the first that is not ink at the point `measure.py`
-looks at; and, from the crash-report lines of the journal, when the module loader, the splash and
-the game itself started. Each figure is a median, with the spread beside it.
+looks at; and, from the crash-report lines of the journal, when the module loader, the modules
+that the splash waits for, the splash and the game itself started or became ready. Each figure is
+a median, with the spread beside it.
 """
 
 import argparse
@@ -22,6 +23,11 @@ from measure import INKS, game, prepare, wait_until
 SETTLE_SECONDS = 3.5
 PROFILER = re.compile(r"\[(\d\d):(\d\d):(\d\d)\.(\d\d\d)\] OstrelProfiler: (.+?) \| status: (\w+)")
 MODULES = {"the loader starts": ("OstrelController", "Initializing"),
+           "the cloud SDK starts": ("Firebase", "Initializing"),
+           "the cloud SDK is ready": ("Firebase", "Ready"),
+           "the remote values are ready": ("Remote Config", "Ready"),
+           "the game's data is read": ("GameFlow: Data Load", "Ready"),
+           "the translations are ready": ("Localization", "Ready"),
            "the splash starts": ("Ostrel Splash", "Initializing"),
            "the game starts": ("GameFlow: Start Game", "Ready")}
 
