@@ -43,7 +43,7 @@ void Play(const Options& options) {
                         .settings = options.settings,
                         .clock = std::make_shared<SystemClock>(),
                         .reachesOutside = true});
-  window->Attach();
+  window->AttachWhenOpen();
   StartGame();
   window->Run(engine);
   // What the quit saved is on the disk before the window goes, and its failures are heard.

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Times a returning player's launch, at 540x1080 under Xvfb, build after build in turn.
 
-Usage: tools/window/first_content.py build/release [OTHER_BUILD...] [--launches N]
+Usage: tools/window/first_content.py build/release [OTHER_BUILD...] [--launches N] [--core CPU]
 
 For each launch: the first picture; the first that holds anything but the ink, anywhere on the
 screen (the splash film's first content); the first that is not ink at the point `measure.py`
-looks at; and, from the crash-report lines of the journal, when the module loader, the splash and
-the game itself started. Each figure is a median, with the spread beside it.
+looks at; and, from the crash-report lines of the journal, when the module loader, the modules
+that the splash waits for, the splash and the game itself started or became ready. Each figure is
+a median, with the spread beside it.
 """
 
 import argparse
@@ -22,6 +23,11 @@ from measure import INKS, game, prepare, wait_until
 SETTLE_SECONDS = 3.5
 PROFILER = re.compile(r"\[(\d\d):(\d\d):(\d\d)\.(\d\d\d)\] OstrelProfiler: (.+?) \| status: (\w+)")
 MODULES = {"the loader starts": ("OstrelController", "Initializing"),
+           "the cloud SDK starts": ("Firebase", "Initializing"),
+           "the cloud SDK is ready": ("Firebase", "Ready"),
+           "the remote values are ready": ("Remote Config", "Ready"),
+           "the game's data is read": ("GameFlow: Data Load", "Ready"),
+           "the translations are ready": ("Localization", "Ready"),
            "the splash starts": ("Ostrel Splash", "Initializing"),
            "the game starts": ("GameFlow: Start Game", "Ready")}
 
@@ -53,7 +59,7 @@ def module_times_ms(journal, offset, launched):
     return {name: found.get(line) for name, line in MODULES.items()}
 
 
-def launch(build, data, screen):
+def launch(build, data, screen, pinned):
     journal = Path(data, "journal.jsonl")
     offset = journal.stat().st_size
 
@@ -63,7 +69,7 @@ def launch(build, data, screen):
     wait_until(screen.is_black)
     start, launched = time.monotonic(), time.time()
     times = {}
-    with running(game(build, data)):
+    with running(pinned + game(build, data)):
         for name, condition in [("first picture", lambda: not screen.is_black()),
                                 ("first content", lambda: not only_ink(screen)),
                                 ("first not ink at the point",
@@ -74,14 +80,15 @@ def launch(build, data, screen):
     return times | module_times_ms(journal, offset, launched)
 
 
-def main(builds, launches):
+def main(builds, launches, core):
+    pinned = ["taskset", "-c", str(core)] if core is not None else []
     with tempfile.TemporaryDirectory() as folder, display(folder) as screen:
         data = f"{folder}/data"
         prepare(builds[0] / "quillet-drive", data)
         figures = {build: [] for build in builds}
         for _ in range(launches):
             for build in builds:
-                figures[build].append(launch(build, data, screen))
+                figures[build].append(launch(build, data, screen, pinned))
         for build, runs in figures.items():
             print(build)
             for name in runs[0]:
@@ -94,8 +101,10 @@ def arguments():
     parser = argparse.ArgumentParser(description=__doc__.partition("\n")[0])
     parser.add_argument("builds", nargs="+", type=lambda build: Path(build).resolve())
     parser.add_argument("--launches", type=int, default=9)
+    parser.add_argument("--core", type=int, metavar="CPU",
+                        help="run the game, all its threads, on that processor alone")
     given = parser.parse_args()
-    return given.builds, given.launches
+    return given.builds, given.launches, given.core
 
 
 if __name__ == "__main__":

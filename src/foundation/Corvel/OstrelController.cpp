@@ -153,19 +153,21 @@ void OstrelController::BuildContext(std::shared_ptr<OstrelControllerSettings> se
   StartRoutine(LoadModules(settings->loadMode));
 }
 
+// Each turn is a routine of its own, started by the one before. The engine steps routines in the
+// order in which they were started, so a turn comes after every load and wait that the modules
+// began before it, and a module that one of them makes ready lets the next start in that frame.
 Routine OstrelController::LoadModules(OstrelLoadMode mode) {
-  while (!EveryModuleStarted()) {
-    co_await NextFrame();
-    if (mode == OstrelLoadMode::Parallel) {
-      for (const OstrelLinker& link : Context().TotalList) {
-        if (MayStart(link)) StartModule(link);
-      }
-    } else if (mode == OstrelLoadMode::Serial || mode == OstrelLoadMode::Staggered) {
-      const bool waiting =
-          mode == OstrelLoadMode::Serial && !Context().OstrelsInitializingNow.empty();
-      if (const OstrelLinker* next = waiting ? nullptr : NextByOrder()) StartModule(*next);
+  co_await NextFrame();
+  if (mode == OstrelLoadMode::Parallel) {
+    for (const OstrelLinker& link : Context().TotalList) {
+      if (MayStart(link)) StartModule(link);
     }
+  } else if (mode == OstrelLoadMode::Serial || mode == OstrelLoadMode::Staggered) {
+    const bool waiting =
+        mode == OstrelLoadMode::Serial && !Context().OstrelsInitializingNow.empty();
+    if (const OstrelLinker* next = waiting ? nullptr : NextByOrder()) StartModule(*next);
   }
+  if (!EveryModuleStarted()) StartRoutine(LoadModules(mode));
 }
 
 OstrelLinker* OstrelController::NextByOrder() {

@@ -18,6 +18,7 @@
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/Sprite.h"
 
 namespace quillet {
 namespace {
@@ -91,14 +92,24 @@ void DesktopWindow::ShowWhyItCannotStart(const std::string& reason) {
 }
 
 DesktopWindow::DesktopWindow(std::optional<Vec2> size)
-    : window_(OpenWindow(size.value_or(UprightSize())), SDL_DestroyWindow),
-      renderer_(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                SDL_DestroyRenderer) {
+    : size_(size.value_or(UprightSize())),
+      window_(nullptr, SDL_DestroyWindow),
+      renderer_(nullptr, SDL_DestroyRenderer),
+      opening_(std::async(std::launch::async, &DesktopWindow::Open, this)) {}
+
+DesktopWindow::~DesktopWindow() = default;
+
+void DesktopWindow::Open() {
+  window_.reset(OpenWindow(size_));
+  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) Fail("Cannot draw in the window");
   keepsPixels_ = SdlRenderer::ShowInk(renderer_.get());
+  // The main thread draws from now on, and a context is current on one thread at a time.
+  SDL_GL_MakeCurrent(window_.get(), nullptr);
 }
 
 void DesktopWindow::Attach() {
+  if (opening_.valid()) opening_.get();
   ProvideService<Renderer>(std::make_shared<SdlRenderer>(renderer_.get(), keepsPixels_));
   WindowEvents::FitScreenTo(window_.get());
   if (float dpi = 0; SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
@@ -107,13 +118,41 @@ void DesktopWindow::Attach() {
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
     SDL_RaiseWindow(window);
   });
+  // What was loaded before there was anything to draw on is worth decoding before its first draw.
+  Sprites::DecodeFirstPageAhead();
+  attached_ = true;
+}
+
+void DesktopWindow::AttachWhenOpen() { Screen::Resize(size_); }
+
+void DesktopWindow::AttachOrTellWhy() {
+  try {
+    Attach();
+  } catch (const std::exception& failure) {
+    ShowWhyItCannotStart(failure.what());
+    throw;
+  }
 }
 
 void DesktopWindow::Run(Engine& engine) {
-  WindowEvents events(window_.get());
-  const FrameRest rest;
   auto previous = SteadyClock::now();
   auto due = previous;
+  const auto frame = [&](double rested) {
+    const auto now = SteadyClock::now();
+    engine.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), rested);
+    due = std::max(due + FramePeriod(), SteadyClock::now());
+  };
+  if (!attached_) {
+    // Nothing to draw on and no events yet: each frame comes on time.
+    while (opening_.wait_until(due) == std::future_status::timeout &&
+           !Application::QuitRequested()) {
+      frame(0);
+    }
+    AttachOrTellWhy();
+  }
+
+  WindowEvents events(window_.get());
+  const FrameRest rest;
   while (!Application::QuitRequested()) {
     double rested = 0;
     if (events.Minimised()) {
@@ -124,10 +163,7 @@ void DesktopWindow::Run(Engine& engine) {
       rested = FrameRest::Until(FrameRest::NextChange(engine, previous), FramePeriod());
     }
     events.Deliver();
-
-    const auto now = SteadyClock::now();
-    engine.Frame(std::chrono::duration<double>(now - std::exchange(previous, now)).count(), rested);
-    due = std::max(due + FramePeriod(), SteadyClock::now());
+    frame(rested);
   }
   Application::NotifyQuit();
 }

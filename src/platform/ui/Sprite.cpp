@@ -111,8 +111,7 @@ void LoadPages(const Json& index, const std::string& folder) {
     store->pages.push_back(std::make_unique<Texture>(width, height, file.value_or("")));
   }
   // The next picture draws from it, and much of the start-up can run meanwhile.
-  const Renderer* renderer = FindService<Renderer>();
-  if (renderer && renderer->ShowsFrames()) store->pages.front()->StartDecoding();
+  DecodeFirstPageAhead();
 }
 
 void LoadAtlas() {
@@ -199,6 +198,12 @@ uint64_t Generation() { return store->generation; }
 bool Decoding() {
   return std::ranges::any_of(store->backgrounds,
                              [](const auto& background) { return background->IsDecoding(); });
+}
+
+void DecodeFirstPageAhead() {
+  const Renderer* renderer = FindService<Renderer>();
+  if (store->pages.empty() || !renderer || !renderer->ShowsFrames()) return;
+  store->pages.front()->StartDecoding();
 }
 
 void DecodePagesAhead() {

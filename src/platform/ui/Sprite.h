@@ -37,6 +37,9 @@ bool Decoding();
 // Decodes, each on a thread of its own, the pages that have not been drawn yet, for screens that
 // will come soon: their first frame then waits only for what is left, rather than for the whole.
 void DecodePagesAhead();
+// What loading the atlas does for a renderer that shows frames, for one that came after it: the
+// first page, which most pictures draw from, is decoded on a thread of its own.
+void DecodeFirstPageAhead();
 
 // Puts a small premultiplied picture, such as a glyph, beside the most used sprites, so that both
 // are drawn together. It stays until the generation grows, which a full atlas makes it do.

@@ -31,6 +31,11 @@ void ReadyInASecond(const OstrelInitParameters& parameters) {
   StartTask(After(Seconds(1), parameters.Callback));
 }
 
+void ReadyOnceLoaded(const OstrelInitParameters& parameters) {
+  parameters.ScriptableObjectLoaderHelper<OstrelControllerSettings>(
+      "OstrelControllerSettings", [parameters](auto) { parameters.Callback(); });
+}
+
 class OstrelControllerTest : public FoundationTest {
  protected:
   void Declare(const OstrelLinker& link, const Script& start = ReadyAtOnce) {
@@ -43,6 +48,14 @@ class OstrelControllerTest : public FoundationTest {
     loader = Scenes::Active().AddChild("Loader").Add<OstrelController>();
   }
   static const std::vector<std::string>& Ready() { return OstrelContext::i()->OstrelsReady; }
+  // The time of the profiler's first such line, to the millisecond, which tells frames apart.
+  std::string TimeOf(const std::string& module, const std::string& status) const {
+    for (const std::string& line : Breadcrumbs()) {
+      if (line.find("OstrelProfiler: " + module + " | status: " + status) != std::string::npos)
+        return line.substr(0, line.find(']') + 1);
+    }
+    return "never";
+  }
 
   Ref<OstrelController> loader;
 };
@@ -77,6 +90,19 @@ TEST_F(OstrelControllerTest, AListedLinkOverridesTheModulesOwn) {
   EXPECT_THAT(Ready(), ElementsAre("only listed"));
   EXPECT_THAT(Breadcrumbs(), Contains("[12:00:00.033] OstrelProfiler: OstrelController | status: "
                                       "Load Started | path: OstrelControllerSettings"));
+}
+
+TEST_F(OstrelControllerTest, AModuleReadyAfterALoadOrAWaitLetsTheNextStartInThatFrame) {
+  Declare({.ostrelName = "loads"}, ReadyOnceLoaded);
+  Declare({.ostrelName = "waits"}, ReadyInASecond);
+  Declare({.ostrelName = "after loads", ._dependencies = {"loads"}});
+  Declare({.ostrelName = "after waits", ._dependencies = {"waits"}});
+  StartLoader();
+  Wait(2);
+  for (const std::string module : {"loads", "waits"}) {
+    EXPECT_NE(TimeOf(module, "Ready"), "never");
+    EXPECT_EQ(TimeOf("after " + module, "Initializing"), TimeOf(module, "Ready")) << module;
+  }
 }
 
 TEST_F(OstrelControllerTest, SdkModulesTakeTurnsAndOneThatThrowsHoldsNobodyUp) {
