@@ -12,8 +12,9 @@ namespace {
 // The list has large units of its own, and is scaled down onto the card.
 constexpr float kSlateWidth = 1300;
 constexpr float kRewardsWidth = 760;
-// Rewards as large as their day's row lets them be, so that their amounts can be read.
-constexpr float kOtherDayScale = 0.92f, kTodayScale = 1.2f;
+// Rewards as large as their day's row lets them be, so that their amounts can be read, with
+// today's Collect clear of their shadows beneath.
+constexpr float kOtherDayScale = 0.92f, kTodayScale = 1.15f;
 
 DailyReward_Slate& BuildReward(Node& parent) {
   Node& root = parent.AddChild("Reward").Sized(kSlateSize);
@@ -59,11 +60,11 @@ void AddCurrentLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Current", palette::kHoney, palette::kInk);
   slate.CurrentGO = look;
   kit::Rays(look, 560, kWhite.WithAlpha(0.7f)).At(kCentre, {50, 30});
-  slate.Spawn_Current = AddRewardRow(look, {50, 96}, kTodayScale);
+  slate.Spawn_Current = AddRewardRow(look, {50, 112}, kTodayScale);
   kit::Breathe(kit::Icon(look, "icon/gift", 200).At(kRight, {-130, 8}));
 
   // The whole day takes the tap, the button included.
-  const auto button = kit::Button(look, "Claim", "<COLLECT>").At(kBottom, {50, 132});
+  const auto button = kit::Button(look, "Claim", "<COLLECT>").At(kBottom, {50, 112});
   button.label->Set(&TextStyle::size, 72);
   button->Sound_OnDown = false;
   kit::ButtonWidget(button).OnClick(slate, &DailyGiftSlate::Clicked);
