@@ -64,10 +64,10 @@ Rect Around(const std::vector<Rect>& rects) {
 // a word already found costs less, as the player is done with it. So it hides neither its word nor
 // the header, the wheel or the buttons around the board. Where every spot at full size would hide
 // a cell, it tries narrower and then smaller bubbles, and then tails long enough to set it past
-// the cells beside the word. An outline in the bubble's colour rings the
-// word's cells, as one cell may lie in two words. It leaves as soon as a popup opens, which would
-// otherwise show beside it. Positions are in the panel's units, which are the tooltip's own once it
-// has grown to its full size.
+// the cells beside the word. An outline in the bubble's colour rings the word's cells, as one cell
+// may lie in two words. It leaves as soon as a popup opens, which would otherwise show beside it.
+// Positions are in the panel's units, which are the tooltip's own once it has grown to its full
+// size.
 class BubblePlacement : public Component {
  public:
   Ref<UIDescriptionPanel> panel;
@@ -304,6 +304,7 @@ class BubblePlacement : public Component {
            other.y < one.Max().y;
   }
 
+  // No cell of another word under it: none shown, blank or found.
   static bool HidesNoOtherWord(const Cost& cost) {
     return std::get<2>(cost) == 0 && std::get<3>(cost) == 0 && std::get<5>(cost) == 0;
   }
