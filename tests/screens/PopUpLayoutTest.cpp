@@ -295,6 +295,16 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
     EXPECT_THAT(Shrunk(""), IsEmpty()) << what;
     EXPECT_THAT(LoneWords(""), IsEmpty()) << what;
   }
+  void OpenTheDailyGift() {
+    options.size = GetParam().size;
+    StartFrom(40, [](Profile& profile) {
+      profile.Settings.ChosenLanguage = GetParam().language;
+      profile.SetNextGiftIndex(0);
+      profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+    });
+    ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
+    Wait(1.5);
+  }
   void Close() {
     driver->Back();
     Wait(1);
@@ -476,14 +486,7 @@ TEST_P(PopUpLayoutTest, AClaimsWordsStandASpaceFromItsAmount) {
 // The list opens on whole days, and where more lie beyond it, a hint says so. Opened with its first
 // day ready, it counted its days before they had their places, and showed a sliver of one more.
 TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDaysAndShowsThatItScrolls) {
-  options.size = GetParam().size;
-  StartFrom(40, [](Profile& profile) {
-    profile.Settings.ChosenLanguage = GetParam().language;
-    profile.SetNextGiftIndex(0);
-    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
-  });
-  ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
-  Wait(1.5);
+  ASSERT_NO_FATAL_FAILURE(OpenTheDailyGift());
   const auto panels = FindComponents<DailyGiftPanelUI>();
   ASSERT_EQ(panels.size(), 1);
   const Rect view = Stage::ScreenRect(panels.front()->scrollRect->node());
@@ -504,6 +507,38 @@ TEST_P(PopUpLayoutTest, TheDailyGiftOpensOnWholeDaysAndShowsThatItScrolls) {
   EXPECT_GE(shown, 2);
   ASSERT_TRUE(moreBeyond) << "a week is longer than the list";
   EXPECT_TRUE(CanTap("LaterDays")) << "the list shows that it scrolls";
+}
+
+// Today's Collect stood on the lower edge of its rewards' tiles, in their shadow. Turned too, and
+// on a small monitor.
+TEST_P(PopUpLayoutTest, TodaysCollectStandsClearOfItsRewards) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheDailyGift());
+  const Vec2 size = GetParam().size;
+  for (const Vec2 window : {size, Vec2{size.y, size.x}, Vec2{1280, 720}}) {
+    driver->Resize(window);
+    Wait(0.5);
+    const auto days = FindComponents<DailyGiftSlate>();
+    const auto today = std::ranges::find_if(days, [](const Ref<DailyGiftSlate>& day) {
+      return day->node().ActiveInHierarchy() && day->State() == DailyGiftStateEnum::ToOpen;
+    });
+    ASSERT_NE(today, days.end());
+    const Node* collect = (*today)->node().Find("Body/Current/Claim");
+    ASSERT_NE(collect, nullptr);
+    const Rect button = Stage::ScreenRect(*collect);
+    int tiles = 0;
+    for (const Ref<Image>& image : FindComponents<Image>()) {
+      const Node& node = image->node();
+      const Node* reward = node.Parent();
+      if (!node.ActiveInHierarchy() || !reward || !reward->Get<DailyReward_Slate>() ||
+          !reward->IsWithin((*today)->node())) {
+        continue;
+      }
+      ++tiles;
+      EXPECT_FALSE(Overlap(button, Stage::ScreenRect(node)))
+          << node.Path() << " at " << window.x << "x" << window.y;
+    }
+    EXPECT_GT(tiles, 0);
+  }
 }
 
 TEST_P(PopUpLayoutTest, TheLanguageRowShowsEveryLanguageWholeAndNoArrow) {

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
+#include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/Fade.h"
 #include "ui/toolkit/ResolutionChecker.h"
@@ -17,6 +18,9 @@
 namespace quillet {
 namespace {
 
+// The whole second that the popup takes to open: the still lifts over the first half, and the
+// card comes in with it or after it.
+constexpr float kOpening = 1;
 constexpr float kStillLifts = 0.5f;
 constexpr float kClosingFade = 0.5f;
 constexpr float kParticleFade = 1;
@@ -59,17 +63,19 @@ void DailyGiftPanelUI::LayOutSchedule() {
 }
 
 void DailyGiftPanelUI::Open() {
-  // The cover is a still of the screen as it was, perhaps with the last popup on it. It lifts
-  // first onto this popup's dimmer alone, and the card comes in after: lifting as the card showed,
-  // it showed both popups at once.
-  PopUpForegroundCanvas::CrossFadeFromTheScreen(kStillLifts, [this, opening = EnabledLifetime()] {
+  const auto bringCardIn = [this, opening = EnabledLifetime()] {
     if (!opening.Alive()) return;
     StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
-    cardMotion->StartEnterAnimation([this, opening] {
-      if (opening.Alive()) StartRoutine(BringSlatesIn());
-    });
-  });
-  myCG->SetAlpha(1);
+    cardMotion->StartEnterAnimation();
+  };
+  // The cover is a still of the screen as it was. Where another popup stands on it, it lifts first
+  // onto this popup's dimmer alone, and the card comes in after: lifting as the card showed, it
+  // showed both popups at once. Over a screen with no popup, the card comes in as it lifts.
+  const bool alone = PopUp::OpenPopUps() == std::vector<std::string>{PopUp::DAILYGIFT_ADV_POPUP};
+  PopUpForegroundCanvas::CrossFadeFromTheScreen(kStillLifts, alone ? Action{} : bringCardIn);
+  myCG->SetAlpha(1);  // after the still is taken, which would hold this popup's dimmer
+  if (alone) bringCardIn();
+  StartRoutine(After(Seconds(kOpening), [this] { StartRoutine(BringSlatesIn()); }));
   if (const int seconds = RemoteConfigManager::DailyGift().autoPickTime; seconds >= 0) {
     autoPickCor = StartRoutine(After(Seconds(seconds), [this] { GiveGift(); }));
   }
@@ -90,13 +96,22 @@ void DailyGiftPanelUI::CalculateCenterItem(float offset) {
 }
 
 Routine DailyGiftPanelUI::BringSlatesIn() {
-  StartRoutine(After(Seconds(OPEN_ANIM_TIME), [this] { clickable = true; }));
+  StartRoutine(After(Seconds(OPEN_ANIM_TIME), [this] { TakeTaps(); }));
   const auto slates = SlatePool.Copies();
   for (DailyGiftSlate* slate : slates) {
     if (step_ != Step::kChoosing) break;
     if (!slate->Running()) continue;
     slate->myAnimator->SetBool("active", true);
     co_await Seconds(kSecondsBetweenSlates);
+  }
+}
+
+// Today's Collect springs up only now, so that it is never seen ignoring a tap.
+void DailyGiftPanelUI::TakeTaps() {
+  clickable = true;
+  if (step_ != Step::kChoosing) return;
+  for (DailyGiftSlate* slate : SlatePool.Copies()) {
+    if (slate->Running()) slate->OfferCollect();
   }
 }
 

@@ -21,7 +21,7 @@ class DailyGiftPanelUI : public AdvancedPopUp {
   static inline PerRun<Signal<>> OnClosePopUp;
 
   Ref<CanvasGroup> myCG;
-  Ref<Template_Animation_UIPanel> cardMotion;  // brings the card in onto the whole dimmer
+  Ref<Template_Animation_UIPanel> cardMotion;  // brings the card in, never ahead of its dimmer
   Ref<ScrollView> scrollRect;  // at least 1500 units high; its content's pivot is at the bottom
   Ref<CanvasGroup> myParticleSystemRenderer;
   Ref<Node> whiteText;  // the warning not to miss a day
@@ -41,6 +41,7 @@ class DailyGiftPanelUI : public AdvancedPopUp {
   void Open();
   void CalculateCenterItem(float offset);
   Routine BringSlatesIn();
+  void TakeTaps();
   void SlateClickedListener();
   void GiveGift();
   void FadeAway();

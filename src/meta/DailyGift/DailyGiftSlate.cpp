@@ -1,6 +1,7 @@
 #include "meta/DailyGift/DailyGiftSlate.h"
 
 #include "meta/DailyGift/DailyGiftManager.h"
+#include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 
@@ -40,6 +41,10 @@ Node& DailyGiftSlate::ShowLook() {
   node().SetSize(kVertical, myState == ToOpen ? kHeightToOpen : kHeight);
   if (myState == ToOpen) return *Spawn_Current;
   return myState == Opened ? *Spawn_Past : *Spawn_UpComing;
+}
+
+void DailyGiftSlate::OfferCollect() {
+  if (myState == ToOpen && collectAnimator) collectAnimator->SetBool(kOffered, true);
 }
 
 void DailyGiftSlate::Clicked() {

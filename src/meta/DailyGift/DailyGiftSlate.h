@@ -29,12 +29,17 @@ class DailyGiftSlate : public Component {
   Ref<Node> CurrentGO, UpcomingGO, PastGO;
   Ref<Node> Spawn_Current, Spawn_UpComing, Spawn_Past;
   Ref<Animator> myAnimator;  // with the boolean "active"
+  // Today's Collect, which comes in with the boolean "offered" once a tap on it will be taken.
+  Ref<Animator> collectAnimator;
+  static constexpr char kOffered[] = "offered";
   Pool<DailyReward_Slate> Pool_Reward;
 
   // Only a gift that is ready keeps the callback.
   void Initialize(int index, const DailyGift& gift, Action callbackOnClick);
   DailyGiftStateEnum State() const { return myState; }
   void Clicked();
+  // Brings in today's Collect, on the slate that has one.
+  void OfferCollect();
 
  private:
   Node& ShowLook();

@@ -1,5 +1,6 @@
 #include "screens/level/CluePanel.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -31,6 +32,9 @@ constexpr float kTailHeight = 36;
 constexpr float kTailWidth = 36;  // where a longer tail crosses a cell, halfway along it
 // Where a bubble beside the cell would hide another, a longer tail may hold it clear.
 constexpr std::array kTailReaches{1.f, 2.f, 3.f};
+// On a dense grid, where none of those finds a gap, the tail may reach as far as sets the bubble
+// just beyond a cell in its way, such as one beside the word: up to this many of its lengths.
+constexpr float kLongestReach = 8;
 constexpr float kTailGap = 4;         // between the tail's tip and the cell
 constexpr float kTailClearance = 32;  // from the tail to a side of the bubble, round its corner
 constexpr float kBoardMargin = 8;
@@ -59,10 +63,11 @@ Rect Around(const std::vector<Rect>& rects) {
 // still to find, blank or shown; it slides along that side into the gaps between cells. A cell of
 // a word already found costs less, as the player is done with it. So it hides neither its word nor
 // the header, the wheel or the buttons around the board. Where every spot at full size would hide
-// a cell, it tries narrower and then smaller bubbles. An outline in the bubble's colour rings the
-// word's cells, as one cell may lie in two words. It leaves as soon as a popup opens, which would
-// otherwise show beside it. Positions are in the panel's units, which are the tooltip's own once it
-// has grown to its full size.
+// a cell, it tries narrower and then smaller bubbles, and then tails long enough to set it past
+// the cells beside the word. An outline in the bubble's colour rings the word's cells, as one cell
+// may lie in two words. It leaves as soon as a popup opens, which would otherwise show beside it.
+// Positions are in the panel's units, which are the tooltip's own once it has grown to its full
+// size.
 class BubblePlacement : public Component {
  public:
   Ref<UIDescriptionPanel> panel;
@@ -114,8 +119,11 @@ class BubblePlacement : public Component {
     if (scene != scene_) {
       scene_ = scene;
       std::optional<std::pair<Spot, Cost>> best;
-      for (const float scale : kBubbleScales) {
-        for (const Vec2 layout : layouts_) Search(scene, layout, scale, best);
+      for (const bool far : {false, true}) {
+        for (const float scale : kBubbleScales) {
+          for (const Vec2 layout : layouts_) Search(scene, layout, scale, far, best);
+        }
+        if (HidesNoOtherWord(best->second)) break;
       }
       spot_ = best->first;
     }
@@ -296,8 +304,56 @@ class BubblePlacement : public Component {
            other.y < one.Max().y;
   }
 
-  // Keeps in `best` the better of it and the best spot for a bubble of `layout` at `scale`.
-  static void Search(const Scene& scene, Vec2 layout, float scale,
+  // No cell of another word under it: none shown, blank or found.
+  static bool HidesNoOtherWord(const Cost& cost) {
+    return std::get<2>(cost) == 0 && std::get<3>(cost) == 0 && std::get<5>(cost) == 0;
+  }
+
+  // The tail's reaches that set the bubble flush with a cell in its way, just past it or just short
+  // of it: each cell that lies ahead of the tip on that side, within the bubble's length of its
+  // line. So the bubble fills a gap between rows or columns exactly.
+  static std::vector<float> FarReaches(const Spot& near, const Scene& scene) {
+    const bool across = Across(near.side);
+    const float unit = kTailHeight * near.scale;
+    const float length = across ? near.bubble.width : near.bubble.height;
+    const float depth = across ? near.bubble.height : near.bubble.width;
+    std::vector<float> reaches;
+    const auto add = [&](float tail) {
+      const float reach = tail / unit;
+      if (reach > 1 && reach <= kLongestReach) reaches.push_back(reach);
+    };
+    for (const auto* cells : {&scene.shown, &scene.hidden, &scene.settled}) {
+      for (const Rect& cell : *cells) {
+        const Vec2 centre = cell.Centre();
+        if (std::abs(across ? centre.x - near.tip.x : centre.y - near.tip.y) > length) continue;
+        // How far ahead of the tip the cell begins and ends.
+        std::pair<float, float> ahead;
+        switch (near.side) {
+          case Side::kAbove:
+            ahead = {cell.y - near.tip.y, cell.Max().y - near.tip.y};
+            break;
+          case Side::kBelow:
+            ahead = {near.tip.y - cell.Max().y, near.tip.y - cell.y};
+            break;
+          case Side::kLeft:
+            ahead = {near.tip.x - cell.Max().x, near.tip.x - cell.x};
+            break;
+          case Side::kRight:
+            ahead = {cell.x - near.tip.x, cell.Max().x - near.tip.x};
+            break;
+        }
+        add(ahead.second + kCellClearance);
+        add(ahead.first - kCellClearance - depth);
+      }
+    }
+    std::ranges::sort(reaches);
+    reaches.erase(std::ranges::unique(reaches).begin(), reaches.end());
+    return reaches;
+  }
+
+  // Keeps in `best` the better of it and the best spot for a bubble of `layout` at `scale`; `far`
+  // tries the long tails alone.
+  static void Search(const Scene& scene, Vec2 layout, float scale, bool far,
                      std::optional<std::pair<Spot, Cost>>& best) {
     const auto covered = [](const Spot& spot, const std::vector<Rect>& cells) {
       const Rect tail = spot.Tail();
@@ -348,7 +404,10 @@ class BubblePlacement : public Component {
     for (const Rect& cell : scene.word) {
       const bool crossed = Crossed(cell, scene);
       for (Side side : {Side::kAbove, Side::kBelow, Side::kLeft, Side::kRight}) {
-        for (const float reach : kTailReaches) {
+        const std::vector<float> reaches =
+            far ? FarReaches(At(cell, side, 0, layout, scale), scene)
+                : std::vector<float>(kTailReaches.begin(), kTailReaches.end());
+        for (const float reach : reaches) {
           for (const float start : Starts(At(cell, side, 0, layout, scale, reach), scene)) {
             const Spot spot = At(cell, side, start, layout, scale, reach);
             if (const auto spent = cost(spot, crossed, best->second);

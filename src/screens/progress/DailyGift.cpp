@@ -12,8 +12,10 @@ namespace {
 // The list has large units of its own, and is scaled down onto the card.
 constexpr float kSlateWidth = 1300;
 constexpr float kRewardsWidth = 760;
-// Rewards as large as their day's row lets them be, so that their amounts can be read.
-constexpr float kOtherDayScale = 0.92f, kTodayScale = 1.2f;
+// Rewards as large as their day's row lets them be, so that their amounts can be read, with
+// today's Collect clear of their shadows beneath.
+constexpr float kOtherDayScale = 0.92f, kTodayScale = 1.15f;
+constexpr float kCollectSpringsUp = 0.25f;
 
 DailyReward_Slate& BuildReward(Node& parent) {
   Node& root = parent.AddChild("Reward").Sized(kSlateSize);
@@ -59,14 +61,23 @@ void AddCurrentLook(Node& body, DailyGiftSlate& slate) {
   Node& look = AddLook(body, slate, "Current", palette::kHoney, palette::kInk);
   slate.CurrentGO = look;
   kit::Rays(look, 560, kWhite.WithAlpha(0.7f)).At(kCentre, {50, 30});
-  slate.Spawn_Current = AddRewardRow(look, {50, 96}, kTodayScale);
+  slate.Spawn_Current = AddRewardRow(look, {50, 112}, kTodayScale);
   kit::Breathe(kit::Icon(look, "icon/gift", 200).At(kRight, {-130, 8}));
 
   // The whole day takes the tap, the button included.
-  const auto button = kit::Button(look, "Claim", "<COLLECT>").At(kBottom, {50, 132});
+  const auto button = kit::Button(look, "Claim", "<COLLECT>").At(kBottom, {50, 112});
   button.label->Set(&TextStyle::size, 72);
   button->Sound_OnDown = false;
   kit::ButtonWidget(button).OnClick(slate, &DailyGiftSlate::Clicked);
+  // Seen only once a tap on it is taken: it springs up as the popup begins to take taps.
+  Node& collect = button.node();
+  slate.collectAnimator =
+      collect.Add<Animator>()
+          .AddState("Away", {.pose = [&collect](float) { collect.SetScale(0); }})
+          .AddState("In", {.seconds = kCollectSpringsUp,
+                           .pose = [&collect](float t) { collect.SetScale(ease::Spring(t)); }})
+          .AddTransition("Away", "In", DailyGiftSlate::kOffered, true)
+          .AddTransition("In", "Away", DailyGiftSlate::kOffered, false);
   look.Add<HitArea>();
   look.Add<Button>().onClick.Add(&slate, &DailyGiftSlate::Clicked);
 }
@@ -230,8 +241,8 @@ Node& BuildDailyGiftPopUp(Node& parent) {
   popUp.myParticleSystemRenderer->node().SetSiblingIndex(1);
   kit::ButtonWidget(dialog.close).OnClick(popUp, &DailyGiftPanelUI::ClosePopUp);
   // Its dimmer comes and goes behind a cover instead: only the card moves on its own. The cover
-  // lifts over half a second, and the card takes the other half of the second that the gift
-  // takes to open.
+  // lifts over half a second, and the card comes in over another half: with it, or after it
+  // where the cover holds another popup.
   dialog.panel._anim->Destroy();
   dialog.panel.Destroy();
   Node& content = *dialog.card.Parent();

@@ -580,6 +580,22 @@ TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
   EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
 }
 
+// Over the menu, where no popup stands, the card comes in as the still lifts onto its dimmer: half
+// a second sooner than after it, and no less smoothly (0.013 at most in a frame, 0.018 after it).
+TEST_F(PopUpDimmerTest, TheDailyGiftComesSmoothlyOverTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Close"); }));
+  Tap("Close");
+  ASSERT_TRUE(WaitUntil([] { return !IsOpen(PopUp::DAILYGIFT_ADV_POPUP) && CanTap("Home"); }));
+  Tap("Home");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("DailyGift"); }));
+  Wait(2);
+  Tap("DailyGift");
+  const float largestStep =
+      LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
+  EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+}
+
 // The first daily gift opens over a still of the screen as it was, which held the second level's
 // win popup: lifting while the gift's card came in, it showed both popups at once, each half seen,
 // for most of a second. The win popup now leaves onto the dimmed board before the card comes in.

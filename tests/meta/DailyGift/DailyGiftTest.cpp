@@ -124,6 +124,19 @@ TEST_F(DailyGiftTest, TheFirstTapThatCollectIsOfferedForGivesTheGift) {
   EXPECT_TRUE(IsOpen("ChestPopUp"));
 }
 
+// Its Collect stood on the card for half a second before the card took a tap on it.
+TEST_F(DailyGiftTest, ItsCollectShowsOnlyOnceATapOnItIsTaken) {
+  StartWithGift();
+  const std::string collect = Localization::Translate("<COLLECT>");
+  int framesIgnoringATap = 0;
+  for (int frame = 0; !CanTap("Claim"); ++frame) {
+    ASSERT_LT(frame, 60 * 5) << "Collect never took a tap";
+    framesIgnoringATap += std::ranges::count(Texts(), collect) > 0;
+    Frames();
+  }
+  EXPECT_EQ(framesIgnoringATap, 0);
+}
+
 TEST_F(DailyGiftTest, TodayIsInViewOnEveryDayOfALongScheduleEitherWayUp) {
   rules.dailyGifts = "1,2,3,4,5,6,7,8,9,10,11,12";
   StartWithGift();
