@@ -21,6 +21,11 @@ bool Playable();
 std::vector<std::string> Popups();
 // How opaque the most opaque of that node's graphics on the screen is: 0 when none shows.
 float Opacity(const Node& node);
+// The same for a card's own content, leaving out its dimmer and its copy of the landscape: a card
+// that shows only those shows a bare landscape.
+float ContentOpacity(const Node& card);
+// How opaque a card's copy of the landscape is, which hides the board behind it.
+float LandscapeOpacity(const Node& card);
 // Whether anything of that node shows on the screen, and whether a tap would reach a button in it.
 bool Shows(const Node& node);
 bool TakesTaps(const Node& node);

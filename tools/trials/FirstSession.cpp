@@ -12,7 +12,9 @@
 #include "platform/ui/Canvas.h"
 #include "trials/Player.h"
 #include "trials/Trials.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
+#include "ui/toolkit/ScreenStill.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet::trials {
@@ -36,6 +38,20 @@ float BoardOpacity() {
   return level->fCanvas->myCG->Alpha();
 }
 
+// A card's copy of the landscape stands over the board and hides it.
+bool BoardHidden() {
+  return std::ranges::any_of(PopUp_Template::OpenPopUpsAndNodes(), [](const auto& card) {
+    return GameProbe::LandscapeOpacity(*card.node) > 1 - kSeen;
+  });
+}
+
+// A still of the screen, which fades away over what comes next.
+bool StillShows() {
+  const PopUpForegroundCanvas* foreground = PopUpForegroundCanvas::i();
+  return foreground && foreground->still && foreground->still->node().ActiveInHierarchy() &&
+         GameProbe::Opacity(foreground->still->node()) >= kSeen;
+}
+
 // The next level's scene has begun and cannot be played yet. A card of the last level that waits
 // for its own video is not between levels.
 bool BetweenLevels() {
@@ -54,17 +70,15 @@ class Watch {
     LookForTwoCards(seen);
     if (std::ranges::count(windows, kInterstitial) > 0 && BetweenLevels()) LookUnderTheAd();
     const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
-                         BoardOpacity() >= kSeen;
+                         StillShows() ||
+                         (BoardOpacity() >= kSeen && !BoardHidden());
     if (Driver::Scene() != GameFlow::kGameScene) return;
     if (covered) {
       pictured_ = true;
     } else if (pictured_) {
       Complain(fmt::format(
-          "a frame shows neither the board nor a card (the board at {:.2f}, {}; {})",
-          BoardOpacity(),
-          GameController::i() && GameController::i()->fCanvas && GameController::i()->fCanvas->myCG
-              ? GameController::i()->fCanvas->myCG->Alpha()
-              : -1.f,
+          "a frame shows neither the board nor a card (the board at {:.2f}{}; open: {})",
+          BoardOpacity(), BoardHidden() ? ", under a card's landscape" : "",
           Strings::Join(PopUp_Template::OpenPopUps(), ", ")));
     }
   }
@@ -78,14 +92,15 @@ class Watch {
     bool gone = false;  // faded out after it was seen, while it stayed open
   };
 
-  // Those open cards that are seen now. One that comes back once it has faded out is a fault.
+  // Those open cards whose content is seen now: a dimmer, or a copy of the landscape, alone is no
+  // card. One that comes back once it has faded out is a fault.
   std::vector<std::string> SeenCards() {
     std::vector<std::string> seen;
     std::set<std::string> open;
     for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
       open.insert(name);
       Card& card = cards_[name];
-      const float opacity = GameProbe::Opacity(*node);
+      const float opacity = GameProbe::ContentOpacity(*node);
       if (opacity >= kSeen) {
         if (card.gone) Complain(name + " came back after it had faded out");
         card.seen = true;
