@@ -105,6 +105,34 @@ TEST_F(AdsInPlayTest, AnAdBetweenLevelsHasNoPopUpUnderItAndLeavesOntoTheBoard) {
   }
 }
 
+// How much of the full-screen ad is seen, or -1 while none is up.
+float AdSeen(const Node& node) {
+  if (node.Name() == "Ad" && node.ActiveInHierarchy()) return node.Get<CanvasGroup>()->Alpha();
+  for (const Ref<Node>& child : node.Children()) {
+    if (const float seen = AdSeen(*child); seen >= 0) return seen;
+  }
+  return -1;
+}
+
+// The ad between two levels came in over the win popup from one frame to the next. It fades in now,
+// briefly, over the screen that it interrupts.
+TEST_F(AdsInPlayTest, AnInterstitialFadesInOverTheScreenThatItInterrupts) {
+  SetAds("", R"({"GAMEPLAY_GAMEPLAY": "2,9"})");
+  StartAtLevel(3);
+  FindAllWords();
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return AdSeen(Scenes::Host()) >= 0; }));
+  std::vector<float> seen{AdSeen(Scenes::Host())};
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    seen.push_back(AdSeen(Scenes::Host()));
+  }
+  EXPECT_LT(seen.front(), 0.5f) << "as it appears";
+  EXPECT_GT(seen[6], 0.2f) << "a tenth of a second later";
+  EXPECT_LT(seen[6], 0.95f);
+  EXPECT_EQ(seen.back(), 1) << "half a second later";
+}
+
 TEST_F(AdsInPlayTest, NoTroubleWithAdsHoldsUpTheGame) {
   const std::function<void(HostSettings&)> troubles[] = {
       [](HostSettings& host) { host.online = false; },

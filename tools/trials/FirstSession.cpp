@@ -14,8 +14,8 @@
 #include "trials/Trials.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
-#include "ui/toolkit/ScreenStill.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet::trials {
 namespace {
@@ -70,8 +70,7 @@ class Watch {
     LookForTwoCards(seen);
     if (std::ranges::count(windows, kInterstitial) > 0 && BetweenLevels()) LookUnderTheAd();
     const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
-                         StillShows() ||
-                         (BoardOpacity() >= kSeen && !BoardHidden());
+                         StillShows() || (BoardOpacity() >= kSeen && !BoardHidden());
     if (Driver::Scene() != GameFlow::kGameScene) return;
     if (covered) {
       pictured_ = true;

@@ -24,6 +24,7 @@ namespace {
 constexpr char kOrigin[] = "Roulette";
 constexpr float kCloseDelay = 0.3f;
 constexpr float kWheelToChestSeconds = 0.3f;
+constexpr char kGone[] = "Hidden";
 constexpr float kAnswerAfterVideo = 0.25f;
 
 }  // namespace
@@ -90,7 +91,8 @@ void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
   hiddenForVideo_ = false;
   PopUpForegroundCanvas::CrossFadeFromTheScreen(kWheelToChestSeconds);
   PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
-  _fadePopUp->SetAlpha(0);
+  onDimmer_ = false;          // its dimmer goes too: the chest's stands in for it
+  MainAnimator->Play(kGone);  // its leaving would show it again
 }
 
 // A video covers the screen: the choice goes under it, so that its buttons do not stand again for a

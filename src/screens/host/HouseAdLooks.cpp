@@ -117,6 +117,10 @@ void AddCountdown(Node& area, float seconds, Action watched) {
 Node& BuildFullScreen(Node& parent, HouseAds::Spot spot, Action watched, Action left) {
   const Pitch& pitch = kPitches[spot.number % std::size(kPitches)];
   Node& root = kit::ScreenCanvas(parent, "Ad", Layer::kHostWindow, Canvas::Space::kOverlay);
+  // It comes in over the screen that it interrupts rather than cutting it away, briefly: the player
+  // has not asked for it.
+  constexpr float kFadeInSeconds = 0.25f;
+  kit::FadeIn(root, kFadeInSeconds);
   kit::Dimmer(root, pitch.color.Shaded(0.8f));
   Node& area = kit::SafeArea(root);
 
