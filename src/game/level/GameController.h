@@ -81,6 +81,7 @@ class GameController : public GameController_Template {
   // The check list: GameControllerChecks.cpp.
   static void PutAwayTheLastLevelsPopUps();
   Routine RunCheckListOnTheBoard();
+  bool StarterKitDue(int levelID);
   void Check_StarterKit(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);
@@ -110,6 +111,7 @@ class GameController : public GameController_Template {
   bool entering_ = false;       // the board has begun to come in
   bool adComing_ = false;       // an ad between levels has been asked for, and has not yet ended
   bool rouletteShown_ = false;  // by the rank card's Continue, or else by its timer
+  bool kitOnDimmer_ = false;    // the starter kit comes onto a dimmer that the last level left up
 };
 
 }  // namespace quillet

@@ -21,12 +21,14 @@
 #include "services/RateCheck/RateCheckManager.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
 namespace {
 
 constexpr float kFreeBeesShownFor = 1;
+constexpr float kCardToKitSeconds = 0.35f;  // as the chest comes in
 
 // The last level's popups, a chest that closed before the board came in, and the settings card
 // after a change of language stay until the board is up behind them.
@@ -66,10 +68,19 @@ void GameController::PutAwayTheLastLevelsPopUps() {
 }
 
 // What the level shows first comes onto its board: the last level's popups leave onto it before
-// the list begins, or the first card of this level would open over them.
+// the list begins, or the first card of this level would open over them. Where the starter kit
+// comes first, they go at once under a still of themselves that fades away over the kit, which
+// comes onto a dimmer already standing: left to fade out first, they showed the board bright for
+// a moment before the kit dimmed it again.
 Routine GameController::RunCheckListOnTheBoard() {
+  kitOnDimmer_ = false;
   if (LastLevelsPopUpUp() && Fader()) {
     fCanvas->SetAlpha(1);
+    if (StarterKitDue(currentSession()->Parameters().ID)) {
+      kitOnDimmer_ = true;
+      PopUpForegroundCanvas::CrossFadeFromTheScreen(kCardToKitSeconds);
+      PutAwayTheLastLevelsPopUps();
+    }
     co_await Until([] { return !LastLevelsPopUpUp(); });
   }
   RunCheckList(MakeCheckList());
@@ -91,15 +102,21 @@ GCCheckList GameController::MakeCheckList() {
   };
 }
 
+bool GameController::StarterKitDue(int levelID) {
+  return !profile().Progression().Starter_Kit_Gotten &&
+         levelID >= RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
+}
+
 void GameController::Check_StarterKit(GCCheckParameters check) {
-  const auto& settings = RemoteConfigManager::ProgressionSettings();
-  bool& gotten = profile().Progression().Starter_Kit_Gotten;
-  if (gotten || check.LevelID < settings.PROGLVL_STARTER_KIT_LEVEL) return check.Report(false);
-  gotten = true;
+  if (!StarterKitDue(check.LevelID)) return check.Report(false);
+  profile().Progression().Starter_Kit_Gotten = true;
   AfterNext<GEvent_ChestPopUp_Closed>([check] { check.Report(true); });
   ChestPopUp::SetChest_Normal(
-      RewardData::Deserialize_Rewards(settings.PROGLVL_STARTER_KIT_REWARD),
-      {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT, .handleAndroidBack = true});
+      RewardData::Deserialize_Rewards(
+          RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_REWARD),
+      {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT,
+       .handleAndroidBack = true,
+       .onDimmer = std::exchange(kitOnDimmer_, false)});
 }
 
 void GameController::CheckDailyGift(GCCheckParameters check) {
