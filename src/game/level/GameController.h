@@ -41,8 +41,9 @@ class GameController : public GameController_Template {
   // The board is hidden between two screens and comes up next: the level has yet to come in, or
   // it has ended and the next one follows. A popup that closes meanwhile holds its looks.
   static bool BoardComesNext();
-  // Holds a popup's looks until the next board is up behind them, then fades them onto it.
-  static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks);
+  // Holds a popup's looks until the next board is up behind them, then fades them onto it, its
+  // words, a group within them, first.
+  static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words = {});
 
   void OnCreated() override;
   void OnEnabled() override;

@@ -202,7 +202,7 @@ void ChestPopUp::FinishClosing() {
 }
 
 Routine ChestPopUp::LeaveOntoTheNextBoard() {
-  co_await GameController::LeaveOntoTheNextBoard(myCG);
+  co_await GameController::LeaveOntoTheNextBoard(myCG, contentCG);
   node().SetActive(false);
 }
 

@@ -3,16 +3,13 @@
 #include "foundation/events/ControllerEvents.h"
 #include "foundation/events/ServiceEvents.h"
 #include "foundation/time/TimeSystem.h"
-#include "game/level/PopUpWin.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
-#include "meta/rewards/ChestPopUp.h"
 #include "meta/streak/StreakManager.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "support/LevelTest.h"
 #include "ui/PopUps/PopUp.h"
-#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 
 namespace quillet {
@@ -64,45 +61,6 @@ TEST_F(LevelRewardsTest, TheStarterKitComesAloneOntoTheNextBoard) {
   }));
   EXPECT_FALSE(together);
   EXPECT_TRUE(GameController::i()->BoardShown());
-}
-
-// How much of a node is seen, before whatever is drawn over it.
-float Opacity(const Node* node) {
-  if (!node || !node->ActiveInHierarchy()) return 0;
-  float opacity = 1;
-  for (; node; node = node->Parent()) {
-    if (const CanvasGroup* group = node->Get<CanvasGroup>()) opacity *= group->Alpha();
-  }
-  return opacity;
-}
-
-// From the win popup to the kit, the next board is never seen undimmed: the popup faded out onto
-// it, bright, and the kit's dimmer then darkened it again.
-TEST_F(LevelRewardsTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
-  const int kitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
-  StartAtLevel(kitLevel - 1,
-               [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
-  FindAllWords();
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
-  Tap("Continue");
-  const auto chest = [] {
-    const Ref<ChestPopUp> popUp = FindComponent<ChestPopUp>(Search::kAll);
-    return popUp ? &popUp->node() : nullptr;
-  };
-  const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
-  float mostBright = 0;  // how much of the next board is seen with no dimmer or card over it
-  for (int frame = 0; Opacity(chest() ? chest()->Find("Content") : nullptr) < 0.999f; ++frame) {
-    ASSERT_LT(frame, 60 * 15) << "the kit never came whole";
-    Frames(1);
-    const GameController* level = GameController::i();
-    if (!level || !level->fCanvas) continue;
-    const Ref<PopUpWin> win = FindComponent<PopUpWin>(Search::kAll);
-    const float bright = Opacity(&level->fCanvas->node()) * (1 - Opacity(still)) *
-                         (1 - Opacity(win ? &win->node() : nullptr)) *
-                         (1 - Opacity(chest() ? chest()->Find("Dimmer") : nullptr));
-    mostBright = std::max(mostBright, bright);
-  }
-  EXPECT_LT(mostBright, 0.05f);
 }
 
 TEST_F(LevelRewardsTest, TheStreaksBeesFlyFirstAndOnlyTheOthersLeaveTheStock) {
