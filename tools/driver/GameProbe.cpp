@@ -78,6 +78,10 @@ float ContentOpacity(const Node& card) {
   });
 }
 
+float DimmerOpacity(const Node& card) {
+  return MostOpaque(card, [&card](const Node& node) { return Under(node, card, kDimmer); });
+}
+
 float LandscapeOpacity(const Node& card) {
   return MostOpaque(card, [&card](const Node& node) { return Under(node, card, kLandscape); });
 }

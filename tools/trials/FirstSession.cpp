@@ -29,6 +29,11 @@ constexpr float kGone = 0.02f;
 // Someone new reads each card before tapping on, and takes no video, which would put off the first
 // ad between levels.
 constexpr double kSecondsPerTurn = 1.5;
+// How much of a card's words may still be seen over the board as its dimmer lifts off it.
+constexpr float kReadThrough = 0.2f;
+// The board shown this bright for less than this between two cards is a blink.
+constexpr float kBlinkDimmed = 0.4f;
+constexpr double kBlink = 0.4;
 constexpr char kInterstitial[] = "InterstitialAd";
 
 float BoardOpacity() {
@@ -72,6 +77,7 @@ class Watch {
     const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
                          StillShows() || (BoardOpacity() >= kSeen && !BoardHidden());
     if (Driver::Scene() != GameFlow::kGameScene) return;
+    LookAtTheBoard(seen);
     if (covered) {
       pictured_ = true;
     } else if (pictured_) {
@@ -88,8 +94,44 @@ class Watch {
  private:
   struct Card {
     bool seen = false;
-    bool gone = false;  // faded out after it was seen, while it stayed open
+    bool gone = false;    // faded out after it was seen, while it stayed open
+    bool dimmed = false;  // its dimmer has stood whole
   };
+
+  // How much of the board is seen with nothing dimming it.
+  static float BoardBright() {
+    if (BoardHidden() || StillShows()) return 0;
+    float dimmed = 0;
+    for (const auto& card : PopUp_Template::OpenPopUpsAndNodes()) {
+      dimmed = std::max(dimmed, GameProbe::DimmerOpacity(*card.node));
+    }
+    return BoardOpacity() * (1 - dimmed);
+  }
+
+  // A card's words must not stand over the board as it comes up bright, nor the board show bright
+  // for a moment between one card and the next, only to be dimmed again.
+  void LookAtTheBoard(const std::vector<std::string>& seen) {
+    const float bright = BoardBright();
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      Card& card = cards_[name];
+      const float ownDimmer = GameProbe::DimmerOpacity(*node);
+      card.dimmed |= ownDimmer > 1 - kSeen;
+      const float words = GameProbe::ContentOpacity(*node);
+      if (card.dimmed && std::min(words, BoardOpacity() * (1 - ownDimmer)) > kReadThrough) {
+        Complain(name + "'s words stood over the board as it came up bright");
+      }
+    }
+    if (!seen.empty()) {
+      if (brightSince_ && time_ - *brightSince_ < kBlink) {
+        Complain(fmt::format("the board showed bright for {:.2f} s between two cards, before {}",
+                             time_ - *brightSince_, seen.back()));
+      }
+      brightSince_.reset();
+      cardLastSeen_ = time_;
+    } else if (bright > 1 - kBlinkDimmed && !brightSince_ && time_ - cardLastSeen_ < kBlink) {
+      brightSince_ = time_;
+    }
+  }
 
   // Those open cards whose content is seen now: a dimmer, or a copy of the landscape, alone is no
   // card. One that comes back once it has faded out is a fault.
@@ -139,6 +181,8 @@ class Watch {
   bool pictured_ = false;  // something has shown: before, the window is plain ink
   bool sawTheAd_ = false;
   std::optional<double> togetherSince_;
+  std::optional<double> brightSince_;  // shown bright, since a card went
+  double cardLastSeen_ = -1;
   std::map<std::string, Card> cards_;
   std::optional<std::string> complaint_;
 };
