@@ -52,12 +52,13 @@ bool Under(const Node& node, const Node& card, std::string_view name) {
   return false;
 }
 
+// By the groups over each graphic, and by its own colour unless only how far it stands is asked.
 template <typename Counts>
-float MostOpaque(const Node& node, Counts counts) {
+float MostOpaque(const Node& node, Counts counts, bool ownColour = true) {
   float most = 0;
   for (const Stage::Item& item : Stage::Items()) {
     if (!item.graphic->node().IsWithin(node) || !counts(item.graphic->node())) continue;
-    const float alpha = item.alpha * item.graphic->GetColor().a;
+    const float alpha = item.alpha * (ownColour ? item.graphic->GetColor().a : 1);
     if (alpha > most && OnScreen(item)) most = alpha;
   }
   return most;
@@ -79,7 +80,8 @@ float ContentOpacity(const Node& card) {
 }
 
 float DimmerOpacity(const Node& card) {
-  return MostOpaque(card, [&card](const Node& node) { return Under(node, card, kDimmer); });
+  return MostOpaque(
+      card, [&card](const Node& node) { return Under(node, card, kDimmer); }, /*ownColour=*/false);
 }
 
 float LandscapeOpacity(const Node& card) {

@@ -24,7 +24,8 @@ float Opacity(const Node& node);
 // The same for a card's own content, leaving out its dimmer and its copy of the landscape: a card
 // that shows only those shows a bare landscape.
 float ContentOpacity(const Node& card);
-// How opaque a card's dimmer is, and its copy of the landscape, which hides the board behind it.
+// How far a card's dimmer stands, 1 when whole whatever its own colour, and how opaque its copy of
+// the landscape is, which hides the board behind it.
 float DimmerOpacity(const Node& card);
 float LandscapeOpacity(const Node& card);
 // Whether anything of that node shows on the screen, and whether a tap would reach a button in it.

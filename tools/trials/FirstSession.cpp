@@ -96,6 +96,9 @@ class Watch {
     bool seen = false;
     bool gone = false;    // faded out after it was seen, while it stayed open
     bool dimmed = false;  // its dimmer has stood whole
+    // It has stood over its own copy of the landscape, as a screen of its own, which gives way to
+    // the next as screens do: the two fade into each other.
+    bool screen = false;
   };
 
   // How much of the board is seen with nothing dimming it.
@@ -108,17 +111,22 @@ class Watch {
     return BoardOpacity() * (1 - dimmed);
   }
 
-  // A card's words must not stand over the board as it comes up bright, nor the board show bright
-  // for a moment between one card and the next, only to be dimmed again.
+  // A card's words must not stand over a new board as it comes up bright, nor the board show
+  // bright for a moment between one card and the next, only to be dimmed again. A board that has
+  // been seen bright before is no longer new: a card that opened over it may leave as it likes.
   void LookAtTheBoard(const std::vector<std::string>& seen) {
     const float bright = BoardBright();
+    if (seen.empty() && bright > 1 - kSeen) boardSeenBright_ = GameController::i();
+    const bool newBoard = !boardSeenBright_ || boardSeenBright_.Get() != GameController::i();
     for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
       Card& card = cards_[name];
       const float ownDimmer = GameProbe::DimmerOpacity(*node);
       card.dimmed |= ownDimmer > 1 - kSeen;
+      card.screen |= GameProbe::LandscapeOpacity(*node) > 1 - kSeen;
       const float words = GameProbe::ContentOpacity(*node);
-      if (card.dimmed && std::min(words, BoardOpacity() * (1 - ownDimmer)) > kReadThrough) {
-        Complain(name + "'s words stood over the board as it came up bright");
+      if (newBoard && card.dimmed && !card.screen &&
+          std::min(words, BoardOpacity() * (1 - ownDimmer)) > kReadThrough) {
+        Complain(name + "'s words stood over the next board as it came up bright");
       }
     }
     if (!seen.empty()) {
@@ -183,6 +191,7 @@ class Watch {
   std::optional<double> togetherSince_;
   std::optional<double> brightSince_;  // shown bright, since a card went
   double cardLastSeen_ = -1;
+  Ref<const GameController> boardSeenBright_;  // with no card over it
   std::map<std::string, Card> cards_;
   std::optional<std::string> complaint_;
 };
