@@ -31,9 +31,10 @@ constexpr float kGone = 0.02f;
 constexpr double kSecondsPerTurn = 1.5;
 // How much of a card's words may still be seen over the board as its dimmer lifts off it.
 constexpr float kReadThrough = 0.2f;
-// The board shown this bright for less than this between two cards is a blink.
+// The board shown this bright for less than this between two cards is a blink: the player sees it
+// come up, and go dim again.
 constexpr float kBlinkDimmed = 0.4f;
-constexpr double kBlink = 0.4;
+constexpr double kBlink = 0.8;
 constexpr char kInterstitial[] = "InterstitialAd";
 
 float BoardOpacity() {

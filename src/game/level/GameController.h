@@ -83,6 +83,8 @@ class GameController : public GameController_Template {
   static void PutAwayTheLastLevelsPopUps();
   Routine RunCheckListOnTheBoard();
   bool StarterKitDue(int levelID);
+  static bool DailyGiftDue(int levelID);
+  Routine PutAwayUnderTheCover();
   void Check_StarterKit(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
   void EnterAnimation(GCCheckParameters check);

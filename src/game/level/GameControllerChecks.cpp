@@ -68,22 +68,33 @@ void GameController::PutAwayTheLastLevelsPopUps() {
 }
 
 // What the level shows first comes onto its board: the last level's popups leave onto it before
-// the list begins, or the first card of this level would open over them. Where the starter kit
-// comes first, they go at once under a still of themselves that fades away over the kit, which
-// comes onto a dimmer already standing: left to fade out first, they showed the board bright for
-// a moment before the kit dimmed it again.
+// the list begins, or the first card of this level would open over them. Where a card comes first,
+// the board stays dimmed from the one to the next: left to fade out first, the popups showed the
+// board bright for a moment before the card dimmed it again. The starter kit comes onto a dimmer
+// already standing, under a still of them that fades away over it; the daily gift's cover is a
+// still of the screen as it is, so the gift opens while they stand, and they go under its cover.
 Routine GameController::RunCheckListOnTheBoard() {
   kitOnDimmer_ = false;
   if (LastLevelsPopUpUp() && Fader()) {
     fCanvas->SetAlpha(1);
-    if (StarterKitDue(currentSession()->Parameters().ID)) {
+    const int level = currentSession()->Parameters().ID;
+    if (StarterKitDue(level)) {
       kitOnDimmer_ = true;
       PopUpForegroundCanvas::CrossFadeFromTheScreen(kCardToKitSeconds);
       PutAwayTheLastLevelsPopUps();
+    } else if (DailyGiftDue(level)) {
+      StartRoutine(PutAwayUnderTheCover());
+      RunCheckList(MakeCheckList());
+      co_return;
     }
     co_await Until([] { return !LastLevelsPopUpUp(); });
   }
   RunCheckList(MakeCheckList());
+}
+
+Routine GameController::PutAwayUnderTheCover() {
+  co_await Until([] { return PopUpForegroundCanvas::ShowsAStill() || !LastLevelsPopUpUp(); });
+  PutAwayTheLastLevelsPopUps();
 }
 
 GCCheckList GameController::MakeCheckList() {
@@ -119,10 +130,13 @@ void GameController::Check_StarterKit(GCCheckParameters check) {
        .onDimmer = std::exchange(kitOnDimmer_, false)});
 }
 
+bool GameController::DailyGiftDue(int levelID) {
+  return levelID > RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL &&
+         DailyGiftManager::i() && DailyGiftManager::i()->isGiftReady();
+}
+
 void GameController::CheckDailyGift(GCCheckParameters check) {
-  const bool giftReady = DailyGiftManager::i() && DailyGiftManager::i()->isGiftReady();
-  const int starterKitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
-  if (check.LevelID <= starterKitLevel || !giftReady) return check.Report(false);
+  if (!DailyGiftDue(check.LevelID)) return check.Report(false);
   SkipEnterAnim = false;
   // The gift comes out from under a cover, which hides the board coming in: so the gift stands
   // over the board, as the level's later popups do, not over the bare landscape.

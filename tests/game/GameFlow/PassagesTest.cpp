@@ -629,31 +629,52 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
   EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
-using StarterKitTest = FlowTest;
+// The win popup gives way to a card that comes first in the next level.
+class NextCardTest : public DailyGiftAtStartTest {
+ protected:
+  // How much of the next board is seen with no dimmer or popup over it, at the most, until the
+  // popup is whole.
+  float MostOfTheBoardSeenBrightUntilWhole(const char* popUp, const char* content) {
+    const auto open = [popUp]() -> const Node* {
+      for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+        if (name == popUp) return node;
+      }
+      return nullptr;
+    };
+    const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+    float most = 0;
+    for (int frame = 0; !open() || Opacity(open()->Find(content)) < 0.999f; ++frame) {
+      if (frame > 60 * 15) {
+        ADD_FAILURE() << popUp << " never came whole";
+        return 1;
+      }
+      Frames(1);
+      const GameController* level = GameController::i();
+      if (!level || !level->fCanvas) continue;
+      const float bright = Opacity(&level->fCanvas->node()) * (1 - Opacity(still)) *
+                           (1 - Opacity(PopUpNode<PopUpWin>())) *
+                           (1 - Opacity(open() ? open()->Find("Dimmer") : nullptr));
+      most = std::max(most, bright);
+    }
+    return most;
+  }
+};
 
-// From the win popup to the kit, the next board is never seen undimmed: the popup faded out onto
-// it, bright, and the kit's dimmer then darkened it again.
-TEST_F(StarterKitTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
+// From the win popup to the kit, or to the daily gift, the next board is never seen undimmed: the
+// popup faded out onto it, bright, and the card's dimmer then darkened it again.
+TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
   const int kitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
   StartAtLevel(kitLevel - 1,
                [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
   FindAllWords();
   ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
   Tap("Continue");
-  const auto chest = [] { return PopUpNode<ChestPopUp>(); };
-  const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
-  float mostBright = 0;  // how much of the next board is seen with no dimmer or card over it
-  for (int frame = 0; Opacity(chest() ? chest()->Find("Content") : nullptr) < 0.999f; ++frame) {
-    ASSERT_LT(frame, 60 * 15) << "the kit never came whole";
-    Frames(1);
-    const GameController* level = GameController::i();
-    if (!level || !level->fCanvas) continue;
-    const float bright = Opacity(&level->fCanvas->node()) * (1 - Opacity(still)) *
-                         (1 - Opacity(PopUpNode<PopUpWin>())) *
-                         (1 - Opacity(chest() ? chest()->Find("Dimmer") : nullptr));
-    mostBright = std::max(mostBright, bright);
-  }
-  EXPECT_LT(mostBright, 0.05f);
+  EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::CHEST_ADV_POPUP, "Content"), 0.05f);
+}
+
+TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+  EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
 }
 
 // How a card leaves onto the board that has come up behind it.
