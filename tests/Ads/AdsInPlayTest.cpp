@@ -1,3 +1,4 @@
+#include <numeric>
 
 #include "Ads/AdsTest.h"
 #include "Ads/Core/AdPreloaderBase.h"
@@ -7,7 +8,10 @@
 #include "platform/desktop/HouseAds.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
+#include "platform/engine/Service.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/Stage.h"
 #include "ui/PopUps/PopUp_Template.h"
 
 namespace quillet {
@@ -103,6 +107,53 @@ TEST_F(AdsInPlayTest, AnAdBetweenLevelsHasNoPopUpUnderItAndLeavesOntoTheBoard) {
     EXPECT_TRUE(GameController::i()->BoardShown()) << "at frame " << frame;
     Frames(1);
   }
+}
+
+// The full-screen ad's window, once it is up.
+const Node* AdWindow(const Node& node) {
+  if (node.Name() == "Ad" && node.ActiveInHierarchy()) return &node;
+  for (const Ref<Node>& child : node.Children()) {
+    if (const Node* ad = AdWindow(*child)) return ad;
+  }
+  return nullptr;
+}
+
+// How much of the ad itself is seen, or -1 while none is up.
+float AdSeen() {
+  const Node* ad = AdWindow(Scenes::Host());
+  return ad ? ad->Find("Face")->Get<CanvasGroup>()->Alpha() : -1;
+}
+
+// The ad between two levels came in over the win popup from one frame to the next. It fades in now,
+// briefly, over a still of the screen that it interrupts: the game put that screen away as the ad
+// took the focus, and the ad faded in over the next board.
+TEST_F(AdsInPlayTest, AnInterstitialFadesInOverTheScreenThatItInterrupts) {
+  SetAds("", R"({"GAMEPLAY_GAMEPLAY": "2,9"})");
+  StartAtLevel(3);
+  FindAllWords();
+  Tap("Continue");
+  Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+  for (int frame = 0; AdSeen() < 0; ++frame) {
+    ASSERT_LT(frame, 600) << "no ad came";
+    before = Service<Renderer>().Capture(Stage::Picture());
+    Frames(1);
+  }
+  // As it appears, the screen is still the one that it interrupts, all but the faint ad.
+  const Bitmap appearing = Service<Renderer>().Capture(Stage::Picture());
+  ASSERT_EQ(before.pixels.size(), appearing.pixels.size());
+  const double apart = std::transform_reduce(
+      before.pixels.begin(), before.pixels.end(), appearing.pixels.begin(), 0.0, std::plus<>(),
+      [](auto a, auto b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)) / 255.0; });
+  EXPECT_LT(apart / static_cast<double>(before.pixels.size()), 0.1) << "from the frame before";
+  std::vector<float> seen{AdSeen()};
+  for (int frame = 0; frame < 30; ++frame) {
+    Frames(1);
+    seen.push_back(AdSeen());
+  }
+  EXPECT_LT(seen.front(), 0.5f) << "as it appears";
+  EXPECT_GT(seen[6], 0.2f) << "a tenth of a second later";
+  EXPECT_LT(seen[6], 0.95f);
+  EXPECT_EQ(seen.back(), 1) << "half a second later";
 }
 
 TEST_F(AdsInPlayTest, NoTroubleWithAdsHoldsUpTheGame) {

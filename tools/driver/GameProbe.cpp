@@ -44,16 +44,48 @@ bool TakesTapAt(const Stage::Item& item, const Node& within) {
   return target && target->IsWithin(within) && IsButton(*target);
 }
 
-}  // namespace
+// Whether that graphic's node lies under a node of that name within the card, itself too.
+bool Under(const Node& node, const Node& card, std::string_view name) {
+  for (const Node* at = &node; at && at != &card; at = at->Parent()) {
+    if (at->Name() == name) return true;
+  }
+  return false;
+}
 
-float Opacity(const Node& node) {
+// By the groups over each graphic, and by its own colour unless only how far it stands is asked.
+template <typename Counts>
+float MostOpaque(const Node& node, Counts counts, bool ownColour = true) {
   float most = 0;
   for (const Stage::Item& item : Stage::Items()) {
-    if (!item.graphic->node().IsWithin(node)) continue;
-    const float alpha = item.alpha * item.graphic->GetColor().a;
+    if (!item.graphic->node().IsWithin(node) || !counts(item.graphic->node())) continue;
+    const float alpha = item.alpha * (ownColour ? item.graphic->GetColor().a : 1);
     if (alpha > most && OnScreen(item)) most = alpha;
   }
   return most;
+}
+
+constexpr char kDimmer[] = "Dimmer";
+constexpr char kLandscape[] = "BackgroundMirror";
+
+}  // namespace
+
+float Opacity(const Node& node) {
+  return MostOpaque(node, [](const Node&) { return true; });
+}
+
+float ContentOpacity(const Node& card) {
+  return MostOpaque(card, [&card](const Node& node) {
+    return !Under(node, card, kDimmer) && !Under(node, card, kLandscape);
+  });
+}
+
+float DimmerOpacity(const Node& card) {
+  return MostOpaque(
+      card, [&card](const Node& node) { return Under(node, card, kDimmer); }, /*ownColour=*/false);
+}
+
+float LandscapeOpacity(const Node& card) {
+  return MostOpaque(card, [&card](const Node& node) { return Under(node, card, kLandscape); });
 }
 
 bool Shows(const Node& node) { return Opacity(node) >= kFaintest; }

@@ -21,6 +21,13 @@ bool Playable();
 std::vector<std::string> Popups();
 // How opaque the most opaque of that node's graphics on the screen is: 0 when none shows.
 float Opacity(const Node& node);
+// The same for a card's own content, leaving out its dimmer and its copy of the landscape: a card
+// that shows only those shows a bare landscape.
+float ContentOpacity(const Node& card);
+// How far a card's dimmer stands, 1 when whole whatever its own colour, and how opaque its copy of
+// the landscape is, which hides the board behind it.
+float DimmerOpacity(const Node& card);
+float LandscapeOpacity(const Node& card);
 // Whether anything of that node shows on the screen, and whether a tap would reach a button in it.
 bool Shows(const Node& node);
 bool TakesTaps(const Node& node);

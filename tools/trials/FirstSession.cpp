@@ -12,8 +12,10 @@
 #include "platform/ui/Canvas.h"
 #include "trials/Player.h"
 #include "trials/Trials.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet::trials {
 namespace {
@@ -27,6 +29,12 @@ constexpr float kGone = 0.02f;
 // Someone new reads each card before tapping on, and takes no video, which would put off the first
 // ad between levels.
 constexpr double kSecondsPerTurn = 1.5;
+// How much of a card's words may still be seen over the board as its dimmer lifts off it.
+constexpr float kReadThrough = 0.2f;
+// The board shown this bright for less than this between two cards is a blink: the player sees it
+// come up, and go dim again.
+constexpr float kBlinkDimmed = 0.4f;
+constexpr double kBlink = 0.8;
 constexpr char kInterstitial[] = "InterstitialAd";
 
 float BoardOpacity() {
@@ -34,6 +42,20 @@ float BoardOpacity() {
   if (!level || !level->fCanvas || !level->fCanvas->myCG) return 0;
   if (!level->fCanvas->node().ActiveInHierarchy()) return 0;
   return level->fCanvas->myCG->Alpha();
+}
+
+// A card's copy of the landscape stands over the board and hides it.
+bool BoardHidden() {
+  return std::ranges::any_of(PopUp_Template::OpenPopUpsAndNodes(), [](const auto& card) {
+    return GameProbe::LandscapeOpacity(*card.node) > 1 - kSeen;
+  });
+}
+
+// A still of the screen, which fades away over what comes next.
+bool StillShows() {
+  const PopUpForegroundCanvas* foreground = PopUpForegroundCanvas::i();
+  return foreground && foreground->still && foreground->still->node().ActiveInHierarchy() &&
+         GameProbe::Opacity(foreground->still->node()) >= kSeen;
 }
 
 // The next level's scene has begun and cannot be played yet. A card of the last level that waits
@@ -54,17 +76,15 @@ class Watch {
     LookForTwoCards(seen);
     if (std::ranges::count(windows, kInterstitial) > 0 && BetweenLevels()) LookUnderTheAd();
     const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
-                         BoardOpacity() >= kSeen;
+                         StillShows() || (BoardOpacity() >= kSeen && !BoardHidden());
     if (Driver::Scene() != GameFlow::kGameScene) return;
+    LookAtTheBoard(seen);
     if (covered) {
       pictured_ = true;
     } else if (pictured_) {
       Complain(fmt::format(
-          "a frame shows neither the board nor a card (the board at {:.2f}, {}; {})",
-          BoardOpacity(),
-          GameController::i() && GameController::i()->fCanvas && GameController::i()->fCanvas->myCG
-              ? GameController::i()->fCanvas->myCG->Alpha()
-              : -1.f,
+          "a frame shows neither the board nor a card (the board at {:.2f}{}; open: {})",
+          BoardOpacity(), BoardHidden() ? ", under a card's landscape" : "",
           Strings::Join(PopUp_Template::OpenPopUps(), ", ")));
     }
   }
@@ -75,17 +95,62 @@ class Watch {
  private:
   struct Card {
     bool seen = false;
-    bool gone = false;  // faded out after it was seen, while it stayed open
+    bool gone = false;    // faded out after it was seen, while it stayed open
+    bool dimmed = false;  // its dimmer has stood whole
+    // It has stood over its own copy of the landscape, as a screen of its own, which gives way to
+    // the next as screens do: the two fade into each other.
+    bool screen = false;
   };
 
-  // Those open cards that are seen now. One that comes back once it has faded out is a fault.
+  // How much of the board is seen with nothing dimming it.
+  static float BoardBright() {
+    if (BoardHidden() || StillShows()) return 0;
+    float dimmed = 0;
+    for (const auto& card : PopUp_Template::OpenPopUpsAndNodes()) {
+      dimmed = std::max(dimmed, GameProbe::DimmerOpacity(*card.node));
+    }
+    return BoardOpacity() * (1 - dimmed);
+  }
+
+  // A card's words must not stand over a new board as it comes up bright, nor the board show
+  // bright for a moment between one card and the next, only to be dimmed again. A board that has
+  // been seen bright before is no longer new: a card that opened over it may leave as it likes.
+  void LookAtTheBoard(const std::vector<std::string>& seen) {
+    const float bright = BoardBright();
+    if (seen.empty() && bright > 1 - kSeen) boardSeenBright_ = GameController::i();
+    const bool newBoard = !boardSeenBright_ || boardSeenBright_.Get() != GameController::i();
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      Card& card = cards_[name];
+      const float ownDimmer = GameProbe::DimmerOpacity(*node);
+      card.dimmed |= ownDimmer > 1 - kSeen;
+      card.screen |= GameProbe::LandscapeOpacity(*node) > 1 - kSeen;
+      const float words = GameProbe::ContentOpacity(*node);
+      if (newBoard && card.dimmed && !card.screen &&
+          std::min(words, BoardOpacity() * (1 - ownDimmer)) > kReadThrough) {
+        Complain(name + "'s words stood over the next board as it came up bright");
+      }
+    }
+    if (!seen.empty()) {
+      if (brightSince_ && time_ - *brightSince_ < kBlink) {
+        Complain(fmt::format("the board showed bright for {:.2f} s between two cards, before {}",
+                             time_ - *brightSince_, seen.back()));
+      }
+      brightSince_.reset();
+      cardLastSeen_ = time_;
+    } else if (bright > 1 - kBlinkDimmed && !brightSince_ && time_ - cardLastSeen_ < kBlink) {
+      brightSince_ = time_;
+    }
+  }
+
+  // Those open cards whose content is seen now: a dimmer, or a copy of the landscape, alone is no
+  // card. One that comes back once it has faded out is a fault.
   std::vector<std::string> SeenCards() {
     std::vector<std::string> seen;
     std::set<std::string> open;
     for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
       open.insert(name);
       Card& card = cards_[name];
-      const float opacity = GameProbe::Opacity(*node);
+      const float opacity = GameProbe::ContentOpacity(*node);
       if (opacity >= kSeen) {
         if (card.gone) Complain(name + " came back after it had faded out");
         card.seen = true;
@@ -125,6 +190,9 @@ class Watch {
   bool pictured_ = false;  // something has shown: before, the window is plain ink
   bool sawTheAd_ = false;
   std::optional<double> togetherSince_;
+  std::optional<double> brightSince_;  // shown bright, since a card went
+  double cardLastSeen_ = -1;
+  Ref<const GameController> boardSeenBright_;  // with no card over it
   std::map<std::string, Card> cards_;
   std::optional<std::string> complaint_;
 };

@@ -28,6 +28,7 @@ namespace {
 
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto the next level
+constexpr float kWordsShareOfTheLeave = 0.3f;
 
 }  // namespace
 
@@ -91,10 +92,16 @@ bool GameController::NextSceneIsWhole() {
   return !wheel || wheel->Opened() || Time::Scale() <= 0;
 }
 
-// Leaving sooner, the popup would show the bare landscape between the two screens.
-Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks) {
+// Leaving sooner, the popup would show the bare landscape between the two screens. Its words go in
+// the first part of the fade, while its dimmer still darkens the board: fading as one, they stood
+// half seen over the board as it came up bright, and read through it.
+Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words) {
   co_await Until([] { return NextSceneIsUp(); });
-  co_await FadeGroup(looks, 1, 0, kLeaveOntoBoardSeconds);
+  const float wordsFrom = words ? words->Alpha() : 0;
+  co_await Tween(kLeaveOntoBoardSeconds, [&](float progress) {
+    if (looks) looks->SetAlpha(1 - progress * progress);
+    if (words) words->SetAlpha(wordsFrom * (1 - Clamp01(progress / kWordsShareOfTheLeave)));
+  });
 }
 
 // Shows the level, or with 0 hides it.

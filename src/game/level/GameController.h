@@ -44,8 +44,9 @@ class GameController : public GameController_Template {
   // The next scene is up, and a level's wheel has opened in it (or cannot, while a popup stops
   // time): a cover that gives way in one frame shows the whole board, never an empty wheel.
   static bool NextSceneIsWhole();
-  // Holds a popup's looks until the next board is up behind them, then fades them onto it.
-  static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks);
+  // Holds a popup's looks until the next board is up behind them, then fades them onto it, its
+  // words, a group within them, first.
+  static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words = {});
 
   void OnCreated() override;
   void OnEnabled() override;
@@ -84,6 +85,9 @@ class GameController : public GameController_Template {
   // The check list: GameControllerChecks.cpp.
   static void PutAwayTheLastLevelsPopUps();
   Routine RunCheckListOnTheBoard();
+  bool StarterKitDue(int levelID);
+  static bool DailyGiftDue(int levelID);
+  Routine PutAwayUnderTheCover();
   void Check_StarterKit(GCCheckParameters check);
   Routine AfterTheKitsCoins(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
@@ -114,6 +118,7 @@ class GameController : public GameController_Template {
   bool entering_ = false;       // the board has begun to come in
   bool adComing_ = false;       // an ad between levels has been asked for, and has not yet ended
   bool rouletteShown_ = false;  // by the rank card's Continue, or else by its timer
+  bool kitOnDimmer_ = false;    // the starter kit comes onto a dimmer that the last level left up
 };
 
 }  // namespace quillet

@@ -21,6 +21,7 @@
 #include "services/RateCheck/RateCheckManager.h"
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadeCanvas.h"
 #include "ui/toolkit/ParticleManager.h"
 
@@ -28,6 +29,7 @@ namespace quillet {
 namespace {
 
 constexpr float kFreeBeesShownFor = 1;
+constexpr float kCardToKitSeconds = 0.35f;  // as the chest comes in
 
 // The last level's popups, a chest that closed before the board came in, and the settings card
 // after a change of language stay until the board is up behind them.
@@ -67,13 +69,33 @@ void GameController::PutAwayTheLastLevelsPopUps() {
 }
 
 // What the level shows first comes onto its board: the last level's popups leave onto it before
-// the list begins, or the first card of this level would open over them.
+// the list begins, or the first card of this level would open over them. Where a card comes first,
+// the board stays dimmed from the one to the next: left to fade out first, the popups showed the
+// board bright for a moment before the card dimmed it again. The starter kit comes onto a dimmer
+// already standing, under a still of them that fades away over it; the daily gift's cover is a
+// still of the screen as it is, so the gift opens while they stand, and they go under its cover.
 Routine GameController::RunCheckListOnTheBoard() {
+  kitOnDimmer_ = false;
   if (LastLevelsPopUpUp() && Fader()) {
     fCanvas->SetAlpha(1);
+    const int level = currentSession()->Parameters().ID;
+    if (StarterKitDue(level)) {
+      kitOnDimmer_ = true;
+      PopUpForegroundCanvas::CrossFadeFromTheScreen(kCardToKitSeconds);
+      PutAwayTheLastLevelsPopUps();
+    } else if (DailyGiftDue(level)) {
+      StartRoutine(PutAwayUnderTheCover());
+      RunCheckList(MakeCheckList());
+      co_return;
+    }
     co_await Until([] { return !LastLevelsPopUpUp(); });
   }
   RunCheckList(MakeCheckList());
+}
+
+Routine GameController::PutAwayUnderTheCover() {
+  co_await Until([] { return PopUpForegroundCanvas::ShowsAStill() || !LastLevelsPopUpUp(); });
+  PutAwayTheLastLevelsPopUps();
 }
 
 GCCheckList GameController::MakeCheckList() {
@@ -92,15 +114,26 @@ GCCheckList GameController::MakeCheckList() {
   };
 }
 
+bool GameController::StarterKitDue(int levelID) {
+  return !profile().Progression().Starter_Kit_Gotten &&
+         levelID >= RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
+}
+
 void GameController::Check_StarterKit(GCCheckParameters check) {
-  const auto& settings = RemoteConfigManager::ProgressionSettings();
-  bool& gotten = profile().Progression().Starter_Kit_Gotten;
-  if (gotten || check.LevelID < settings.PROGLVL_STARTER_KIT_LEVEL) return check.Report(false);
-  gotten = true;
+  if (!StarterKitDue(check.LevelID)) return check.Report(false);
+  profile().Progression().Starter_Kit_Gotten = true;
   AfterNext<GEvent_ChestPopUp_Closed>([this, check] { StartRoutine(AfterTheKitsCoins(check)); });
   ChestPopUp::SetChest_Normal(
-      RewardData::Deserialize_Rewards(settings.PROGLVL_STARTER_KIT_REWARD),
-      {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT, .handleAndroidBack = true});
+      RewardData::Deserialize_Rewards(
+          RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_REWARD),
+      {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT,
+       .handleAndroidBack = true,
+       .onDimmer = std::exchange(kitOnDimmer_, false)});
+}
+
+bool GameController::DailyGiftDue(int levelID) {
+  return levelID > RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL &&
+         DailyGiftManager::i() && DailyGiftManager::i()->isGiftReady();
 }
 
 // The kit's coins leave its chest as it closes, and land on their counter before the level goes
@@ -115,9 +148,7 @@ Routine GameController::AfterTheKitsCoins(GCCheckParameters check) {
 }
 
 void GameController::CheckDailyGift(GCCheckParameters check) {
-  const bool giftReady = DailyGiftManager::i() && DailyGiftManager::i()->isGiftReady();
-  const int starterKitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
-  if (check.LevelID <= starterKitLevel || !giftReady) return check.Report(false);
+  if (!DailyGiftDue(check.LevelID)) return check.Report(false);
   SkipEnterAnim = false;
   // The gift comes out from under a cover, which hides the board coming in: so the gift stands
   // over the board, as the level's later popups do, not over the bare landscape.

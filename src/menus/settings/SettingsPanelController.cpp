@@ -11,11 +11,13 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "menus/share/Share.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/ScrollView.h"
 #include "services/Notifications/NotificationController_Template.h"
 #include "services/consent/OstrelCMPManager.h"
 #include "ui/SoundFrameWork/SoundSource.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
+#include "ui/toolkit/Fade.h"
 #include "ui/toolkit/ScrollRectEnsureVisible.h"
 #include "ui/toolkit/TButton.h"
 
@@ -26,6 +28,7 @@ constexpr float kLeastAudibleVolume = 0.5f;
 constexpr float kArrowMargin = 0.3f;  // of the row's travel, at either end
 constexpr float kLeastTouchableAlpha = 0.05f;
 constexpr float kLongestInterstitialWait = 0.5f;
+constexpr float kWordsLeaveSeconds = 0.12f;
 
 void ShowOneOf(Node& on, Node& off, bool active) {
   on.SetActive(active);
@@ -45,6 +48,7 @@ void Recede(LangSlate& slate, float alpha, bool onTheRight) {
 
 void SettingsPanelController::OpenPopUp() {
   Initialize();
+  if (contentCG) contentCG->SetAlpha(1);
   const bool adShown = AdManager::AdCheck_SetScene("SETTINGS").Shown;
   if (!adShown) return AnimPanel->StartEnterAnimation([this] { Activate(); });
   AnimPanel->InstantEnter();
@@ -230,9 +234,11 @@ void SettingsPanelController::FinishClosing() {
 
 // The card stays over the old board until the level in the new language stands whole behind it,
 // its wheel opened, and leaves onto that: leaving first, it would show the old board, then the bare
-// landscape, and leaving as the board came, an empty wheel.
+// landscape, and leaving as the board came, an empty wheel. Its words go before its dimmer lifts,
+// rather than read through the new board.
 Routine SettingsPanelController::LeaveOntoTheNewLevel() {
   co_await Until([] { return GameController::NextSceneIsWhole(); });
+  if (contentCG) co_await FadeGroup(contentCG, 1, 0, kWordsLeaveSeconds);
   AnimPanel->StartExitAnimation([this] { node().SetActive(false); });
 }
 

@@ -5,6 +5,7 @@
 
 namespace quillet {
 
+class CanvasGroup;
 class ScrollRectEnsureVisible;
 class TButton;
 
@@ -24,6 +25,7 @@ class SettingsPanelController : public SettingsPanelController_Template {
   Ref<ScrollRectEnsureVisible> lang_scrollRect;
   SettignsLanguageDictionary_LangSlate lang_Dict;
   Ref<TButton> closeBtn;
+  Ref<CanvasGroup> contentCG;  // optional: the card, without its dimmer
 
   void OpenPopUp() override;
   void ClosePopUp() override;

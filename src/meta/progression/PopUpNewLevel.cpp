@@ -141,7 +141,8 @@ bool PopUpNewLevel::HandOverTheDimmer() {
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
   if (landscape) landscape->SetActive(false);  // the same landscape lies behind, bare
-  if (contentCG) StartRoutine(FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds));
+  // Its words are gone before its dimmer lifts off the board, rather than read through it.
+  if (contentCG) co_await FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds);
   co_await GameController::LeaveOntoTheNextBoard(myCG);
   node().SetActive(false);
 }

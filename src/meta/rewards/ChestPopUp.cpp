@@ -229,7 +229,7 @@ void ChestPopUp::CountUpTheRewards() {
 }
 
 Routine ChestPopUp::LeaveOntoTheNextBoard() {
-  co_await GameController::LeaveOntoTheNextBoard(myCG);
+  co_await GameController::LeaveOntoTheNextBoard(myCG, contentCG);
   node().SetActive(false);
 }
 

@@ -51,6 +51,7 @@ class ChestPopUp : public AdvancedPopUp {
   Ref<Text> _title;
   Ref<Animator> MainAnimator;  // driven by its booleans "Claim", "Instant" and "Open"
   Ref<CanvasGroup> myCG;       // optional: the whole popup, its backdrop too
+  Ref<CanvasGroup> contentCG;  // optional: all but the backdrop
   // Optional, behind the dimmer: hides another screen, such as the menu. In a level the chest
   // stands on the dimmed level, so that the next board can stand whole behind it while a new
   // landscape comes in: under a picture of the landscape the board would seem to fade in

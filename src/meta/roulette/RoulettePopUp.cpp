@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "services/Analytics/Analytics.h"
 #include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/toolkit/FadePopUp.h"
 
 namespace quillet {
@@ -22,14 +23,14 @@ namespace {
 
 constexpr char kOrigin[] = "Roulette";
 constexpr float kCloseDelay = 0.3f;
-constexpr char kLeaving[] = "Out";  // the state in which the wheel leaves
+constexpr float kWheelToChestSeconds = 0.3f;
 constexpr char kGone[] = "Hidden";
 constexpr float kAnswerAfterVideo = 0.25f;
 
 }  // namespace
 
 void RoulettePopUp::InitializePopUp() {
-  ShowTheWheel(true);
+  ShowTheChoice(true);
   const Ref rank = FindComponent<PopUpNewLevel>();
   onDimmer_ = rank && rank->HandOverTheDimmer();
   AdManager_Template::Banner_Hide();
@@ -83,43 +84,37 @@ void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
   MainAnimator->SetBool("Open", false);
   data.Amount = data.VideoRewarded_Amount = WasRewarded ? data.VideoRewarded_Amount : data.Amount;
   GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &RoulettePopUp::ClosePopUp);
-  // The prize is booked now; the chest comes once the wheel has left, so that the wheel and its
-  // buttons never show through the chest. It comes onto the wheel's dimmer, and stands in for it.
-  // After a video the wheel has already gone under the ad, and the chest is what the ad gives way
-  // to.
+  // The prize is booked now. The chest comes at once onto the wheel's dimmer, under a still of the
+  // wheel that fades away over it: the wheel fading out before the chest came in left the bare
+  // dimmer between the two.
   ChestPopUp::SetChest_Normal({data}, {.instant = true, .LaunchPopUp = false, .onDimmer = true});
-  if (std::exchange(hiddenForVideo_, false)) {
-    onDimmer_ = false;          // its dimmer goes too: the chest brings its own
-    MainAnimator->Play(kGone);  // its leaving would show it again
-    return ShowTheChest();
-  }
-  StartRoutine(After(Seconds(MainAnimator->ClipLength(kLeaving)), [this] { ShowTheChest(); }));
-}
-
-void RoulettePopUp::ShowTheChest() {
+  hiddenForVideo_ = false;
+  PopUpForegroundCanvas::CrossFadeFromTheScreen(kWheelToChestSeconds);
   PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
-  _fadePopUp->SetAlpha(0);
+  onDimmer_ = false;          // its dimmer goes too: the chest's stands in for it
+  MainAnimator->Play(kGone);  // its leaving would show it again
 }
 
-// A video covers the screen: the wheel and its choice go under it, so that as it ends they do not
-// stand again for a moment before the chest. Should the video leave no answer, the wheel returns.
+// A video covers the screen: the choice goes under it, so that its buttons do not stand again for a
+// moment as it ends, and the ad gives way to the wheel, which then gives way to the chest. Should
+// the video leave no answer, the choice returns.
 void RoulettePopUp::OnFocus(bool focused) {
   if (!node().ActiveInHierarchy() || !MainAnimator->GetBool("RewardPanel")) return;
   if (!focused) {
     hiddenForVideo_ = true;
-    return ShowTheWheel(false);
+    return ShowTheChoice(false);
   }
   // The answer of the video follows the focus by a frame or two.
   StartRoutine(After(RealSeconds(kAnswerAfterVideo), [this] {
-    if (std::exchange(hiddenForVideo_, false)) ShowTheWheel(true);
+    if (std::exchange(hiddenForVideo_, false)) ShowTheChoice(true);
   }));
 }
 
-// Hidden, its buttons take no tap either. Its dimmer stays, for the chest to come onto.
-void RoulettePopUp::ShowTheWheel(bool shown) {
-  CanvasGroup* wheel = contentCG ? contentCG : _fadePopUp->myCG;
-  wheel->SetAlpha(shown ? 1 : 0);
-  wheel->SetBlocksHits(shown);
+// Hidden, its buttons take no tap either.
+void RoulettePopUp::ShowTheChoice(bool shown) {
+  CanvasGroup& choice = RewardPanel->node().GetOrAdd<CanvasGroup>();
+  choice.SetAlpha(shown ? 1 : 0);
+  choice.SetBlocksHits(shown);
 }
 
 void RoulettePopUp::ClosePopUp() {

@@ -24,7 +24,6 @@ class RoulettePopUp : public AdvancedPopUp {
   Ref<Roulette> _roulette;
   Ref<quillet::RewardPanel> RewardPanel;
   Ref<FadePopUp> _fadePopUp;
-  Ref<CanvasGroup> contentCG;  // optional: the wheel and its choice, without the dimmer
   Ref<Animator> MainAnimator;  // with the booleans "Open", "Spin", "SpinButton" and "RewardPanel"
 
   void InitializePopUp() override;
@@ -45,14 +44,13 @@ class RoulettePopUp : public AdvancedPopUp {
   void ShowRewardButtons(float landing, const Roulette_Loot& prize, int rouletteID);
   void AfterRewardPanel(const RewardData& prize, bool WasRewaded);
   void ClaimReward(RewardData data, bool WasRewarded);
-  void ShowTheChest();
-  void ShowTheWheel(bool shown);
+  void ShowTheChoice(bool shown);
   void FinishClosing();
 
   bool _Clickable = false;
   bool maySpin_ = false;
   bool onDimmer_ = false;
-  bool hiddenForVideo_ = false;  // the wheel has gone under a video
+  bool hiddenForVideo_ = false;  // the choice has gone under a video
   int lastRouletteID = 0;
 };
 

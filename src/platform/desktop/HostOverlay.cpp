@@ -40,13 +40,14 @@ void HostOverlay::OpenFirst() {
   const Visit visit = requests_.front().visit;
   window_ = Scenes::Host().AddChild(visit.name);
   Input::CancelAll();
-  Application::NotifyFocus(false);
-  UpdatePause();
-
+  // Made before the game hears that it has lost the focus: a window may keep a picture of the
+  // screen as the player saw it, and the game may put its screen away then.
   const Answer close = [this, window = window_](int choice) {
     if (window) Close(choice);
   };
   Instantiate([&](Node& parent) -> Node& { return visit.window(parent, close); }, *window_);
+  Application::NotifyFocus(false);
+  UpdatePause();
 }
 
 void HostOverlay::Close(int choice) {

@@ -7,6 +7,7 @@
 #include "platform/desktop/HouseAds.h"
 #include "platform/engine/Scenes.h"
 #include "screens/kit/Kit.h"
+#include "ui/toolkit/ScreenStill.h"
 
 namespace quillet {
 
@@ -114,11 +115,25 @@ void AddCountdown(Node& area, float seconds, Action watched) {
   countdown.watched = std::move(watched);
 }
 
+// The game goes on behind the ad for a moment as it loses the focus, and may put its screen away
+// then: the ad fades in over a still of the screen as the player saw it.
+void HoldTheScreen(Node& ad) {
+  Node& still = ad.AddChild("Still").Stretch();
+  still.Add<Image>();
+  still.SetActive(still.Add<ScreenStill>().Take());
+}
+
 Node& BuildFullScreen(Node& parent, HouseAds::Spot spot, Action watched, Action left) {
   const Pitch& pitch = kPitches[spot.number % std::size(kPitches)];
   Node& root = kit::ScreenCanvas(parent, "Ad", Layer::kHostWindow, Canvas::Space::kOverlay);
-  kit::Dimmer(root, pitch.color.Shaded(0.8f));
-  Node& area = kit::SafeArea(root);
+  HoldTheScreen(root);
+  // It comes in over the screen that it interrupts rather than cutting it away, briefly: the player
+  // has not asked for it.
+  constexpr float kFadeInSeconds = 0.25f;
+  Node& face = root.AddChild("Face").Stretch();
+  kit::FadeIn(face, kFadeInSeconds);
+  kit::Dimmer(face, pitch.color.Shaded(0.8f));
+  Node& area = kit::SafeArea(face);
 
   Node& art = area.AddChild("Art").At(kCentre, {0, 230}).Sized({900, 640});
   kit::PlaceInLandscape(art, kCentre, {-440, -20}, 0.95f);

@@ -60,6 +60,13 @@ Animator& PopIn(Node& node, float delay) {
   return RealTimeAnimator(node).AddState("pop", {.seconds = seconds, .pose = grow});
 }
 
+Animator& FadeIn(Node& node, float seconds) {
+  const auto show = [&group = node.GetOrAdd<CanvasGroup>()](float t) {
+    group.SetAlpha(ease::Out(t));
+  };
+  return RealTimeAnimator(node).AddState("fade", {.seconds = seconds, .pose = show});
+}
+
 Animator& Breathe(Node& node) {
   const auto swell = [&node](float t) { node.SetScale(1 + 0.05f * ease::Wave(t)); };
   return RealTimeAnimator(node).AddState("breathe",

@@ -9,6 +9,8 @@ namespace quillet::kit {
 
 // The node springs up from nothing each time that it is activated. These two own its scale.
 Animator& PopIn(Node& node, float delay = 0);
+// The node's group fades in from nothing each time that it is activated. It owns the group's alpha.
+Animator& FadeIn(Node& node, float seconds);
 // The node swells and shrinks gently, to draw the eye.
 Animator& Breathe(Node& node);
 // A band of light crosses the image now and then.

@@ -170,6 +170,7 @@ Node& BuildSettingsPopUp(Node& parent) {
   auto& popUp = frame.root.Add<Settings>();
   popUp.AndroidBackClosable = true;
   popUp.AnimPanel = frame.panel;
+  popUp.contentCG = frame.root.Find("Content")->GetOrAdd<CanvasGroup>();
   popUp.closeBtn = frame.close.OnClick(popUp, &Settings::ClosePopUp);
   AddSwitches(frame.card, popUp);
   AddLanguages(frame.card, popUp);

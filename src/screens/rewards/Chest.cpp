@@ -16,6 +16,7 @@ constexpr float kLandscapeScale = 0.68f;
 constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
 // The way on comes once the slates have sprung out of the chest.
 constexpr float kCollectDelay = 0.3f;
+constexpr float kWordsShareOfTheLeave = 0.35f;
 
 // What the animation moves.
 struct Stage {
@@ -140,6 +141,8 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
   const auto leave = [stage, &popUp](float t) {
     stage.slates.SetAlpha(1 - ease::Within(t, 0, 0.5f));
     if (popUp.HoldsItsBackdrop()) return stage.Place(1 - ease::InOut(t));
+    // The chest and its title go while the dimmer still darkens the board, not through it.
+    stage.content.SetAlpha(1 - ease::Within(t, 0, kWordsShareOfTheLeave));
     stage.whole.SetAlpha(1 - ease::In(t));
     stage.Place(1, Vec2{1, 1} * (1 - ease::In(t) / 2));
   };
@@ -218,6 +221,7 @@ Node& BuildChestPopUp(Node& parent) {
                     slates.Add<CanvasGroup>(),
                     lid};
   popUp.myCG = stage.whole;
+  popUp.contentCG = stage.content;
   AddArrival(*popUp.MainAnimator, popUp, stage);
   AddOpening(*popUp.MainAnimator, popUp, stage);
   return root;

@@ -201,7 +201,6 @@ Node& BuildPrizeWheelPopUp(Node& parent) {
   kit::PlaceInLandscape(place, kCentre, {-kLandscapeSideX, -74}, 0.86f);
   popUp._roulette = AddWheel(place);
   popUp._fadePopUp = kit::Fader(root);
-  popUp.contentCG = content.Add<CanvasGroup>();
   popUp.MainAnimator = AddMotion(root, content, popUp._roulette->node(), popUp);
   const auto ribbon = kit::Ribbon(content, "<PRIZE_WHEEL>", palette::kPlum)
                           .At(kCentre, {0, 660})

@@ -22,6 +22,11 @@ void PopUpForegroundCanvas::CrossFadeFromTheScreen(float seconds, std::function<
       /*soft=*/false);
 }
 
+bool PopUpForegroundCanvas::ShowsAStill() {
+  const PopUpForegroundCanvas* foreground = i();
+  return foreground && foreground->still && foreground->still->node().ActiveInHierarchy();
+}
+
 void PopUpForegroundCanvas::ShowOnCover(bool screen, bool dimmed) {
   if (still) still->node().SetActive(screen);
   if (landscape) landscape->SetActive(!screen);

@@ -27,6 +27,8 @@ class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanva
   // Covers the screen at once with a still of itself and lifts the cover over `seconds`: what
   // changes under it meanwhile fades in from what the player saw. `after` runs once it has lifted.
   static void CrossFadeFromTheScreen(float seconds, std::function<void()> after = {});
+  // The cover stands, with a still of the screen on it.
+  static bool ShowsAStill();
 
  private:
   void ShowOnCover(bool screen, bool dimmed);

@@ -1,4 +1,5 @@
 #include "Ads/AdManager.h"
+#include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/PopUpWin.h"
 #include "game/level/board/GameParticles.h"
@@ -29,6 +30,7 @@
 #include "ui/BackgroundCanvas/FakeBackground.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
+#include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
 #include "ui/toolkit/ScreenStill.h"
 
@@ -643,6 +645,128 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
   }
   EXPECT_EQ(framesBare, 0);
   EXPECT_GT(Exposure(Board()), 0.999f);
+}
+
+// The win popup gives way to a card that comes first in the next level.
+class NextCardTest : public DailyGiftAtStartTest {
+ protected:
+  // How much of the next board is seen with no dimmer or popup over it, at the most, until the
+  // popup is whole.
+  float MostOfTheBoardSeenBrightUntilWhole(const char* popUp, const char* content) {
+    const auto open = [popUp]() -> const Node* {
+      for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+        if (name == popUp) return node;
+      }
+      return nullptr;
+    };
+    const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+    float most = 0;
+    for (int frame = 0; !open() || Opacity(open()->Find(content)) < 0.999f; ++frame) {
+      if (frame > 60 * 15) {
+        ADD_FAILURE() << popUp << " never came whole";
+        return 1;
+      }
+      Frames(1);
+      const GameController* level = GameController::i();
+      if (!level || !level->fCanvas) continue;
+      const float bright = Opacity(&level->fCanvas->node()) * (1 - Opacity(still)) *
+                           (1 - Opacity(PopUpNode<PopUpWin>())) *
+                           (1 - Opacity(open() ? open()->Find("Dimmer") : nullptr));
+      most = std::max(most, bright);
+    }
+    return most;
+  }
+};
+
+// From the win popup to the kit, or to the daily gift, the next board is never seen undimmed: the
+// popup faded out onto it, bright, and the card's dimmer then darkened it again.
+TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
+  const int kitLevel = RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL;
+  StartAtLevel(kitLevel - 1,
+               [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::CHEST_ADV_POPUP, "Content"), 0.05f);
+}
+
+TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+  EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
+}
+
+// How a card leaves onto the board that has come up behind it.
+enum class Card { kStarterKit, kPrizeWheelsChest, kRankCard, kSettingsInGerman };
+
+struct Leaving {
+  const char* name;
+  Card card;
+  const char* popUp;
+  const char* words;  // the node that holds its words, under the popup
+};
+
+class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leaving> {
+ protected:
+  void BringAndClose(Card card) {
+    const auto tapEach = [this](std::initializer_list<const char*> ways) {
+      for (const char* way : ways) Tap(way);
+    };
+    switch (card) {
+      case Card::kStarterKit:
+        StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+                     [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
+        FindAllWords();
+        return tapEach({"Continue", "Open", "Collect"});
+      case Card::kPrizeWheelsChest:
+        StartAtLevel(2);
+        Player().Progression().Unlock_Roulette = true;
+        Player().SetCurrentExp(20);
+        FindAllWords();
+        return tapEach({"Continue", "Continue", "Spin", "Claim", "Collect"});
+      case Card::kRankCard:
+        StartAtLevel(2);
+        Player().SetCurrentExp(20);
+        FindAllWords();
+        return tapEach({"Continue", "Continue"});
+      case Card::kSettingsInGerman:
+        StartAtLevel(3);
+        return tapEach({"Settings", "German", "Close"});
+    }
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Passages, CardLeavingTest,
+    testing::Values(
+        Leaving{"StarterKit", Card::kStarterKit, PopUp::CHEST_ADV_POPUP, "Content"},
+        Leaving{"PrizeWheelsChest", Card::kPrizeWheelsChest, PopUp::CHEST_ADV_POPUP, "Content"},
+        Leaving{"RankCard", Card::kRankCard, PopUp::LEVEL_UP_ADV_POPUP, "Card"},
+        Leaving{"SettingsInGerman", Card::kSettingsInGerman, PopUp::SETTINGS_ADV_POPUP, "Content"}),
+    [](const auto& leaving) { return std::string(leaving.param.name); });
+
+// A card's words are gone before its dimmer lifts off the next board: fading out as one with the
+// dimmer, or left in a still over it, the ribbon and the words stood half seen over the board as it
+// came up bright, and read through it.
+TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
+  const Leaving& leaving = GetParam();
+  ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
+  const auto node = [&leaving]() -> const Node* {
+    for (const auto& [name, open] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (name == leaving.popUp) return open;
+    }
+    return nullptr;
+  };
+  const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+  float mostReadThrough = 0;
+  for (int frame = 0; node(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the card never left";
+    Frames();
+    if (!node()) break;
+    const float words = std::max(Opacity(node()->Find(leaving.words)), Opacity(still));
+    const float bright = Exposure(Board()) * (1 - Opacity(node()->Find("Dimmer")));
+    mostReadThrough = std::max(mostReadThrough, std::min(words, bright));
+  }
+  EXPECT_LT(mostReadThrough, 0.15f) << "the words and the bright board, both so far seen at once";
 }
 
 using HomeTest = FlowTest;

@@ -1,3 +1,4 @@
+#include "meta/rewards/RewardPanel.h"
 #include "meta/roulette/Roulette.h"
 
 #include "driver/GameProbe.h"
@@ -8,6 +9,9 @@
 #include "platform/ui/Image.h"
 #include "support/PuzzleTest.h"
 #include "support/RewardTest.h"
+#include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
+#include "ui/PopUps/PopUp_Template.h"
 
 namespace quillet {
 namespace {
@@ -144,11 +148,27 @@ TEST_F(RouletteTest, UnderItsChestTheWheelIsNoLongerListed) {
   EXPECT_THAT(Driver::Popups(), ElementsAre("ChestPopUp"));
 }
 
-// The wheel goes under the video. As the video ends the chest comes, and at no frame does the
-// wheel, or its choice, stand again; nor, after a plain claim, does its dimmer stand empty.
+// How much is seen of the wheel's or the chest's own content, or of a still of the screen that
+// fades away over them: a dimmer alone is a bare landscape.
+float ContentSeen() {
+  float most = 0;
+  for (const char* name : {PopUp::ROULETTE_ADV_POPUP, PopUp::CHEST_ADV_POPUP}) {
+    for (const auto& [open, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (open == name) most = std::max(most, GameProbe::ContentOpacity(*node));
+    }
+  }
+  const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+  return std::max(most, still && still->ActiveInHierarchy() ? GameProbe::Opacity(*still) : 0.f);
+}
+
+// The choice goes under the video, and never stands again: the ad gives way to the wheel, which
+// gives way to the chest. At no frame after a claim, or after the video, does the wheel's dimmer
+// stand empty between the two: the wheel faded out before the chest came in, and the ad gave way
+// onto the dimmer alone.
 TEST_F(RouletteTest, AClaimLeadsFromTheWheelOrItsVideoStraightToTheChest) {
   StartWithCoins(0);
   for (const bool video : {true, false}) {
+    SCOPED_TRACE(video ? "after the video" : "after the claim");
     Open();
     Tap("Spin");
     ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
@@ -157,16 +177,17 @@ TEST_F(RouletteTest, AClaimLeadsFromTheWheelOrItsVideoStraightToTheChest) {
       ASSERT_TRUE(WaitUntil(Application::Paused));
       ASSERT_TRUE(WaitUntil([] { return !Application::Paused(); }));
     }
+    int framesBare = 0;
     const std::vector<std::string> chestAlone{"ChestPopUp"};
-    ASSERT_TRUE(WaitUntil([video, &chestAlone] {
-      const std::vector<std::string> shown = Driver::Popups();
-      EXPECT_FALSE(shown.empty()) << (video ? "after the video" : "after the claim");
+    ASSERT_TRUE(WaitUntil([&] {
+      framesBare += ContentSeen() < 0.1f;
       if (video) {
-        EXPECT_FALSE(GameProbe::Shows(FindComponent<RoulettePopUp>()->contentCG->node()));
+        EXPECT_FALSE(GameProbe::Shows(FindComponent<RoulettePopUp>()->RewardPanel->node()));
         EXPECT_FALSE(CanTap("Claim"));
       }
-      return shown == chestAlone;
+      return Driver::Popups() == chestAlone && ContentSeen() > 0.99f;
     }));
+    EXPECT_EQ(framesBare, 0);
     Tap("Collect");
     ASSERT_TRUE(WaitUntilClosed("RoulettePopUp"));
   }
