@@ -171,10 +171,11 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   const SDL_Rect area = PixelsAround(changed, picture.size);
   const double share =
       static_cast<double>(area.w) * area.h / (static_cast<double>(whole.w) * whole.h);
-  if (share <= kMostShareDrawnInCopy && windowKeepsPixels_) {
+  const bool inPart = share <= kMostShareDrawnInCopy;
+  if (inPart && windowKeepsPixels_) {
     underlay_ = {};
     Draw(picture, /*waitForTextures=*/false, &area);
-  } else if (share <= kMostShareDrawnInCopy && KeepCopyOf(whole)) {
+  } else if (inPart && KeepCopyOf(whole)) {
     underlay_ = {};
     DrawInCopy(picture, area);
   } else {
@@ -182,7 +183,9 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
     if (!DrawOverUnderlay(picture)) Draw(picture, /*waitForTextures=*/false);
   }
   previous_ = picture;
-  UploadSomeAhead(picture);
+  // A frame drawn whole has no time to spare, as behind a card whose rays turn: spread over those,
+  // the uploads put many frames over their time.
+  if (inPart) UploadSomeAhead(picture);
   SDL_RenderPresent(Target());
 }
 

@@ -129,7 +129,8 @@ TEST(SdlRendererTest, OnlyAnOpaqueCoverOfTheWholeWindowHidesWhatIsUnderIt) {
 }
 
 // A texture asked for ahead comes in over several frames that do not draw it, once its file is
-// decoded, and the first picture that draws it shows it as a renderer that waited for it would.
+// decoded, but only in frames that change a little of the window, and the first picture that
+// draws it shows it as a renderer that waited for it would.
 TEST(SdlRendererTest, ATextureAskedForAheadComesInOverTheFramesBeforeItIsDrawn) {
   const auto window =
       SdlRenderer::InHiddenWindow(static_cast<int>(kSize.x), static_cast<int>(kSize.y));
@@ -155,10 +156,14 @@ TEST(SdlRendererTest, ATextureAskedForAheadComesInOverTheFramesBeforeItIsDrawn) 
   AddRectangle(bare, ground, whole, {0, 255, 0, 255});
 
   window->UploadAhead(soon);
+  while (!soon.FileReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int frame = 0; frame < 3; ++frame) window->Present(bare, whole);
+  EXPECT_EQ(window->TexturesHeld(), 1);
+
   int framesTaking = 0;
   // The ground's texture, then the one asked for once its upload has begun.
   for (int frame = 0; frame < 1000 && (window->TexturesHeld() < 2 || soon.HoldsPixels()); ++frame) {
-    window->Present(bare, whole);
+    window->Present(bare, Rect::Between({}, {4, 4}));
     framesTaking += window->TexturesHeld() == 2;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
