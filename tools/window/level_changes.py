@@ -271,6 +271,8 @@ def report(title, runs):
     rate = sum(map(len, changes)) / sum(seconds for *_, seconds in runs)
     print(f"{title}: {len(runs)} level changes, {rate:.0f} frames a second; "
           f"{summary([work for changed in changes for work in changed])}; "
+          f"from levels {[level for level, *_ in runs]}, longest frame in each change "
+          f"{[round(max(changed, default=0), 1) for changed in changes]} ms, "
           f"frames over 16.7 ms in each change {over}, over 33 ms {late}; "
           f"{smooth} of {len(runs)} with none over 33 ms and at most {MOST_OVER_BUDGET} over 16.7 ms"
           f"{'; next level not reached from ' + str(missed) if missed else ''}; "
