@@ -28,6 +28,8 @@ PLAIN_SECONDS = 9
 # From the last word to the prize wheel's "Spin", from there to its "Claim", and to the next level.
 WHEEL_SECONDS = (9, 6, 7)
 BUDGET_MS, LATE_MS = 1000 / 60, 2000 / 60
+# A level change is smooth with no frame over LATE_MS and at most this many over BUDGET_MS.
+MOST_OVER_BUDGET = 2
 
 
 class Driver:
@@ -265,9 +267,13 @@ def report(title, runs):
     over = [sum(work > BUDGET_MS for work in changed) for changed in changes]
     late = [sum(work > LATE_MS for work in changed) for changed in changes]
     missed = [level for level, _, _, reached, _ in runs if not reached]
+    smooth = sum(few <= MOST_OVER_BUDGET and not slow for few, slow in zip(over, late))
     rate = sum(map(len, changes)) / sum(seconds for *_, seconds in runs)
     print(f"{title}: {len(runs)} level changes, {rate:.0f} frames a second; "
           f"{summary([work for changed in changes for work in changed])}; "
-          f"frames over 16.7 ms in each change {over}, over 33 ms {late}"
+          f"from levels {[level for level, *_ in runs]}, longest frame in each change "
+          f"{[round(max(changed, default=0), 1) for changed in changes]} ms, "
+          f"frames over 16.7 ms in each change {over}, over 33 ms {late}; "
+          f"{smooth} of {len(runs)} with none over 33 ms and at most {MOST_OVER_BUDGET} over 16.7 ms"
           f"{'; next level not reached from ' + str(missed) if missed else ''}; "
           f"tracing: {summary(traced)}", flush=True)

@@ -15,6 +15,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Sprite.h"
 #include "services/Analytics/Analytics_Template.h"
+#include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/PopUps/PopUp.h"
 
 namespace quillet {
@@ -50,8 +51,9 @@ void GameController::LevelFinished() {
   Analytics_Template::LaunchCustomEvent("Game_End");
 
   // The cards that follow draw from pages that a level does not, and decoding one took the frame
-  // that first showed it a tenth of a second.
-  Sprites::DecodePagesAhead();
+  // that first showed it a tenth of a second; a new rank's landscape fades in after them.
+  const BackgroundCanvasManager* themes = BackgroundCanvasManager::i();
+  Sprites::UploadAhead(isNewRank && themes ? themes->GetCurrentBackgroundSprite() : nullptr);
   const int hiddenWords = static_cast<int>(profile().HiddenSet.size());  // before they are paid
   GameController_Template::LevelFinished();
   if (!GameFlow::GB_AutoLevelFinished()) StartRoutine(FireHiddenCoinAnimation(hiddenWords));

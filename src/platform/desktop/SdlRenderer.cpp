@@ -30,6 +30,21 @@ constexpr int kAllTriangles = std::numeric_limits<int>::max() / 3;
 // Frames in a row that must begin alike before their start is kept: a start that changes every few
 // frames, as under a trace, would cost a copy at each change and spare little.
 constexpr int kFramesAlikeBeforeKeeping = 10;
+// Of a texture that is not seen yet, about this many pixels are uploaded in a frame: 2 MiB, a
+// millisecond or two of a software rasteriser's time, where a whole page or landscape took 10 to
+// 50 ms in the frame that first showed it.
+constexpr int kUnseenPixelsPerFrame = 512 * 1024;
+// A texture asked for ahead is kept this long for the screen that will draw it, drawn or not.
+constexpr double kAheadSeconds = 30;
+
+int UnseenRowsPerFrame(const Texture& texture) {
+  return std::max(1, kUnseenPixelsPerFrame / std::max(1, texture.Width()));
+}
+
+bool InPicture(const DrawList& picture, const Texture& texture) {
+  return std::ranges::any_of(
+      picture.batches, [&](const DrawList::Batch& batch) { return batch.texture == &texture; });
+}
 
 static_assert(sizeof(DrawList::Point) == sizeof(SDL_Vertex));
 
@@ -156,10 +171,11 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   const SDL_Rect area = PixelsAround(changed, picture.size);
   const double share =
       static_cast<double>(area.w) * area.h / (static_cast<double>(whole.w) * whole.h);
-  if (share <= kMostShareDrawnInCopy && windowKeepsPixels_) {
+  const bool inPart = share <= kMostShareDrawnInCopy;
+  if (inPart && windowKeepsPixels_) {
     underlay_ = {};
     Draw(picture, /*waitForTextures=*/false, &area);
-  } else if (share <= kMostShareDrawnInCopy && KeepCopyOf(whole)) {
+  } else if (inPart && KeepCopyOf(whole)) {
     underlay_ = {};
     DrawInCopy(picture, area);
   } else {
@@ -167,7 +183,34 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
     if (!DrawOverUnderlay(picture)) Draw(picture, /*waitForTextures=*/false);
   }
   previous_ = picture;
+  // A frame drawn whole has no time to spare, as behind a card whose rays turn: spread over those,
+  // the uploads put many frames over their time.
+  if (inPart) UploadSomeAhead(picture);
   SDL_RenderPresent(Target());
+}
+
+void SdlRenderer::UploadAhead(Texture& texture) {
+  texture.StartDecoding();
+  ahead_.push_back({.texture = texture, .until = Time::Real() + kAheadSeconds});
+}
+
+// One texture at a time, in the order asked for, and only once its file is decoded: waiting for
+// the decoder would stall the frame.
+void SdlRenderer::UploadSomeAhead(const DrawList& onScreen) {
+  std::erase_if(ahead_, [&](const Ahead& each) {
+    return !each.texture || Time::Real() > each.until ||
+           (Complete(*each.texture) && InPicture(onScreen, *each.texture));
+  });
+  for (const Ahead& each : ahead_) {
+    if (Complete(*each.texture) || !each.texture->FileReady()) continue;
+    Upload(*each.texture, /*wait=*/false, UnseenRowsPerFrame(*each.texture));
+    return;
+  }
+}
+
+bool SdlRenderer::Complete(const Texture& texture) const {
+  const auto uploaded = uploaded_.find(&texture);
+  return uploaded != uploaded_.end() && uploaded->second.texture && !texture.HoldsPixels();
 }
 
 // Kept while each picture drawn whole begins with it, and let go at once otherwise, so that it
@@ -201,16 +244,20 @@ bool SdlRenderer::DrawOverUnderlay(const DrawList& picture) {
 int SdlRenderer::FirstSeenTriangle(const DrawList& picture) const {
   return quillet::FirstSeenTriangle(picture, [this](const Texture& texture) {
     const auto uploaded = uploaded_.find(&texture);
-    return texture.Opaque() && uploaded != uploaded_.end() && uploaded->second.texture;
+    return texture.Opaque() && uploaded != uploaded_.end() && uploaded->second.texture &&
+           !texture.HoldsPixels();
   });
 }
 
-// As if they were drawn: a landscape under a card is decoded and uploaded meanwhile, ready for
-// when the card goes, and no texture that stands in the underlay is let go as unused.
+// As if they were drawn: a landscape under a card is decoded and uploaded meanwhile, a few rows a
+// frame, ready for when the card goes, and no texture that stands in the underlay is let go as
+// unused.
 void SdlRenderer::UploadUnseen(const DrawList& picture, int from, int to, bool waitForTextures) {
   for (const DrawList::Batch& batch : picture.batches) {
     if (batch.firstIndex / 3 >= to) break;
-    if (batch.firstIndex + batch.indexCount > from * 3) Upload(*batch.texture, waitForTextures);
+    if (batch.firstIndex + batch.indexCount <= from * 3) continue;
+    Upload(*batch.texture, waitForTextures,
+           waitForTextures ? Texture::kAllRows : UnseenRowsPerFrame(*batch.texture));
   }
 }
 
@@ -311,6 +358,12 @@ void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_
 // but not the one that the screen still shows, which the next change may draw over. Once another
 // stands on the screen, a replaced one goes after a second, as when a new one arrives.
 double SdlRenderer::LetGoOfUnused(const DrawList& onScreen) {
+  for (const Ahead& each : ahead_) {
+    const auto wanted = each.texture ? uploaded_.find(each.texture.Get()) : uploaded_.end();
+    if (wanted != uploaded_.end() && Time::Real() <= each.until) {
+      wanted->second.lastDrawn = Time::Real();
+    }
+  }
   bool landscapeShown = false;
   for (const DrawList::Batch& batch : onScreen.batches) {
     if (const auto shown = uploaded_.find(batch.texture); shown != uploaded_.end()) {
@@ -348,7 +401,7 @@ void SdlRenderer::DrawTriangles(const DrawList& picture, int from, int to, bool 
   }
 }
 
-SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {
+SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait, int mostRows) {
   Uploaded& uploaded = uploaded_[&source];
   uploaded.source = source;
   uploaded.lastDrawn = Time::Real();
@@ -360,12 +413,15 @@ SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait) {
              Time::Real() - each.lastDrawn > kKeepReplacedSeconds;
     });
   }
-  source.TakePatches(wait, [&](const Texture::Patch& patch) {
-    if (!uploaded.texture) uploaded.texture = CreateTexture(Target(), source);
-    const SDL_Rect area{patch.x, patch.y, patch.bitmap.width, patch.bitmap.height};
-    SDL_UpdateTexture(uploaded.texture, &area, patch.bitmap.pixels.data(),
-                      patch.bitmap.width * Bitmap::kChannels);
-  });
+  source.TakePatches(
+      wait,
+      [&](const Texture::Patch& patch) {
+        if (!uploaded.texture) uploaded.texture = CreateTexture(Target(), source);
+        const SDL_Rect area{patch.x, patch.y, patch.bitmap.width, patch.bitmap.height};
+        SDL_UpdateTexture(uploaded.texture, &area, patch.bitmap.pixels.data(),
+                          patch.bitmap.width * Bitmap::kChannels);
+      },
+      mostRows);
   return uploaded.texture;
 }
 

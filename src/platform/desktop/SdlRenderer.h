@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/ui/Renderer.h"
 
@@ -36,6 +37,7 @@ class SdlRenderer : public Renderer {
   void Present(const DrawList& picture, const Rect& changed) override;
   Bitmap Capture(const DrawList& picture) override;
   void DrawInto(Texture& still, const DrawList& picture) override;
+  void UploadAhead(Texture& texture) override;
   double LetGoOfUnused(const DrawList& onScreen) override;
   // How many textures the renderer holds now.
   size_t TexturesHeld() const { return uploaded_.size(); }
@@ -53,6 +55,10 @@ class SdlRenderer : public Renderer {
     SDL_Texture* texture = nullptr;  // null until the first pixels arrive
     double lastDrawn = 0;
   };
+  struct Ahead {
+    Ref<Texture> texture;
+    double until = 0;  // when it is no longer kept for the screen that asked
+  };
 
   SDL_Renderer* Target() const;
   // Only inside `area`, when there is one.
@@ -65,9 +71,12 @@ class SdlRenderer : public Renderer {
   // Of those whose textures are uploaded.
   int FirstSeenTriangle(const DrawList& picture) const;
   void UploadUnseen(const DrawList& picture, int from, int to, bool waitForTextures);
+  // A little of one texture asked for ahead, and each frame a little more.
+  void UploadSomeAhead(const DrawList& onScreen);
+  bool Complete(const Texture& texture) const;
   bool KeepCopyOf(const SDL_Rect& whole);
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
-  SDL_Texture* Upload(Texture& source, bool wait);
+  SDL_Texture* Upload(Texture& source, bool wait, int mostRows = Texture::kAllRows);
   void DropIf(bool (*unwanted)(const Uploaded&));
   static void Drop(const Uploaded& uploaded);
 
@@ -75,6 +84,7 @@ class SdlRenderer : public Renderer {
   SDL_Renderer* window_;
   bool windowKeepsPixels_;
   std::map<const Texture*, Uploaded> uploaded_;
+  std::vector<Ahead> ahead_;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> copy_;  // of the window, or null
   bool copyIsCurrent_ = false;
   DrawList previous_;  // the last picture shown

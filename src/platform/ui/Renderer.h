@@ -23,6 +23,9 @@ class Renderer {
   // The same, but into `still`, which must be as large as the picture: its pixels then stay with
   // the renderer, which spares reading them back and uploading them again.
   virtual void DrawInto(Texture& still, const DrawList& picture) = 0;
+  // A texture that a screen will soon draw: its pixels may come in over the frames before, a few
+  // rows at a time once its file is decoded, rather than in the frame that first shows it.
+  virtual void UploadAhead(Texture& /*texture*/) {}
   // Lets go of the textures that have been out of the picture on the screen long enough, whether
   // a frame is drawn or not, and answers how many real seconds remain until the next one may go.
   virtual double LetGoOfUnused(const DrawList& /*onScreen*/) { return Time::kForever; }

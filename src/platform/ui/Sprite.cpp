@@ -206,10 +206,11 @@ void DecodeFirstPageAhead() {
   store->pages.front()->StartDecoding();
 }
 
-void DecodePagesAhead() {
-  const Renderer* renderer = FindService<Renderer>();
+void UploadAhead(const Sprite* landscape) {
+  Renderer* renderer = FindService<Renderer>();
   if (!renderer || !renderer->ShowsFrames()) return;
-  for (const auto& page : store->pages) page->StartDecoding();
+  for (const auto& page : store->pages) renderer->UploadAhead(*page);
+  if (landscape && landscape->texture) renderer->UploadAhead(*landscape->texture);
 }
 
 namespace {

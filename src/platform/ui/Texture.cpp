@@ -1,6 +1,8 @@
 #include "platform/ui/Texture.h"
 
+#include <algorithm>
 #include <future>
+#include <utility>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/PerRun.h"
@@ -42,6 +44,7 @@ uint64_t Texture::Revision() { return revision; }
 void Texture::Update(Patch patch) {
   if (patch.bitmap.width == width_ && patch.bitmap.height == height_) {
     decoded_.reset();
+    rowsTaken_ = 0;
     patches_.clear();
   }
   patches_.push_back(std::move(patch));
@@ -68,7 +71,12 @@ void Texture::TakeFile() {
   });
 }
 
-void Texture::TakePatches(bool waitForFile, const std::function<void(const Patch&)>& take) {
+bool Texture::FileReady() const {
+  return file_.empty() || fileTaken_ || (decoding_ && decoding_->Done());
+}
+
+void Texture::TakePatches(bool waitForFile, const std::function<void(const Patch&)>& take,
+                          int mostRows) {
   if (!file_.empty() && !fileTaken_) {
     if (waitForFile || loading_ == Loading::kAtOnce) {
       TakeFile();
@@ -77,10 +85,15 @@ void Texture::TakePatches(bool waitForFile, const std::function<void(const Patch
     }
   }
   // Widened to 4 bytes a pixel only here, band by band, beside the texture that takes them.
-  if (const auto file = std::exchange(decoded_, std::nullopt)) {
-    for (int top = 0; top < file->Height(); top += kRowsAtATime) {
-      take({.y = top, .bitmap = file->Block(firstColumn_, top, width_, kRowsAtATime)});
+  if (decoded_) {
+    const int end = std::min(decoded_->Height(), rowsTaken_ + std::min(mostRows, kAllRows));
+    for (; rowsTaken_ < end; rowsTaken_ += kRowsAtATime) {
+      take({.y = rowsTaken_,
+            .bitmap = decoded_->Block(firstColumn_, rowsTaken_, width_, kRowsAtATime)});
     }
+    if (rowsTaken_ < decoded_->Height()) return;
+    decoded_.reset();
+    rowsTaken_ = 0;
   }
   for (const Patch& patch : std::exchange(patches_, {})) take(patch);
 }

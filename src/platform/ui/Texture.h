@@ -25,6 +25,7 @@ class Texture : public Object {
     kAtOnce,
     kInBackground,  // drawing goes on without it meanwhile, and it is dropped when long unused
   };
+  static constexpr int kAllRows = 1 << 30;
 
   // A file may be wider than the texture, which then takes its columns from `firstColumn` on.
   Texture(int width, int height, std::string file = {}, Loading loading = Loading::kAtOnce,
@@ -44,14 +45,22 @@ class Texture : public Object {
   // first draw then waits only for what is left.
   void StartDecoding();
 
-  // For the Renderer: hands `take` what has changed since the last call, in order.
-  void TakePatches(bool waitForFile, const std::function<void(const Patch&)>& take);
+  // For the Renderer: hands `take` what has changed since the last call, in order. Of a decoded
+  // file, only about `mostRows` rows are handed over at a time, and the rest waits for the next
+  // call, with the patches that came after it.
+  void TakePatches(bool waitForFile, const std::function<void(const Patch&)>& take,
+                   int mostRows = kAllRows);
+  // Whether TakePatches would hand over the file now without waiting for it to be decoded.
+  bool FileReady() const;
+  // Whether pixels wait that TakePatches has not handed over yet.
+  bool HoldsPixels() const { return decoded_.has_value() || !patches_.empty(); }
   bool Disposable() const { return loading_ == Loading::kInBackground; }
   // Whether every pixel handed over is at full alpha: only a file without an alpha channel is.
   bool Opaque() const { return opaque_; }
   void Forget() {
     fileTaken_ = false;
     decoded_.reset();
+    rowsTaken_ = 0;
   }
 
  private:
@@ -67,7 +76,8 @@ class Texture : public Object {
   bool fileTaken_ = false;
   bool opaque_ = false;
   std::unique_ptr<Decoding> decoding_;
-  std::optional<Bitmap::File> decoded_;  // until the Renderer takes it
+  std::optional<Bitmap::File> decoded_;  // until the Renderer has taken all of it
+  int rowsTaken_ = 0;                    // of `decoded_`
   std::vector<Patch> patches_;
 };
 

@@ -1,6 +1,12 @@
 #include "screens/kit/Effects.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Mesh.h"
+#include "platform/ui/Texture.h"
 #include "screens/kit/Ease.h"
 #include "ui/toolkit/AnimShine.h"
 #include "ui/toolkit/Bundle_Light_Spinner.h"
@@ -34,6 +40,49 @@ class FadeNearTop : public MeshModifier {
       vertex.color.a *= Clamp01((top - toArea(vertex.position).y) / kConfettiFadeBand);
     }
   }
+};
+
+// Keeps of the rays' square only what shows: each of the twelve rays of "shape/rays", with a rim of
+// texels that the smoothing of its edges reaches, cut off where it has faded out. The rest of the
+// square is clear, but a software rasteriser fills it all the same, and the rays turn behind cards
+// that cover the whole window. Each ray keeps to its own twelfth, so that no pixel is drawn twice.
+class ClearOfTheRays : public MeshModifier {
+ public:
+  void ModifyMesh(Mesh& mesh) override {
+    if (!mesh.texture || mesh.vertices.empty()) return;
+    const auto [left, right] = std::ranges::minmax_element(
+        mesh.vertices, {}, [](const Vertex& vertex) { return vertex.position.x; });
+    const auto [bottom, top] = std::ranges::minmax_element(
+        mesh.vertices, {}, [](const Vertex& vertex) { return vertex.position.y; });
+    const Rect square =
+        Rect::Between({left->position.x, bottom->position.y}, {right->position.x, top->position.y});
+    const float texels =
+        std::abs(right->uv.x - left->uv.x) * static_cast<float>(mesh.texture->Width());
+    if (square.Empty() || texels <= 0) return;
+    const float rim = kRimTexels * square.width / texels;
+    const Vec2 centre = square.Centre();
+    const Mesh whole = std::exchange(mesh, {});
+    for (int ray = 0; ray < kRays; ++ray) {
+      const float axis = 90 + 360.f * static_cast<float>(ray) / kRays;
+      const Vec2 along = Vec2::FromDegrees(axis);
+      const Vec2 leftSide = Vec2::FromDegrees(axis + kRayHalfDegrees - 90);
+      const Vec2 rightSide = Vec2::FromDegrees(axis - kRayHalfDegrees + 90);
+      mesh.AddClipped(whole, {{centre, Vec2::FromDegrees(axis - 180.f / kRays + 90)},
+                              {centre, Vec2::FromDegrees(axis + 180.f / kRays - 90)},
+                              {centre - leftSide * rim, leftSide},
+                              {centre - rightSide * rim, rightSide},
+                              {centre + along * (kFadedAt * square.width / 2 + rim), -along}});
+    }
+  }
+
+ private:
+  // As drawn in the picture: rays 14 degrees wide, the first straight up, faded out at 255/256 of
+  // the way to the edge.
+  static constexpr int kRays = 12;
+  static constexpr float kRayHalfDegrees = 7;
+  static constexpr float kFadedAt = 255.f / 256;
+  // One for the antialiased edge, one for the linear filter's reach.
+  static constexpr float kRimTexels = 2;
 };
 
 Widget<ParticleSystem> Burst(Node& node, ParticleSystem::Settings settings) {
@@ -82,6 +131,7 @@ void Shine(Image& image, float pause) {
 
 Widget<Image> Rays(Node& parent, float size, Color color) {
   const auto rays = Icon(parent, "shape/rays", size, color);
+  rays.node().Add<ClearOfTheRays>();
   auto& spinner = rays.node().Add<Bundle_Light_Spinner>();
   spinner.BackLightRT = rays;
   spinner.AnimDuration = 36;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "support/TempFolder.h"
 
 namespace quillet {
@@ -123,6 +126,65 @@ TEST(SdlRendererTest, OnlyAnOpaqueCoverOfTheWholeWindowHidesWhatIsUnderIt) {
     EXPECT_EQ(shown.At(shown.width - 1, shown.height / 2)[1], each.green)
         << each.area.width << " wide at alpha " << int{each.alpha};
   }
+}
+
+// A texture asked for ahead comes in over several frames that do not draw it, once its file is
+// decoded, but only in frames that change a little of the window, and the first picture that
+// draws it shows it as a renderer that waited for it would.
+TEST(SdlRendererTest, ATextureAskedForAheadComesInOverTheFramesBeforeItIsDrawn) {
+  const auto window =
+      SdlRenderer::InHiddenWindow(static_cast<int>(kSize.x), static_cast<int>(kSize.y));
+  // Wide enough that a frame takes a few of its bands of 64 rows, not all.
+  constexpr int kWidth = 2048;
+  constexpr int kHeight = 640;
+  Bitmap stripes(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      uint8_t* pixel = stripes.At(x, y);
+      pixel[0] = static_cast<uint8_t>(y);
+      pixel[1] = static_cast<uint8_t>(x);
+      pixel[3] = 255;
+    }
+  }
+  const TempFolder folder;
+  const std::string file = folder.Write("stripes.png", stripes.EncodePng());
+  Texture soon(kWidth, kHeight, file);
+  Texture ground(1, 1);
+  Plain(ground, {255, 255, 255, 255});
+  const Rect whole = Rect::Between({}, kSize);
+  DrawList bare{.size = kSize};
+  AddRectangle(bare, ground, whole, {0, 255, 0, 255});
+
+  window->UploadAhead(soon);
+  while (!soon.FileReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  for (int frame = 0; frame < 3; ++frame) window->Present(bare, whole);
+  EXPECT_EQ(window->TexturesHeld(), 1);
+
+  int framesTaking = 0;
+  // The ground's texture, then the one asked for once its upload has begun.
+  for (int frame = 0; frame < 1000 && (window->TexturesHeld() < 2 || soon.HoldsPixels()); ++frame) {
+    window->Present(bare, Rect::Between({}, {4, 4}));
+    framesTaking += window->TexturesHeld() == 2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(framesTaking, 1);
+  EXPECT_FALSE(soon.HoldsPixels());
+
+  DrawList drawn = bare;
+  AddRectangle(drawn, soon, Rect::Between({8, 4}, {56, 28}), {255, 255, 255, 255});
+  // UVs across the middle of the picture, where every band has a part.
+  for (int corner = 4; corner < 8; ++corner) {
+    drawn.points[corner].uv = {corner == 5 || corner == 6 ? 0.75f : 0.25f,
+                               corner >= 6 ? 0.9f : 0.1f};
+  }
+  window->Present(drawn, whole);
+  Texture soonToCompare(kWidth, kHeight, file);
+  Texture groundToCompare(1, 1);
+  Plain(groundToCompare, {255, 255, 255, 255});
+  DrawList toCompare = drawn;
+  toCompare.batches[0].texture = &groundToCompare;
+  toCompare.batches[1].texture = &soonToCompare;
+  EXPECT_EQ(window->Shown().pixels, SdlRenderer().Capture(toCompare).pixels);
 }
 
 }  // namespace

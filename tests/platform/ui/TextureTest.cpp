@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -83,6 +84,34 @@ TEST(Texture, HandsOverItsFileInBandsThatMakeUpTheWholePremultipliedPicture) {
   texture.Forget();
   texture.TakePatches(true, std::ref(again));
   EXPECT_EQ(again.whole.pixels, Premultiplied(picture).pixels);
+}
+
+// A file handed over a few rows at a time makes up the same picture, and what was patched in
+// meanwhile comes after the last of it, over it; a file let go of halfway is read from the start.
+TEST(Texture, HandsOverAFewRowsAtATimeAndThePatchesBehindThem) {
+  const TempFolder folder;
+  const Bitmap picture = Striped(3, 150);
+  Texture texture(3, 150, folder.Write("striped.png", picture.EncodePng()));
+  Bitmap dot(1, 1);
+  std::fill(dot.pixels.begin(), dot.pixels.end(), uint8_t{255});
+  Bitmap expected = Premultiplied(picture);
+  std::fill_n(expected.At(1, 2), Bitmap::kChannels, uint8_t{255});
+
+  Taker half(3, 150);
+  texture.TakePatches(true, std::ref(half), 64);
+  texture.Forget();
+  Taker taker(3, 150);
+  texture.TakePatches(true, std::ref(taker), 64);
+  EXPECT_TRUE(texture.HoldsPixels());
+  texture.Update({.x = 1, .y = 2, .bitmap = dot});
+  std::vector<int> handedEachCall;
+  while (texture.HoldsPixels()) {
+    const int before = taker.patches;
+    texture.TakePatches(true, std::ref(taker), 64);
+    handedEachCall.push_back(taker.patches - before);
+  }
+  EXPECT_EQ(handedEachCall, (std::vector<int>{1, 2}));  // the last band, then the patch
+  EXPECT_EQ(taker.whole.pixels, expected.pixels);
 }
 
 TEST(Texture, AWholeNewPictureReplacesADecodedFileNotYetTaken) {
