@@ -14,6 +14,7 @@
 #include "platform/engine/Strings.h"
 #include "platform/engine/Time.h"
 #include "support/LoopbackServer.h"
+#include "trials/HeapInUse.h"
 #include "trials/Listener.h"
 #include "trials/Player.h"
 #include "trials/ShippedAssets.h"
@@ -93,8 +94,11 @@ void Play(Playtest& game, int levels) {
     });
     game.Do("wait {}", kSecondsBeforeMemory);
     // For a look at what grows over a long session: --length 100 against the figure after 12.
-    std::fprintf(stderr, "Private dirty memory of the process after %d levels: %.1f MiB\n",
-                 Player::LevelsWon(), PrivateDirtyMib());
+    std::fprintf(stderr,
+                 "Private dirty memory of the process after %d levels: %.1f MiB, of which the "
+                 "heap in use %.1f MiB\n",
+                 Player::LevelsWon(), PrivateDirtyMib(),
+                 static_cast<double>(HeapInUse()) / (1 << 20));
   }
   game.Do("quit");
   game.RequireNoErrors();
