@@ -1,7 +1,10 @@
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopWindow.h"
@@ -11,6 +14,7 @@
 #include "platform/engine/Strings.h"
 #include "platform/engine/Time.h"
 #include "support/LoopbackServer.h"
+#include "trials/HeapInUse.h"
 #include "trials/Listener.h"
 #include "trials/Player.h"
 #include "trials/ShippedAssets.h"
@@ -45,6 +49,21 @@ bool Loud(const std::string& recording) {
   return std::count_if(std::istreambuf_iterator<char>(wave), {}, loud) > kLoudBytes;
 }
 
+constexpr int kLevelsBeforeMemory = 12;
+// For the landscape that was replaced to go.
+constexpr double kSecondsBeforeMemory = 10;
+
+// Pages that only this process holds and has written: the heap, the textures that a software
+// renderer keeps, the sound device's buffers.
+double PrivateDirtyMib() {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  double kib = 0;
+  for (std::string line; std::getline(rollup, line);) {
+    if (line.starts_with("Private_Dirty:")) kib += std::stod(line.substr(line.find(':') + 1));
+  }
+  return kib / 1024;
+}
+
 void Play(Playtest& game, int levels) {
   const std::optional<std::string> recording = RecordSound(game.Folder());
   Json remoteValues = ShippedRemoteValues();
@@ -66,10 +85,21 @@ void Play(Playtest& game, int levels) {
 
   Player player(game);
   bool sawAd = false;
-  player.PlayUntil([&] {
-    sawAd |= Application::Paused();
-    return Player::LevelsWon() >= levels;
-  });
+  std::vector<int> stages = {levels};
+  if (levels > kLevelsBeforeMemory) stages.insert(stages.begin(), kLevelsBeforeMemory);
+  for (const int stage : stages) {
+    player.PlayUntil([&] {
+      sawAd |= Application::Paused();
+      return Player::LevelsWon() >= stage;
+    });
+    game.Do("wait {}", kSecondsBeforeMemory);
+    // For a look at what grows over a long session: --length 100 against the figure after 12.
+    std::fprintf(stderr,
+                 "Private dirty memory of the process after %d levels: %.1f MiB, of which the "
+                 "heap in use %.1f MiB\n",
+                 Player::LevelsWon(), PrivateDirtyMib(),
+                 static_cast<double>(HeapInUse()) / (1 << 20));
+  }
   game.Do("quit");
   game.RequireNoErrors();
   Require(!server.Requests().empty(), "The server was not asked");

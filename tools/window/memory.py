@@ -106,6 +106,9 @@ def bare_mib(build, size, environment):
 
 
 def main(builds, sizes, counts, repetitions):
+    # The pages of a program file written moments ago, and not yet on the disk, count as its own
+    # dirty pages: a build just made would seem megabytes larger than one made earlier.
+    os.sync()
     with tempfile.TemporaryDirectory() as folder:
         data = f"{folder}/data"
         prepare(builds[0] / "quillet-drive", data)

@@ -23,8 +23,11 @@ constexpr int kBuffers = 4;
 constexpr size_t kFramesPerBuffer = 11'025;
 
 // The levels of the sounds themselves keep the mix below full scale, so OpenAL's limiter, which
-// would cost as much as the rest of its mixing, has nothing to do.
-constexpr std::array<ALCint, 3> kContextAttributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+// would cost as much as the rest of its mixing, has nothing to do. No sound goes through an
+// effect, and each voice that OpenAL makes ready with its context (256 of them, however few
+// sources are asked for) would otherwise carry the state of sends to effects: 0.75 MiB in all.
+constexpr std::array<ALCint, 5> kContextAttributes = {ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE,
+                                                      ALC_MAX_AUXILIARY_SENDS, 0, 0};
 
 // However slow the machine, a pause or a resume waits no longer than this for a fade.
 constexpr std::chrono::milliseconds kLongestGlide{250};

@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/engine/Time.h"
@@ -118,6 +120,36 @@ bool Holds(SDL_Renderer* renderer, SDL_Color colour) {
 }
 
 }  // namespace
+
+// SDL draws into a texture through a framebuffer that it keeps for that size, and leaves the
+// texture attached to it: Mesa then keeps the texture's pixels, destroyed or not, until another
+// texture of that size is drawn into (a still of the whole window, 10 MiB at 1080x2400, stayed to
+// the end). SDL attaches the texture again whenever it draws into it. Null where SDL draws
+// without OpenGL.
+SdlRenderer::AttachToFramebuffer SdlRenderer::Detacher() {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(Target(), &info) != 0 || !info.name) return nullptr;
+  const std::string_view name = info.name;
+  if (name != "opengl" && name != "opengles2") return nullptr;
+  return reinterpret_cast<AttachToFramebuffer>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+}
+
+// Mesa also keeps the last texture that was drawn from into another one, destroyed or not, until
+// drawing into a texture goes on without it, as when a landscape ends an underlay. An empty
+// triangle that draws from no texture lets it go and changes no pixel.
+void SdlRenderer::BackToWindow() {
+  constexpr std::array<SDL_Vertex, 3> kNowhere{};
+  SDL_RenderGeometry(Target(), nullptr, kNowhere.data(), kNowhere.size(), nullptr, 0);
+  if (!detach_) detach_ = Detacher();
+  if (const AttachToFramebuffer detach = *detach_) {
+    constexpr unsigned kFramebuffer = 0x8D40;
+    constexpr unsigned kColour = 0x8CE0;
+    constexpr unsigned kTexture2d = 0x0DE1;
+    SDL_RenderFlush(Target());
+    detach(kFramebuffer, kColour, kTexture2d, 0, 0);
+  }
+  SDL_SetRenderTarget(Target(), nullptr);
+}
 
 SdlRenderer::SdlRenderer(SDL_Renderer* window, bool windowKeepsPixels)
     : window_(window),
@@ -278,7 +310,7 @@ bool SdlRenderer::MakeUnderlay(const DrawList& picture, int triangles, const SDL
   const int seen = FirstSeenTriangle(picture);
   UploadUnseen(picture, 0, seen, /*waitForTextures=*/false);
   DrawTriangles(picture, seen, triangles, /*waitForTextures=*/false);
-  SDL_SetRenderTarget(Target(), nullptr);
+  BackToWindow();
   under.picture = picture;
   under.triangles = triangles;
   // Taken after drawing, which may have brought in a texture's pixels.
@@ -304,7 +336,7 @@ void SdlRenderer::DrawInCopy(const DrawList& picture, SDL_Rect area) {
   }
   SDL_SetRenderTarget(Target(), copy_.get());
   Draw(picture, /*waitForTextures=*/false, &area);
-  SDL_SetRenderTarget(Target(), nullptr);
+  BackToWindow();
   SDL_RenderCopy(Target(), copy_.get(), nullptr, nullptr);
 }
 
@@ -318,7 +350,7 @@ Bitmap SdlRenderer::Capture(const DrawList& picture) {
   Draw(picture, /*waitForTextures=*/true);
   SDL_RenderReadPixels(Target(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
                        bitmap.width * Bitmap::kChannels);
-  SDL_SetRenderTarget(Target(), nullptr);
+  BackToWindow();
   return bitmap;
 }
 
@@ -332,7 +364,7 @@ void SdlRenderer::DrawInto(Texture& still, const DrawList& picture) {
   SDL_Texture* const target = uploaded.texture;
   SDL_SetRenderTarget(Target(), target);
   Draw(picture, /*waitForTextures=*/true);
-  SDL_SetRenderTarget(Target(), nullptr);
+  BackToWindow();
 }
 
 void SdlRenderer::Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/Renderer.h"
@@ -60,7 +61,13 @@ class SdlRenderer : public Renderer {
     double until = 0;  // when it is no longer kept for the screen that asked
   };
 
+  using AttachToFramebuffer = void (*)(unsigned target, unsigned attachment, unsigned kind,
+                                       unsigned texture, int level);
+
   SDL_Renderer* Target() const;
+  // After drawing into a texture.
+  void BackToWindow();
+  AttachToFramebuffer Detacher();
   // Only inside `area`, when there is one.
   void Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area = nullptr);
   // The triangles from `from` to `to` in drawing order, over what is there.
@@ -91,6 +98,7 @@ class SdlRenderer : public Renderer {
   Underlay underlay_;
   int sharedBefore_ = 0;  // triangles that the picture before had in common with its own before
   int framesAlike_ = 0;
+  std::optional<AttachToFramebuffer> detach_;  // found when first needed
 };
 
 }  // namespace quillet

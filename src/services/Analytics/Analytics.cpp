@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "Ads/AdEvents.h"
 #include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
@@ -164,12 +166,14 @@ void Analytics::StartTimer(const AnalyticsSessionRCSettings& settings) {
   StartRoutine(timer(settings.SessionTime()));
 }
 
+// Whole seconds of play, at least one more for each milestone. Waited for in one stretch: a wait
+// for each second would wake a resting window every second for nothing.
 Routine Analytics::timer(std::vector<int> minutes) {
   int64_t seconds = 0;
   for (int64_t milestone : minutes) {
-    do {
-      co_await Seconds(1);
-    } while (++seconds < milestone * 60);
+    const int64_t stretch = std::max<int64_t>(1, milestone * 60 - seconds);
+    co_await Seconds(static_cast<double>(stretch));
+    seconds += stretch;
     LaunchCustomEvent(SESSION_TIME_ANALYTIC_NAME + std::to_string(milestone));
   }
 }

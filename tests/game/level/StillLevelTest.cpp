@@ -1,5 +1,6 @@
 #include "driver/GameProbe.h"
 #include "driver/UiItem.h"
+#include "platform/engine/Time.h"
 #include "support/LevelTest.h"
 
 namespace quillet {
@@ -22,6 +23,20 @@ class StillLevelTest : public LevelTest {
       longest = std::max(longest, driver->IdleSeconds());
     }
     return {static_cast<double>(busy) / frames, longest};
+  }
+
+  // How often, in that many seconds, a window that sleeps as long as it may would wake.
+  double WakesPerSecond(double seconds) {
+    const int frames = static_cast<int>(seconds * Driver::kFramesPerSecond);
+    int wakes = 0;
+    double wake = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames(1);
+      if (Time::Real() < wake) continue;
+      ++wakes;
+      wake = Time::Real() + driver->IdleSeconds();
+    }
+    return wakes / seconds;
   }
 };
 
@@ -63,6 +78,20 @@ TEST_F(StillLevelTest, ACardLeftOpenRestsOnceItHasComeIn) {
     EXPECT_LT(busy, 0.1) << opener;
     EXPECT_GT(longest, 0.5) << opener;
   }
+}
+
+// Over the 20 s from one nudge to the next, only the one-second tick and the nudge's 48 frames
+// wake a still level, with a card open or not: 3.4 wakes a second. A timer of a second or two that
+// nothing shows would add a whole wake a second or half of one.
+TEST_F(StillLevelTest, OnlyTheTickAndTheNudgeWakeIt) {
+  constexpr double kMostWakesPerSecond = 4.5;
+  PlayLevel(2);
+  Wait(3);
+  EXPECT_LT(WakesPerSecond(20), kMostWakesPerSecond);
+  Tap("Settings");
+  Wait(3);
+  ASSERT_FALSE(Driver::Popups().empty());
+  EXPECT_LT(WakesPerSecond(20), kMostWakesPerSecond);
 }
 
 // The hint button's nudge, 20 s apart, plays in full on a still level.

@@ -103,5 +103,15 @@ TEST_F(AnalyticsTest, StartsAndMinutesOfPlayHaveTheirMilestones) {
   EXPECT_THAT(TakeEvents(), Contains("SESSION_TIME_1"));
 }
 
+// Each milestone counts from the start of play, not from the one before.
+TEST_F(AnalyticsTest, EveryMilestoneOfPlayCountsFromTheStart) {
+  SetRemote("ANALYTICS_SESSION", Json::Object({{"sessionTime", "1,3"}}));
+  StartAtLevel(3);
+  Wait(3 * 60 - 10);
+  EXPECT_THAT(TakeEvents(), AllOf(Contains("SESSION_TIME_1"), Not(Contains("SESSION_TIME_3"))));
+  Wait(20);
+  EXPECT_THAT(TakeEvents(), Contains("SESSION_TIME_3"));
+}
+
 }  // namespace
 }  // namespace quillet

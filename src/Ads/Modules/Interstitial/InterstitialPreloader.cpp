@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto STATIC_ALIAS = AdManager::STATIC_INTERSTITIAL_adsCheck;
 constexpr auto VIDEO_ALIAS = AdManager::VIDEO_INTERSTITIAL_adsCheck;
-constexpr double kLevelPollSeconds = 2;
+constexpr double kSecondsBeforeLooking = 2;
 
 int LevelID() { return AdManager::ProgressionLevel(); }
 
@@ -79,9 +79,11 @@ void InterstitialPreloader::Begin(Ad_Video& unit) {
 Routine InterstitialPreloader::DelayedPIPreload(Ref<Ad_Video> unit) {
   const PIRef range = GetPI();
   const int startLevel = unit->Alias() == STATIC_ALIAS ? range.minStatic : range.minVideo;
-  do {
-    co_await RealSeconds(kLevelPollSeconds);
-  } while (LevelID() + 1 < startLevel);
+  co_await RealSeconds(kSecondsBeforeLooking);
+  // The level moves on only in a frame, so a resting window need not wake to look.
+  if (LevelID() + 1 < startLevel) {
+    co_await UntilChange([startLevel] { return LevelID() + 1 >= startLevel; });
+  }
   Log(unit, "Instance " + unit->Alias() + " was delayed untill now, preloading now");
   ClaimAndLoad(*unit);
 }
