@@ -92,11 +92,12 @@ bool GameController::NextSceneIsWhole() {
   return !wheel || wheel->Opened() || Time::Scale() <= 0;
 }
 
-// Leaving sooner, the popup would show the bare landscape between the two screens. Its words go in
-// the first part of the fade, while its dimmer still darkens the board: fading as one, they stood
-// half seen over the board as it came up bright, and read through it.
+// Leaving sooner, the popup would show the bare landscape between the two screens, and leaving as
+// the board came, an empty wheel. Its words go in the first part of the fade, while its dimmer
+// still darkens the board: fading as one, they stood half seen over the board as it came up bright,
+// and read through it.
 Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words) {
-  co_await Until([] { return NextSceneIsUp(); });
+  co_await Until([] { return NextSceneIsWhole(); });
   const float wordsFrom = words ? words->Alpha() : 0;
   co_await Tween(kLeaveOntoBoardSeconds, [&](float progress) {
     if (looks) looks->SetAlpha(1 - progress * progress);

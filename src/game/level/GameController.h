@@ -44,8 +44,8 @@ class GameController : public GameController_Template {
   // The next scene is up, and a level's wheel has opened in it (or cannot, while a popup stops
   // time): a cover that gives way in one frame shows the whole board, never an empty wheel.
   static bool NextSceneIsWhole();
-  // Holds a popup's looks until the next board is up behind them, then fades them onto it, its
-  // words, a group within them, first.
+  // Holds a popup's looks until the next board stands whole behind them, then fades them onto it,
+  // its words, a group within them, first.
   static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words = {});
 
   void OnCreated() override;

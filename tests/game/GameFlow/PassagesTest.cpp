@@ -941,6 +941,27 @@ TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
             0);
 }
 
+// A card that leaves onto the next board leaves it whole: leaving as the board came, it uncovered
+// an empty wheel, whose letters stay unseen until they have nearly spread into place.
+TEST_P(CardLeavingTest, ItLeavesOntoAWholeWheel) {
+  const Leaving& leaving = GetParam();
+  ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
+  const auto card = [&leaving]() -> const Node* {
+    for (const auto& [name, open] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (name == leaving.popUp) return open;
+    }
+    return nullptr;
+  };
+  int framesEmpty = 0;
+  for (int frame = 0; card(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the card never left";
+    Frames();
+    const float boardSeen = card() ? Exposure(Board()) * (1 - Opacity(card())) : 0;
+    framesEmpty += boardSeen > 0.5f && LettersSeen() < 0.999f;
+  }
+  EXPECT_EQ(framesEmpty, 0);
+}
+
 using FlyingLettersTest = FlowTest;
 
 // How much of a picture is seen under a point of the world.
