@@ -54,12 +54,16 @@ void DailyGiftPanelUI::InitializePopUp() {
 
 // A change of scene leaves a picture of the screen before it standing over the new one until that
 // is whole; a launch straight into the gift finds the splash's there. The card comes in once the
-// picture has given way to the board, onto its whole dimmer and with no cover: taken into the
-// cover, the picture faded off over the card, the logo's tiles on top.
+// picture has given way to the board, with no cover: taken into the cover, the picture faded off
+// over the card, the logo's tiles on top. The dimmer comes first, unseen under the picture, so
+// that the board is never seen bright, not even while the card's first frame is slow.
 Routine DailyGiftPanelUI::OpenOnTheScreenSeen() {
   co_await NextFrame();
   const bool overAnOldScreen = LoadingScreenManager::HoldsTheOldScreen();
-  if (overAnOldScreen) co_await Until([] { return !LoadingScreenManager::HoldsTheOldScreen(); });
+  if (overAnOldScreen) {
+    myCG->SetAlpha(1);  // the card stays hidden until it is brought in
+    co_await Until([] { return !LoadingScreenManager::HoldsTheOldScreen(); });
+  }
   Open(/*overTheScreen=*/!overAnOldScreen);
 }
 
