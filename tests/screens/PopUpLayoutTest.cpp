@@ -303,7 +303,7 @@ class PopUpLayoutTest : public FlowTest, public testing::WithParamInterface<Sett
       profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
     });
     ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
-    Wait(1.5);
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
   }
   void Close() {
     driver->Back();

@@ -26,6 +26,12 @@ bool LoadingScreenManager::Covering() {
   return self && self->myCG->myCG->Alpha() >= 1;
 }
 
+bool LoadingScreenManager::HoldsTheOldScreen() {
+  if (!isActive()) return false;
+  const Ref<LoadingScreenManager> self = FindComponent<LoadingScreenManager>();
+  return self && self->still && self->still->node().ActiveInHierarchy();
+}
+
 void LoadingScreenManager::SetWaitInterstitial(bool wait) {
   _waitInt = wait;
   if (wait) wasAd = true;

@@ -28,6 +28,8 @@ class LoadingScreenManager : public LoadingScreenManager_Template {
 
   // The overlay is up, and has not begun to lift: what lies under it is not seen.
   static bool Covering();
+  // The still of the screen as it was before the change stands over the new scene.
+  static bool HoldsTheOldScreen();
   static bool WaitInterstitial() { return _waitInt; }
   static void SetWaitInterstitial(bool wait);
 

@@ -2,6 +2,7 @@
 
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "foundation/events/ControllerEvents.h"
+#include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/hints/UIHint.h"
 #include "meta/DailyGift/DailyGiftData.h"
 #include "meta/DailyGift/DailyGiftManager.h"
@@ -48,7 +49,22 @@ void DailyGiftPanelUI::InitializePopUp() {
   whiteText->SetActive(warns);
   redShadow->SetEnabled(!warns);
   LayOutSchedule();
-  StartRoutine(After(NextFrame(), [this] { Open(); }));
+  StartRoutine(OpenOnTheScreenSeen());
+}
+
+// A change of scene leaves a picture of the screen before it standing over the new one until that
+// is whole; a launch straight into the gift finds the splash's there. The card comes in once the
+// picture has given way to the board, with no cover: taken into the cover, the picture faded off
+// over the card, the logo's tiles on top. The dimmer comes first, unseen under the picture, so
+// that the board is never seen bright, not even while the card's first frame is slow.
+Routine DailyGiftPanelUI::OpenOnTheScreenSeen() {
+  co_await NextFrame();
+  const bool overAnOldScreen = LoadingScreenManager::HoldsTheOldScreen();
+  if (overAnOldScreen) {
+    myCG->SetAlpha(1);  // the card stays hidden until it is brought in
+    co_await Until([] { return !LoadingScreenManager::HoldsTheOldScreen(); });
+  }
+  Open(/*overTheScreen=*/!overAnOldScreen);
 }
 
 void DailyGiftPanelUI::LayOutSchedule() {
@@ -62,7 +78,7 @@ void DailyGiftPanelUI::LayOutSchedule() {
   }
 }
 
-void DailyGiftPanelUI::Open() {
+void DailyGiftPanelUI::Open(bool overTheScreen) {
   const auto bringCardIn = [this, opening = EnabledLifetime()] {
     if (!opening.Alive()) return;
     StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
@@ -72,9 +88,11 @@ void DailyGiftPanelUI::Open() {
   // onto this popup's dimmer alone, and the card comes in after: lifting as the card showed, it
   // showed both popups at once. Over a screen with no popup, the card comes in as it lifts.
   const bool alone = PopUp::OpenPopUps() == std::vector<std::string>{PopUp::DAILYGIFT_ADV_POPUP};
-  PopUpForegroundCanvas::CrossFadeFromTheScreen(kStillLifts, alone ? Action{} : bringCardIn);
+  if (overTheScreen) {
+    PopUpForegroundCanvas::CrossFadeFromTheScreen(kStillLifts, alone ? Action{} : bringCardIn);
+  }
   myCG->SetAlpha(1);  // after the still is taken, which would hold this popup's dimmer
-  if (alone) bringCardIn();
+  if (alone || !overTheScreen) bringCardIn();
   StartRoutine(After(Seconds(kOpening), [this] { StartRoutine(BringSlatesIn()); }));
   if (const int seconds = RemoteConfigManager::DailyGift().autoPickTime; seconds >= 0) {
     autoPickCor = StartRoutine(After(Seconds(seconds), [this] { GiveGift(); }));

@@ -38,7 +38,10 @@ class DailyGiftPanelUI : public AdvancedPopUp {
   enum class Step { kUnopened, kChoosing, kWaitingForChest, kClosing };
 
   void LayOutSchedule();
-  void Open();
+  Routine OpenOnTheScreenSeen();
+  // Over a still of the screen as it was, which lifts as the card comes; or else straight onto
+  // the dimmer.
+  void Open(bool overTheScreen);
   void CalculateCenterItem(float offset);
   Routine BringSlatesIn();
   void TakeTaps();

@@ -522,11 +522,14 @@ TEST_F(LoadingNoticeTest, ShowsOnlyWhenTheChangeOfSceneKeepsThePlayerWaiting) {
 // A level that starts with the daily gift's popup.
 class DailyGiftAtStartTest : public FlowTest {
  protected:
-  void StartWithTheDailyGiftDue() {
+  void LaunchWithTheDailyGiftDue() {
     StartFrom(5, [](Profile& profile) {
       profile.SetNextGiftIndex(0);
       profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
     });
+  }
+  void StartWithTheDailyGiftDue() {
+    LaunchWithTheDailyGiftDue();
     ASSERT_TRUE(WaitForPopUp(PopUp::DAILYGIFT_ADV_POPUP));
   }
   // The first gift comes as the third level starts, while the second's win popup is still up.
@@ -855,6 +858,54 @@ TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
     }
     Quit();
   }
+}
+
+using LaunchIntoTheGiftTest = DailyGiftAtStartTest;
+
+// Launched into a level that opens with the daily gift, the splash's picture gives way to the board
+// in one frame, and the gift's card comes in on the board. The gift's cover, a still of the screen
+// taken as the card came, held the splash's picture, and faded it off over the card: the logo's
+// tiles stood over the card for a third of a second. Nor does the board show bright between the
+// two: it did for a frame, which a slow first frame of the card's kept on the screen for 0.15 s.
+TEST_F(LaunchIntoTheGiftTest, TheCardComesInOnTheBoardOnceTheSplashHasGone) {
+  LaunchWithTheDailyGiftDue();
+  ASSERT_TRUE(WaitUntil([] { return SplashSeen() > 0.5f; }));
+  // The popups' canvas, with its cover, comes with the first level.
+  const auto coverPart = [](const char* part) -> const Node* {
+    const PopUpForegroundCanvas* foreground = PopUpForegroundCanvas::i();
+    return foreground ? foreground->node().Find(part) : nullptr;
+  };
+  bool coverHoldsTheSplash = false;
+  const auto splashSeen = [&] {
+    return std::max(SplashSeen(), coverHoldsTheSplash * Opacity(coverPart("Cover/Still")));
+  };
+  const auto cardSeen = [&] {
+    const Node* gift = PopUpNode<DailyGiftPanelUI>();
+    const Ref<LoadingScreenManager> loading = FindComponent<LoadingScreenManager>();
+    const float overIt =
+        std::max(Opacity(coverPart("Cover")), loading ? Opacity(&loading->still->node()) : 0);
+    return (1 - overIt) * Opacity(gift ? gift->Find("Content/Card") : nullptr);
+  };
+  const auto boardSeenBright = [&] {
+    const Node* gift = PopUpNode<DailyGiftPanelUI>();
+    const float dimmed =
+        std::max(Opacity(gift ? gift->Find("Dimmer") : nullptr), Opacity(coverPart("Cover")));
+    return BoardSeenPastTheSplash() * (1 - dimmed);
+  };
+  int framesMixed = 0;
+  int framesBright = 0;
+  for (int frame = 0; cardSeen() < 0.999f; ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the card never came whole";
+    const bool coverWasUp = Opacity(coverPart("Cover/Still")) > 0;
+    const float splashBefore = SplashSeen();
+    Frames();
+    if (!coverWasUp && Opacity(coverPart("Cover/Still")) > 0)
+      coverHoldsTheSplash = splashBefore > 0.5f;
+    framesMixed += Fading(splashSeen()) || (splashSeen() > 0.001f && cardSeen() > 0.001f);
+    framesBright += boardSeenBright() > 0.5f;
+  }
+  EXPECT_EQ(framesMixed, 0) << "frames with the splash's picture partly seen, or over the card";
+  EXPECT_EQ(framesBright, 0) << "frames with the board undimmed before the card";
 }
 
 using LaunchTest = FlowTest;

@@ -54,7 +54,7 @@ class DailyGiftTest : public FlowTest {
 TEST_F(DailyGiftTest, ATapPaysOnceAndTheLevelGoesOn) {
   rules.autoPickTime = 2;
   StartWithGift(1);
-  Wait(1.5);
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
   const Vec2 claim = Driver::FindButton("Claim").value().rect.Centre();
   driver->Tap(claim);
   driver->Tap(claim);
