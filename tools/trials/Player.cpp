@@ -21,13 +21,25 @@ constexpr std::string_view kWaysOn[] = {"Continue", "Claim", "Collect", "TakeCoi
                                         "No",       "Ok",    "Close",   "Play"};
 constexpr std::string_view kVideos[] = {"MultiplyCoins", "WatchVideo"};
 
+std::vector<std::string> ButtonNames() {
+  std::vector<std::string> names;
+  for (const UiItem& button : Player::Buttons()) names.push_back(button.name);
+  return names;
+}
+
 }  // namespace
 
+// Their patience is for one level: a goal many levels away takes many times as long.
 void Player::PlayUntil(const std::function<bool()>& goal) {
-  for (int turn = 0, idle = 0; !goal(); ++turn) {
+  for (int turn = 0, idle = 0, won = LevelsWon(); !goal(); ++turn) {
     Require(game_.Running(), "The game closed itself");
-    Require(turn < kTurnsBeforeGivingUp, "No way on in the scene {} after {} levels; popups: {}",
-            Driver::Scene(), LevelsWon(), Strings::Join(Driver::Popups(), ", "));
+    if (LevelsWon() != won) {
+      won = LevelsWon();
+      turn = 0;
+    }
+    Require(turn < kTurnsBeforeGivingUp,
+            "No way on in the scene {} after {} levels; popups: {}; buttons: {}", Driver::Scene(),
+            won, Strings::Join(Driver::Popups(), ", "), Strings::Join(ButtonNames(), ", "));
     if (InLevel()) {
       game_.Do("trace {}", game_.Pick(WordsLeft()));
       idle = 0;

@@ -13,8 +13,8 @@ namespace quillet::trials {
 
 // Someone who knows every word and wants to get on. They use the pointer alone, and deal with each
 // popup and ad as it comes. Unlike the Autoplayer they take some videos, find their way out of any
-// screen, and leave every move in the replay script. When they find no way on in a few minutes,
-// that is a Failure.
+// screen, and leave every move in the replay script. When they find no way on to the next level in
+// a few minutes, that is a Failure.
 class Player {
  public:
   static constexpr double kSecondsPerTurn = 0.25;
