@@ -217,6 +217,9 @@ std::vector<const Sprite*> PopUp_Template::SpritesOf(std::string_view alias) {
   for (const Ref<ParticleSystem>& particles : card.GetAllInChildren<ParticleSystem>(Search::kAll)) {
     sprites.push_back(particles->settings.sprite);
   }
+  for (const Ref<SpritesToCome>& later : card.GetAllInChildren<SpritesToCome>(Search::kAll)) {
+    std::ranges::copy(later->sprites, std::back_inserter(sprites));
+  }
   return sprites;
 }
 

@@ -47,8 +47,8 @@ class PopUp_Template : public SingleInstance<PopUp_Template> {
   // The open full-screen popups by name and the shown presets by alias, topmost last.
   static std::vector<OpenPopUp> OpenPopUpsAndNodes();
   static std::vector<std::string> OpenPopUps();
-  // What the full-screen popup's pictures and particles draw, shown now or not: the pages to have
-  // ready before it opens.
+  // What the full-screen popup's pictures and particles draw, shown now or not, and what they will
+  // put up (SpritesToCome): the pages to have ready before it opens.
   static std::vector<const Sprite*> SpritesOf(std::string_view alias);
 
   void CloseAllAdvancedPopUps();  // those that the back key may close
