@@ -236,8 +236,11 @@ void SdlRenderer::UploadSomeAhead(const DrawList& onScreen) {
   for (const Ahead& each : ahead_) {
     if (Complete(*each.texture) || !each.texture->FileReady()) continue;
     // Making a page's texture, 20 MB at full size, takes a busy machine a frame's time by itself.
+    // Its pixels are taken from the decoder then too, but none is uploaded: until all are, it is
+    // not complete.
     if (Uploaded& held = Held(*each.texture); !held.texture) {
       held.texture = CreateTexture(Target(), *each.texture);
+      Upload(*each.texture, /*wait=*/false, /*mostRows=*/0);
       return;
     }
     Upload(*each.texture, /*wait=*/false, UnseenRowsPerFrame(*each.texture));
