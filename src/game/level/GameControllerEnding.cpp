@@ -37,6 +37,20 @@ void PayForTheRank(int levelID) {
                                      RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD);
 }
 
+// In the order they come: the win card, and after a rise in rank its card, then the prize wheel
+// and its chest once the wheel is open.
+std::vector<const Sprite*> SpritesOfTheCardsToCome(bool newRank, int levelID) {
+  std::vector<const char*> cards{PopUp::WIN_ADV_POPUP};
+  if (newRank) cards.push_back(PopUp::LEVEL_UP_ADV_POPUP);
+  if (newRank && UnlockIds::RouletteOpenAfter(levelID)) {
+    cards.insert(cards.end(), {PopUp::ROULETTE_ADV_POPUP, PopUp::CHEST_ADV_POPUP});
+  }
+  std::vector<const Sprite*> sprites;
+  for (const char* card : cards)
+    std::ranges::copy(PopUp::SpritesOf(card), std::back_inserter(sprites));
+  return sprites;
+}
+
 }  // namespace
 
 void GameController::LevelFinished() {
@@ -51,9 +65,11 @@ void GameController::LevelFinished() {
   Analytics_Template::LaunchCustomEvent("Game_End");
 
   // The cards that follow draw from pages that a level does not, and decoding one took the frame
-  // that first showed it a tenth of a second; a new rank's landscape fades in after them.
+  // that first showed it a tenth of a second; a new rank's landscape fades in after them. Only the
+  // cards that will come: a page uploaded for nothing costs frames too.
   const BackgroundCanvasManager* themes = BackgroundCanvasManager::i();
-  Sprites::UploadAhead(isNewRank && themes ? themes->GetCurrentBackgroundSprite() : nullptr);
+  Sprites::UploadAhead(SpritesOfTheCardsToCome(isNewRank, LastIDLevel),
+                       isNewRank && themes ? themes->GetCurrentBackgroundSprite() : nullptr);
   const int hiddenWords = static_cast<int>(profile().HiddenSet.size());  // before they are paid
   GameController_Template::LevelFinished();
   if (!GameFlow::GB_AutoLevelFinished()) StartRoutine(FireHiddenCoinAnimation(hiddenWords));

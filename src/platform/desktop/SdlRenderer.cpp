@@ -235,6 +235,14 @@ void SdlRenderer::UploadSomeAhead(const DrawList& onScreen) {
   });
   for (const Ahead& each : ahead_) {
     if (Complete(*each.texture) || !each.texture->FileReady()) continue;
+    // Making a page's texture, 20 MB at full size, takes a busy machine a frame's time by itself.
+    // Its pixels are taken from the decoder then too, but none is uploaded: until all are, it is
+    // not complete.
+    if (Uploaded& held = Held(*each.texture); !held.texture) {
+      held.texture = CreateTexture(Target(), *each.texture);
+      Upload(*each.texture, /*wait=*/false, /*mostRows=*/0);
+      return;
+    }
     Upload(*each.texture, /*wait=*/false, UnseenRowsPerFrame(*each.texture));
     return;
   }
@@ -433,7 +441,7 @@ void SdlRenderer::DrawTriangles(const DrawList& picture, int from, int to, bool 
   }
 }
 
-SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait, int mostRows) {
+SdlRenderer::Uploaded& SdlRenderer::Held(Texture& source) {
   Uploaded& uploaded = uploaded_[&source];
   uploaded.source = source;
   uploaded.lastDrawn = Time::Real();
@@ -445,6 +453,11 @@ SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait, int mostRows) {
              Time::Real() - each.lastDrawn > kKeepReplacedSeconds;
     });
   }
+  return uploaded;
+}
+
+SDL_Texture* SdlRenderer::Upload(Texture& source, bool wait, int mostRows) {
+  Uploaded& uploaded = Held(source);
   source.TakePatches(
       wait,
       [&](const Texture::Patch& patch) {

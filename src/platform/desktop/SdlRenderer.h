@@ -83,6 +83,8 @@ class SdlRenderer : public Renderer {
   bool Complete(const Texture& texture) const;
   bool KeepCopyOf(const SDL_Rect& whole);
   void DrawInCopy(const DrawList& picture, SDL_Rect area);
+  // Its entry, made if need be, and the textures of replaced landscapes let go before a new one.
+  Uploaded& Held(Texture& source);
   SDL_Texture* Upload(Texture& source, bool wait, int mostRows = Texture::kAllRows);
   void DropIf(bool (*unwanted)(const Uploaded&));
   static void Drop(const Uploaded& uploaded);

@@ -57,6 +57,13 @@ class Image : public Graphic, public LayoutSource {
 };
 
 // Draws nothing, but takes pointers.
+// Pictures that a node puts up later in place of its own, such as a larger pile of coins for a
+// larger prize: what readies the pages for a screen to come looks here too.
+class SpritesToCome : public Component {
+ public:
+  std::vector<const Sprite*> sprites;
+};
+
 class HitArea : public Graphic {
  public:
   void OnCreated() override { SetHitTarget(true); }

@@ -206,10 +206,17 @@ void DecodeFirstPageAhead() {
   store->pages.front()->StartDecoding();
 }
 
-void UploadAhead(const Sprite* landscape) {
+void UploadAhead(std::span<const Sprite* const> sprites, const Sprite* landscape) {
   Renderer* renderer = FindService<Renderer>();
   if (!renderer || !renderer->ShowsFrames()) return;
-  for (const auto& page : store->pages) renderer->UploadAhead(*page);
+  // In the order of the pages: the first ones hold what the first card to come draws.
+  for (const auto& page : store->pages) {
+    if (std::ranges::any_of(sprites, [&](const Sprite* sprite) {
+          return sprite && sprite->texture == page.get();
+        })) {
+      renderer->UploadAhead(*page);
+    }
+  }
   if (landscape && landscape->texture) renderer->UploadAhead(*landscape->texture);
 }
 

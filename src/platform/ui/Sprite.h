@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,10 +35,11 @@ void Refresh();
 uint64_t Generation();
 // Whether a picture is being decoded on another thread, to be taken when it is done.
 bool Decoding();
-// Decodes, each on a thread of its own, the pages that have not been drawn yet and `landscape`, if
-// any, for screens that will come soon, and has the renderer upload them a little at a time over
-// the frames before: the first frame that draws one then has nothing left to wait for.
-void UploadAhead(const Sprite* landscape = nullptr);
+// Decodes, each on a thread of its own, the pages that `sprites` draw from and `landscape`, if any,
+// for screens that will come soon, and has the renderer upload those not drawn yet a little at a
+// time over the frames before: the first frame that draws one then has nothing left to wait for.
+// Other pictures among `sprites`, such as a landscape that is going, are left alone.
+void UploadAhead(std::span<const Sprite* const> sprites, const Sprite* landscape = nullptr);
 // What loading the atlas does for a renderer that shows frames, for one that came after it: the
 // first page, which most pictures draw from, is decoded on a thread of its own.
 void DecodeFirstPageAhead();

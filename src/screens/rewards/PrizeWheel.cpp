@@ -2,6 +2,7 @@
 #include "meta/roulette/Roulette.h"
 #include "meta/roulette/RoulettePoolSpawner.h"
 #include "meta/roulette/RoulettePopUp.h"
+#include "platform/ui/Image.h"
 #include "screens/rewards/RewardLooks.h"
 #include "screens/rewards/RewardScreens.h"
 
@@ -83,7 +84,13 @@ RoulettePoolSpawner& AddSlatePools(Node& rotator) {
     spawner.BackPool[tier].original = std::bind(BuildSlice, std::placeholders::_1, color);
     spawner.BackPool[tier].parent = backs;
   }
+  // The prizes are made as the wheel opens, each with its picture or its pile of coins.
+  auto& prizes = rotator.Add<SpritesToCome>().sprites;
+  for (const char* coins : {"icon/coins_small", "icon/coins_large"}) {
+    prizes.push_back(Sprites::Find(coins));
+  }
   for (const auto& [type, sprite] : kPrizePictures) {
+    prizes.push_back(Sprites::Find(sprite));
     const bool hasAmount = std::string_view(type) != RewardData::DISCOUNT_CURR_KEY;
     spawner.FrontPool[type].original = std::bind(BuildPicture, std::placeholders::_1, sprite);
     spawner.FrontTextPool[type].original = std::bind(BuildAmount, std::placeholders::_1, hasAmount);

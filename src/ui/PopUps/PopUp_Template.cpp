@@ -5,7 +5,9 @@
 #include "foundation/trace/Trace.h"
 #include "game/GameFlow/GameFlow.h"
 #include "platform/engine/Log.h"
+#include "platform/media/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpObject.h"
@@ -201,6 +203,24 @@ PopUpObject* PopUp_Template::GetFreePrefab(const std::string& alias) {
 
 void PopUp_Template::ShowAdvancedPopUp(std::string_view alias) {
   if (AdvancedPopUp* popUp = Activate(alias)) popUp->InitializePopUp();
+}
+
+std::vector<const Sprite*> PopUp_Template::SpritesOf(std::string_view alias) {
+  PopUp_Template* manager = i();
+  const NamedPopUp* named = manager ? manager->FindAdvanced(alias) : nullptr;
+  if (!named || !named->popUp) return {};
+  const Node& card = named->popUp->node();
+  std::vector<const Sprite*> sprites;
+  for (const Ref<Image>& image : card.GetAllInChildren<Image>(Search::kAll)) {
+    sprites.push_back(image->GetSprite());
+  }
+  for (const Ref<ParticleSystem>& particles : card.GetAllInChildren<ParticleSystem>(Search::kAll)) {
+    sprites.push_back(particles->settings.sprite);
+  }
+  for (const Ref<SpritesToCome>& later : card.GetAllInChildren<SpritesToCome>(Search::kAll)) {
+    std::ranges::copy(later->sprites, std::back_inserter(sprites));
+  }
+  return sprites;
 }
 
 void PopUp_Template::ActiveAdvancedPopUp(std::string_view alias) { Activate(alias); }

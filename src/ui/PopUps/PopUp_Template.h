@@ -12,6 +12,7 @@ namespace quillet {
 
 class AdvancedPopUp;
 class PopUpObject;
+struct Sprite;
 struct AdvancedPopUpSettings;
 struct PopUpPrefab;
 struct PopUpSettings;
@@ -46,6 +47,9 @@ class PopUp_Template : public SingleInstance<PopUp_Template> {
   // The open full-screen popups by name and the shown presets by alias, topmost last.
   static std::vector<OpenPopUp> OpenPopUpsAndNodes();
   static std::vector<std::string> OpenPopUps();
+  // What the full-screen popup's pictures and particles draw, shown now or not, and what they will
+  // put up (SpritesToCome): the pages to have ready before it opens.
+  static std::vector<const Sprite*> SpritesOf(std::string_view alias);
 
   void CloseAllAdvancedPopUps();  // those that the back key may close
 

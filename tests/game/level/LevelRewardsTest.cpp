@@ -7,6 +7,8 @@
 #include "meta/streak/StreakManager.h"
 #include "platform/media/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "services/Notifications/NotificationClickBehaviour.h"
 #include "support/LevelTest.h"
 #include "ui/PopUps/PopUp.h"
@@ -97,6 +99,45 @@ TEST_F(LevelRewardsTest, ANewRankIsShownAndOnceItIsUnlockedThePrizeWheelFollows)
               ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
   FindAllWords();
   EXPECT_THAT(PopUpsBeforeLevel(5), ElementsAre("PopUpWin"));
+}
+
+// The pages to upload ahead are learnt from the cards while they are closed: what each draws once
+// open, and what it sets as it opens, must be among them.
+TEST_F(LevelRewardsTest, TheCardsAfterANewRankDrawOnlyFromThePagesLearntBeforeTheyOpen) {
+  StartAtLevel(2);
+  Player().Progression().Unlock_Roulette = true;
+  const std::vector<std::string> cards{"PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"};
+  std::map<std::string, std::set<const Texture*>> pages;
+  for (const std::string& card : cards) {
+    for (const Sprite* sprite : PopUp::SpritesOf(card)) {
+      if (sprite) pages[card].insert(sprite->texture);
+    }
+  }
+  const auto drawn = [](const Node& card) {
+    std::vector<const Sprite*> sprites;
+    for (const Ref<Image>& image : card.GetAllInChildren<Image>()) {
+      sprites.push_back(image->GetSprite());
+    }
+    for (const Ref<ParticleSystem>& particles : card.GetAllInChildren<ParticleSystem>()) {
+      sprites.push_back(particles->settings.sprite);
+    }
+    return sprites;
+  };
+  Player().SetCurrentExp(20);
+  FindAllWords();
+  std::set<std::string> seen;
+  EXPECT_TRUE(TapThrough([&] {
+    for (const auto& [card, node] : PopUp::OpenPopUpsAndNodes()) {
+      if (!pages.contains(card)) continue;
+      seen.insert(card);
+      for (const Sprite* sprite : drawn(*node)) {
+        if (!sprite || sprite->name.starts_with("backgrounds/")) continue;
+        EXPECT_TRUE(pages[card].contains(sprite->texture)) << card << " draws " << sprite->name;
+      }
+    }
+    return GameController::Initialized && Session().Parameters().ID == 3;
+  }));
+  EXPECT_THAT(seen, testing::UnorderedElementsAreArray(cards));
 }
 
 // Confetti bursts up towards the header and falls back. Near the top of its area it is faint, so
