@@ -151,10 +151,10 @@ void SdlRenderer::BackToWindow() {
   SDL_SetRenderTarget(Target(), nullptr);
 }
 
-// Mesa keeps a destroyed texture that the drawing into textures last saw, as the landscape on the
-// screen when a still of the screen was taken, until something is drawn into a texture again (the
-// session's first landscape stayed to the end). Drawing nothing into a texture of one pixel lets it
-// go.
+// Mesa keeps the pixels of a texture that was uploaded when a still of the screen was drawn into
+// a texture, even a still that leaves it out, after the texture is destroyed: the session's first
+// landscape, 9 MiB at 1080x2400, stayed to the end. Drawing nothing into another texture once it is
+// destroyed lets them go.
 void SdlRenderer::LetDestroyedGo() {
   if (!destroyed_ || SDL_GetRenderTarget(Target())) return;
   destroyed_ = false;
