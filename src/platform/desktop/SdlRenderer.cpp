@@ -151,10 +151,25 @@ void SdlRenderer::BackToWindow() {
   SDL_SetRenderTarget(Target(), nullptr);
 }
 
+// Mesa keeps the pixels of a texture that was uploaded when a still of the screen was drawn into
+// a texture, even a still that leaves it out, after the texture is destroyed: the session's first
+// landscape, 9 MiB at 1080x2400, stayed to the end. Drawing nothing into another texture once it is
+// destroyed lets them go.
+void SdlRenderer::LetDestroyedGo() {
+  if (!destroyed_ || SDL_GetRenderTarget(Target())) return;
+  destroyed_ = false;
+  if (!scratch_) {
+    scratch_.reset(
+        SDL_CreateTexture(Target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1));
+  }
+  if (scratch_ && SDL_SetRenderTarget(Target(), scratch_.get()) == 0) BackToWindow();
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* window, bool windowKeepsPixels)
     : window_(window),
       windowKeepsPixels_(window && windowKeepsPixels),
-      copy_(nullptr, SDL_DestroyTexture) {}
+      copy_(nullptr, SDL_DestroyTexture),
+      scratch_(nullptr, SDL_DestroyTexture) {}
 
 // Buffers that are swapped, not copied, would show the frame before: the two shades tell them
 // apart.
@@ -218,6 +233,7 @@ void SdlRenderer::Present(const DrawList& picture, const Rect& changed) {
   // A frame drawn whole has no time to spare, as behind a card whose rays turn: spread over those,
   // the uploads put many frames over their time.
   if (inPart) UploadSomeAhead(picture);
+  LetDestroyedGo();
   SDL_RenderPresent(Target());
 }
 
@@ -419,6 +435,7 @@ double SdlRenderer::LetGoOfUnused(const DrawList& onScreen) {
     if (unwanted) Drop(entry.second);
     return unwanted;
   });
+  LetDestroyedGo();
   double soonest = Time::kForever;
   for (const auto& [source, uploaded] : uploaded_) {
     if (uploaded.source && uploaded.source->Disposable()) {
@@ -479,7 +496,10 @@ void SdlRenderer::DropIf(bool (*unwanted)(const Uploaded&)) {
 }
 
 void SdlRenderer::Drop(const Uploaded& uploaded) {
-  if (uploaded.texture) SDL_DestroyTexture(uploaded.texture);
+  if (uploaded.texture) {
+    SDL_DestroyTexture(uploaded.texture);
+    destroyed_ = true;
+  }
   if (uploaded.source) uploaded.source->Forget();
 }
 

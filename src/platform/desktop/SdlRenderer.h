@@ -68,6 +68,8 @@ class SdlRenderer : public Renderer {
   // After drawing into a texture.
   void BackToWindow();
   AttachToFramebuffer Detacher();
+  // Once the window is drawn into again, after textures were destroyed.
+  void LetDestroyedGo();
   // Only inside `area`, when there is one.
   void Draw(const DrawList& picture, bool waitForTextures, const SDL_Rect* area = nullptr);
   // The triangles from `from` to `to` in drawing order, over what is there.
@@ -87,7 +89,7 @@ class SdlRenderer : public Renderer {
   Uploaded& Held(Texture& source);
   SDL_Texture* Upload(Texture& source, bool wait, int mostRows = Texture::kAllRows);
   void DropIf(bool (*unwanted)(const Uploaded&));
-  static void Drop(const Uploaded& uploaded);
+  void Drop(const Uploaded& uploaded);
 
   std::shared_ptr<void> hiddenWindow_;  // owns `window_`, when that is a hidden window's
   SDL_Renderer* window_;
@@ -96,7 +98,9 @@ class SdlRenderer : public Renderer {
   std::vector<Ahead> ahead_;
   std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> copy_;  // of the window, or null
   bool copyIsCurrent_ = false;
-  DrawList previous_;  // the last picture shown
+  std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> scratch_;  // drawn into by LetDestroyedGo
+  bool destroyed_ = false;                                        // a texture, since LetDestroyedGo
+  DrawList previous_;                                             // the last picture shown
   Underlay underlay_;
   int sharedBefore_ = 0;  // triangles that the picture before had in common with its own before
   int framesAlike_ = 0;
