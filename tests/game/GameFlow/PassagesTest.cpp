@@ -710,6 +710,13 @@ struct Leaving {
 
 class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leaving> {
  protected:
+  // The card, while it is open.
+  static const Node* OpenCard() {
+    for (const auto& [name, open] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (name == GetParam().popUp) return open;
+    }
+    return nullptr;
+  }
   void BringAndClose(Card card) {
     const auto tapEach = [this](std::initializer_list<const char*> ways) {
       for (const char* way : ways) Tap(way);
@@ -753,12 +760,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
-  const auto node = [&leaving]() -> const Node* {
-    for (const auto& [name, open] : PopUp_Template::OpenPopUpsAndNodes()) {
-      if (name == leaving.popUp) return open;
-    }
-    return nullptr;
-  };
+  const auto node = &OpenCard;
   const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
   float mostReadThrough = 0;
   for (int frame = 0; node(); ++frame) {
@@ -997,12 +999,7 @@ TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
 TEST_P(CardLeavingTest, ItLeavesOntoAWholeWheel) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
-  const auto card = [&leaving]() -> const Node* {
-    for (const auto& [name, open] : PopUp_Template::OpenPopUpsAndNodes()) {
-      if (name == leaving.popUp) return open;
-    }
-    return nullptr;
-  };
+  const auto card = &OpenCard;
   int framesEmpty = 0;
   for (int frame = 0; card(); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
