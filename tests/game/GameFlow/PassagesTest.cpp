@@ -699,13 +699,14 @@ TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
 }
 
 // How a card leaves onto the board that has come up behind it.
-enum class Card { kStarterKit, kPrizeWheelsChest, kRankCard, kSettingsInGerman };
+enum class Card { kStarterKit, kPrizeWheelsChest, kRankCard, kWinCard, kSettingsInGerman };
 
 struct Leaving {
   const char* name;
   Card card;
   const char* popUp;
   const char* words;  // the node that holds its words, under the popup
+  const char* dimmer = "Dimmer";
 };
 
 class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leaving> {
@@ -738,6 +739,10 @@ class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leav
         Player().SetCurrentExp(20);
         FindAllWords();
         return tapEach({"Continue", "Continue"});
+      case Card::kWinCard:
+        StartAtLevel(4);
+        FindAllWords();
+        return tapEach({"Continue"});
       case Card::kSettingsInGerman:
         StartAtLevel(3);
         return tapEach({"Settings", "German", "Close"});
@@ -751,6 +756,7 @@ INSTANTIATE_TEST_SUITE_P(
         Leaving{"StarterKit", Card::kStarterKit, PopUp::CHEST_ADV_POPUP, "Content"},
         Leaving{"PrizeWheelsChest", Card::kPrizeWheelsChest, PopUp::CHEST_ADV_POPUP, "Content"},
         Leaving{"RankCard", Card::kRankCard, PopUp::LEVEL_UP_ADV_POPUP, "Card"},
+        Leaving{"WinCard", Card::kWinCard, PopUp::WIN_ADV_POPUP, "Content", "Curtain/Dimmer"},
         Leaving{"SettingsInGerman", Card::kSettingsInGerman, PopUp::SETTINGS_ADV_POPUP, "Content"}),
     [](const auto& leaving) { return std::string(leaving.param.name); });
 
@@ -762,13 +768,15 @@ TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   const auto node = &OpenCard;
   const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+  ASSERT_TRUE(node() && node()->Find(leaving.words) && node()->Find(leaving.dimmer))
+      << "the card was not there to leave";
   float mostReadThrough = 0;
   for (int frame = 0; node(); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
     Frames();
     if (!node()) break;
     const float words = std::max(Opacity(node()->Find(leaving.words)), Opacity(still));
-    const float bright = Exposure(Board()) * (1 - Opacity(node()->Find("Dimmer")));
+    const float bright = Exposure(Board()) * (1 - Opacity(node()->Find(leaving.dimmer)));
     mostReadThrough = std::max(mostReadThrough, std::min(words, bright));
   }
   EXPECT_LT(mostReadThrough, 0.15f) << "the words and the bright board, both so far seen at once";
@@ -1000,6 +1008,7 @@ TEST_P(CardLeavingTest, ItLeavesOntoAWholeWheel) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   const auto card = &OpenCard;
+  ASSERT_TRUE(card()) << "the card was not there to leave";
   int framesEmpty = 0;
   for (int frame = 0; card(); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
