@@ -542,9 +542,49 @@ class DailyGiftAtStartTest : public FlowTest {
     ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
     Tap("Continue");
   }
+  void OpenTheDailyGiftFromTheMenu() {
+    StartWithTheDailyGiftDue();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Close"); }));
+    Tap("Close");
+    ASSERT_TRUE(WaitUntil([] { return !IsOpen(PopUp::DAILYGIFT_ADV_POPUP) && CanTap("Home"); }));
+    Tap("Home");
+    ASSERT_TRUE(WaitUntil([] { return CanTap("DailyGift"); }));
+    Wait(2);
+    Tap("DailyGift");
+  }
 };
 
 using PopUpDimmerTest = DailyGiftAtStartTest;
+
+// Frames in which the daily gift's card is seen mixed with what lies behind it, until it is whole:
+// faded in, or under the cover as that lifted off a still of the screen.
+int FramesWithTheGiftsCardSeenThrough(const std::function<void()>& nextFrame) {
+  const Node* cover = PopUpForegroundCanvas::i()->node().Find("Cover");
+  int seenThrough = 0;
+  for (int frame = 0;; ++frame) {
+    if (frame > 60 * 15) {
+      ADD_FAILURE() << "the card never came whole";
+      return -1;
+    }
+    const Node* gift = PopUpNode<DailyGiftPanelUI>();
+    const float seen = (1 - Opacity(cover)) * Opacity(gift ? gift->Find("Content/Card") : nullptr);
+    if (seen >= 0.999f) return seenThrough;
+    seenThrough += Fading(seen);
+    nextFrame();
+  }
+}
+
+// Over the menu its logo and Play read through the card for half a second; at the third level, the
+// grid and the wheel's letters. The card comes in whole, on its dimmer.
+TEST_F(PopUpDimmerTest, NothingOfTheMenuReadsThroughTheDailyGiftsCard) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheDailyGiftFromTheMenu());
+  EXPECT_EQ(FramesWithTheGiftsCardSeenThrough([this] { Frames(1); }), 0);
+}
+
+TEST_F(PopUpDimmerTest, NothingOfTheBoardReadsThroughTheDailyGiftsCard) {
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+  EXPECT_EQ(FramesWithTheGiftsCardSeenThrough([this] { Frames(1); }), 0);
+}
 
 // The daily gift comes out from under a cover, which lies in front of every popup. Lifting off a
 // bright landscape, it showed the card over the landscape long before the dimmer around it had
@@ -581,24 +621,18 @@ TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   const float largestStep =
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  // A cut changed it by 0.047; the card's own way in, after the still, by up to 0.015 in a frame.
-  EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+  // A cut changed it by 0.047. The card, which grows in whole after the still, by up to 0.026 in
+  // a frame; faded in, it changed it by 0.015, and showed the board through itself.
+  EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
-// Over the menu, where no popup stands, the card comes in as the still lifts onto its dimmer: half
-// a second sooner than after it, and no less smoothly (0.013 at most in a frame, 0.018 after it).
+// Over the menu, where no popup stands, the still lifts onto the dimmer in 0.3 s and the card grows
+// in after it, with no cut (up to 0.026 in a frame; a cut changed it by 0.047).
 TEST_F(PopUpDimmerTest, TheDailyGiftComesSmoothlyOverTheMenu) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Close"); }));
-  Tap("Close");
-  ASSERT_TRUE(WaitUntil([] { return !IsOpen(PopUp::DAILYGIFT_ADV_POPUP) && CanTap("Home"); }));
-  Tap("Home");
-  ASSERT_TRUE(WaitUntil([] { return CanTap("DailyGift"); }));
-  Wait(2);
-  Tap("DailyGift");
+  ASSERT_NO_FATAL_FAILURE(OpenTheDailyGiftFromTheMenu());
   const float largestStep =
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+  EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
 // The first daily gift opens over a still of the screen as it was, which held the second level's
