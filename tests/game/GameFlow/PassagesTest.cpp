@@ -684,6 +684,29 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
   EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
+// The gift's chest took the card's place over the board alone, lightly dimmed among the grid's
+// tiles and the wheel's letters, and the board came up brighter for a moment between the two. It
+// comes onto the card's dimmer, with its landscape, which hides the board as the card did.
+TEST_F(ChestLeavingTest, TheDailyGiftsChestHidesTheBoardFromTheCardOn) {
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  const auto dimmer = [](const Node* popUp) {
+    return Opacity(popUp ? popUp->Find("Dimmer") : nullptr);
+  };
+  float mostSeenUndimmed = 0;
+  for (int frame = 0;; ++frame) {
+    ASSERT_LT(frame, 60 * 5) << "the chest never came whole";
+    Frames(1);
+    const Node* chest = PopUpNode<ChestPopUp>();
+    mostSeenUndimmed = std::max(mostSeenUndimmed, Exposure(Board()) * (1 - dimmer(chest)) *
+                                                      (1 - dimmer(PopUpNode<DailyGiftPanelUI>())));
+    if (Opacity(chest ? chest->Find("Content") : nullptr) > 0.999f) break;
+  }
+  EXPECT_LT(mostSeenUndimmed, 0.05f) << "the board seen undimmed between the card and the chest";
+  EXPECT_LT(Exposure(Board()), 0.001f) << "the board seen behind the chest";
+}
+
 // The win popup gives way to a card that comes first in the next level.
 class NextCardTest : public DailyGiftAtStartTest {
  protected:
