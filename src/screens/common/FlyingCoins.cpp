@@ -36,9 +36,13 @@ void AddEmitter(Node& canvas, const char* type, const char* sprite, Color sparkl
   emitter.waitOnAir = 0.2f;
   emitter.forceWait = 0.35f;
   emitter.moveTime = 0.42f;
-  // Unlike curves bend the path.
-  emitter.moveCurve_X = ease::InOut;
-  emitter.moveCurve_Y = ease::In;
+  // Unlike curves bend the path. The counters stand in the header's right corner: in portrait the
+  // way there is clear once the coins have gone across, but in landscape the wheel stands under the
+  // corner, so the coins rise first and come round above it.
+  kit::WhenTurned(root, [&emitter](bool landscape) {
+    emitter.moveCurve_X = landscape ? Curve(ease::In) : Curve(ease::InOut);
+    emitter.moveCurve_Y = landscape ? Curve(ease::InOut) : Curve(ease::In);
+  });
 }
 
 }  // namespace

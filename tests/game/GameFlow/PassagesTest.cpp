@@ -32,6 +32,7 @@
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/MoneyParticle.h"
 #include "ui/toolkit/ScreenStill.h"
 
 // What a player sees between two screens, frame by frame on the driver's clock: from level to
@@ -705,6 +706,46 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestHidesTheBoardFromTheCardOn) {
   }
   EXPECT_LT(mostSeenUndimmed, 0.05f) << "the board seen undimmed between the card and the chest";
   EXPECT_LT(Exposure(Board()), 0.001f) << "the board seen behind the chest";
+}
+
+// The coins that a chest hands over fly from where it showed them to their counter in the header.
+// On a wide screen they went across first and then up, over the wheel and its letters, which stand
+// between the middle of the screen and the counter in the corner above them.
+TEST_F(ChestLeavingTest, TheDailyGiftsCoinsFlyClearOfTheWheel) {
+  StartAtLevel(2, [](Profile& profile) {
+    profile.SetNextGiftIndex(0);
+    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+  });
+  driver->Resize({1280, 720});
+  Frames(kFramesToSettle);
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  const auto flying = [] {
+    std::vector<Vec2> coins;
+    for (const Ref<MoneyParticle>& coin : FindComponents<MoneyParticle>()) {
+      if (coin->node().ActiveInHierarchy() && coin->myImage->GetColor().a > 0.5f) {
+        coins.push_back(Stage::ScreenPosition(coin->node()));
+      }
+    }
+    return coins;
+  };
+  int framesWithCoins = 0, framesOverTheWheel = 0;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    Frames(1);
+    const Ref<LetterControlManager> wheel = FindComponent<LetterControlManager>();
+    ASSERT_TRUE(wheel);
+    const Rect disc = Stage::ScreenRect(wheel->node());
+    const float radius = std::min(disc.width, disc.height) / 2;
+    const std::vector<Vec2> coins = flying();
+    framesWithCoins += !coins.empty();
+    framesOverTheWheel += std::ranges::any_of(
+        coins, [&](Vec2 coin) { return Distance(coin, disc.Centre()) < radius; });
+  }
+  EXPECT_GT(framesWithCoins, 20) << "the coins never flew";
+  EXPECT_EQ(framesOverTheWheel, 0);
 }
 
 // The win popup gives way to a card that comes first in the next level.
