@@ -1,11 +1,30 @@
 #include "screens/common/FlyingCoins.h"
 
+#include "platform/engine/Screen.h"
 #include "platform/media/Body2D.h"
 #include "screens/kit/Kit.h"
 #include "ui/toolkit/ParticleManager.h"
+#include "ui/toolkit/ResolutionChecker.h"
 
 namespace quillet {
 namespace {
+
+// Unlike curves bend the path.
+void FlyAcrossFirst(ParticleManager& emitter) {
+  emitter.moveCurve_X = ease::InOut;
+  emitter.moveCurve_Y = ease::In;
+}
+
+void FlyUpFirst(ParticleManager& emitter) {
+  emitter.moveCurve_X = ease::In;
+  emitter.moveCurve_Y = ease::InOut;
+}
+
+void FlyCoinsRoundTheWheel(bool landscape) {
+  if (ParticleManager* coins = ParticleManager::GetInstance("coins")) {
+    (landscape ? FlyUpFirst : FlyAcrossFirst)(*coins);
+  }
+}
 
 MoneyParticle& BuildParticle(Node& parent, const char* sprite, Color sparkle) {
   Node& root = parent.AddChild("Particle");
@@ -36,13 +55,7 @@ void AddEmitter(Node& canvas, const char* type, const char* sprite, Color sparkl
   emitter.waitOnAir = 0.2f;
   emitter.forceWait = 0.35f;
   emitter.moveTime = 0.42f;
-  // Unlike curves bend the path. The counters stand in the header's right corner: in portrait the
-  // way there is clear once the coins have gone across, but in landscape the wheel stands under the
-  // corner, so the coins rise first and come round above it.
-  kit::WhenTurned(root, [&emitter](bool landscape) {
-    emitter.moveCurve_X = landscape ? Curve(ease::In) : Curve(ease::InOut);
-    emitter.moveCurve_Y = landscape ? Curve(ease::InOut) : Curve(ease::In);
-  });
+  FlyAcrossFirst(emitter);
 }
 
 }  // namespace
@@ -53,5 +66,13 @@ Node& BuildFlyingCoins(Node& parent) {
   AddEmitter(root, "exp", "icon/rank_star", palette::kPlum);
   return root;
 }
+
+void CoinsRoundTheWheel::OnEnabled() {
+  FlyCoinsRoundTheWheel(Screen::IsLandscape());
+  ResolutionChecker::OnOrientationChanged->AddWhileEnabled(
+      this, [](Orientation turned) { FlyCoinsRoundTheWheel(turned == Orientation::Landscape); });
+}
+
+void CoinsRoundTheWheel::OnDisabled() { FlyCoinsRoundTheWheel(false); }
 
 }  // namespace quillet
