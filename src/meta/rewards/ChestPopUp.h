@@ -28,6 +28,9 @@ struct ChestOptions {
   bool interstitialCheck = false;  // not used
   bool handleAndroidBack = false;  // mutes the back key meanwhile
   bool onDimmer = false;           // comes onto another popup's dimmer: its own is up at once
+  // Stands on its landscape in a level too, which comes in with the chest and hides the board, as
+  // the prize wheel's and the menu's chests do.
+  bool overItsLandscape = false;
 };
 
 // Hands over rewards with a ceremony: a chest that opens on up to five slates. The rewards are
@@ -73,6 +76,7 @@ class ChestPopUp : public AdvancedPopUp {
   void OpenChest();
   bool Clickable() const { return _Clickable; }
   bool ArrivesOnDimmer() const { return request_->onDimmer; }
+  bool StandsOnItsLandscape() const;
   // Leaving between two screens, only the chest's content goes at first: its backdrop stays until
   // the next board stands behind it. Decided as the chest begins to leave.
   void BeginToLeave();
