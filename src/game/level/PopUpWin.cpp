@@ -6,6 +6,7 @@
 #include "foundation/persistence/Profile.h"
 #include "game/GameFlow/GameFlow.h"
 #include "game/level/GameController.h"
+#include "menus/tutorials/TutorialManager.h"
 #include "meta/progression/UIProgressionSystem.h"
 #include "meta/streak/StreakManager.h"
 #include "meta/streak/StreakMarkerPanel.h"
@@ -96,6 +97,7 @@ void PopUpWin::ContinueLevelClicked() {
 // stands behind it: leaving sooner, it would show the bare landscape between the two.
 Routine PopUpWin::FadeAwayOntoTheNextScene() {
   co_await Until([] { return GameController::NextSceneIsUp(); });
+  TutorialManager::DimTheBoardUntilItsTutorial();  // so the board does not blink bright before it
   FadeAway();
 }
 

@@ -3,7 +3,10 @@
 #include "Ads/AdManager.h"
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelSession.h"
 #include "menus/tutorials/Tutorial.h"
+#include "ui/toolkit/Fade.h"
 
 namespace quillet {
 namespace {
@@ -46,7 +49,35 @@ Routine TutorialManager::ShowAll(GCCheckParameters p) {
       Trace::LogWarningFormat("TutorialManager: '{}' ended without being completed", alias);
     }
   }
+  LetTheBoardUp();
   p.Report(tutorialLaunched);
+}
+
+bool TutorialManager::TutorialDueAt(int levelID) const {
+  return std::ranges::any_of(tutorials, [levelID](const auto& entry) {
+    const auto& [alias, level] = entry;
+    return level == levelID && !IsCompleted(alias) && CanStart(Tutorial::GetTutorial(alias));
+  });
+}
+
+bool TutorialManager::DimTheBoardUntilItsTutorial() {
+  TutorialManager* manager = i();
+  GameController* level = GameController::i();
+  if (!manager || !manager->boardDimmer || !level || !level->currentSession()) return false;
+  if (!manager->TutorialDueAt(level->currentSession()->Parameters().ID)) return false;
+  manager->holding_ = true;
+  manager->boardDimmer->SetAlpha(1);
+  manager->boardDimmer->node().SetActive(true);
+  return true;
+}
+
+// The tutorial's own darkening comes in as this goes.
+void TutorialManager::LetTheBoardUp() {
+  if (!std::exchange(holding_, false) || !boardDimmer) return;
+  const Ref<CanvasGroup> dimmer = boardDimmer;
+  StartRoutine(FadeGroup(dimmer, dimmer->Alpha(), 0, boardDimmerLeaveSeconds, [dimmer] {
+    if (dimmer) dimmer->node().SetActive(false);
+  }));
 }
 
 Routine TutorialManager::InitTutorial(Ref<Tutorial> tut, Action act, Action callback) {
@@ -54,6 +85,7 @@ Routine TutorialManager::InitTutorial(Ref<Tutorial> tut, Action act, Action call
   co_await Seconds(kWaitBeforeTutorial);
   if (CanStart(tut)) {
     tut->StartTutorial({}, std::move(callback));
+    LetTheBoardUp();
   } else {
     CallOnce(callback);
   }

@@ -12,6 +12,7 @@ struct Layer {
     kSceneEffects = 10,
     kHeader = 15,  // the level's, over the bees that fly in to the board
     kBlocker = 20,
+    kBoardHeldDimmed = 29,  // from the last level's card to the tutorial that follows it
     kTutorial = 30,
     kTutorialTarget = 35,
     kFlyingLetters = 37,  // over a wheel that a tutorial has lifted

@@ -8,6 +8,7 @@
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "menus/settings/SettingsPanelController.h"
+#include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
@@ -696,6 +697,57 @@ TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
 TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
+}
+
+// The mean brightness of the screen, from 0 to 1.
+float Brightness(const Bitmap& picture) {
+  uint64_t sum = 0;
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    if (i % Bitmap::kChannels != 3) sum += picture.pixels[i];
+  }
+  const size_t colours = picture.pixels.size() / Bitmap::kChannels * (Bitmap::kChannels - 1);
+  return static_cast<float>(sum) / (255.f * static_cast<float>(std::max<size_t>(colours, 1)));
+}
+
+struct CardThenTutorial {
+  const char* name;
+  int level;     // the level won, whose card leaves onto the next level's tutorial
+  bool newRank;  // so that the rank card comes after the win popup
+};
+
+class TutorialAfterACardTest : public FlowTest,
+                               public testing::WithParamInterface<CardThenTutorial> {};
+
+INSTANTIATE_TEST_SUITE_P(Passages, TutorialAfterACardTest,
+                         testing::Values(CardThenTutorial{"RankCardToBonusWords", 3, true},
+                                         CardThenTutorial{"WinPopUpToTheWand", 4, false}),
+                         [](const auto& card) { return std::string(card.param.name); });
+
+// A tutorial that comes next dims the board as the card leaves: the card left onto the board, which
+// stood bright for most of a second before the tutorial darkened it again.
+TEST_P(TutorialAfterACardTest, TheBoardStaysDimmedFromTheCardToTheTutorial) {
+  StartAtLevel(GetParam().level, [](Profile& profile) { profile.TutorialsCompleted().clear(); });
+  if (GetParam().newRank) Player().SetCurrentExp(20);
+  FindAllWords();
+  for (int card = 0; card < (GetParam().newRank ? 2 : 1); ++card) {
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+    Tap("Continue");
+  }
+  const auto whole = [] {
+    for (const Ref<Tutorial>& tutorial : Tutorial::ActiveTutorials()) {
+      if (tutorial && !tutorial->isAnimating()) return true;
+    }
+    return false;
+  };
+  float brightest = 0;
+  for (int frame = 0; !whole(); ++frame) {
+    ASSERT_LT(frame, 60 * 15) << "the tutorial never came";
+    Frames(1);
+    brightest = std::max(brightest, Brightness(Service<Renderer>().Capture(Stage::Picture())));
+  }
+  Frames(30);
+  const float underTheTutorial = Brightness(Service<Renderer>().Capture(Stage::Picture()));
+  EXPECT_LT(brightest, underTheTutorial * 1.15f);
 }
 
 // How a card leaves onto the board that has come up behind it.
