@@ -445,6 +445,26 @@ TEST_F(RankCardTest, TheUnlocksSparksFlyBehindTheCardsWords) {
   EXPECT_THAT(order.words, Each(testing::Gt(order.lastOfEffect))) << "drawn after the sparks";
 }
 
+// A new rank's landscape comes in once the rank's card stands alone, and quickly: it came in while
+// the win popup's still went over the card, and over most of a second, so that the old landscape
+// and the new one were seen together, one through the other, for several pictures.
+TEST_F(RankCardTest, TheNewLandscapeComesInQuicklyOnceTheCardStandsAlone) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  const Sprite* old = *BackgroundCanvas::CurrentBackground;
+  Tap("Continue");
+  int framesTogether = 0, framesUnderTheStill = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    Frames(1);
+    const bool together =
+        *BackgroundCanvas::InTransition && Fading(*BackgroundCanvas::TransitionAlpha);
+    framesTogether += together;
+    framesUnderTheStill += together && PopUpForegroundCanvas::ShowsAStill();
+  }
+  EXPECT_EQ(framesUnderTheStill, 0);
+  EXPECT_LE(framesTogether, 12) << "at most a fifth of a second";
+  EXPECT_NE(*BackgroundCanvas::CurrentBackground, old) << "the new rank's landscape came";
+}
+
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Passages, HeaderTest, testing::Values(false, true),
