@@ -7,6 +7,7 @@
 #include "game/level/LevelSession.h"
 #include "menus/tutorials/Tutorial.h"
 #include "ui/toolkit/Fade.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 namespace {
@@ -60,6 +61,11 @@ bool TutorialManager::TutorialDueAt(int levelID) const {
   });
 }
 
+bool TutorialManager::ComesAt(int levelID) {
+  const TutorialManager* manager = i();
+  return manager && manager->TutorialDueAt(levelID);
+}
+
 bool TutorialManager::DimTheBoardUntilItsTutorial() {
   TutorialManager* manager = i();
   GameController* level = GameController::i();
@@ -83,6 +89,8 @@ void TutorialManager::LetTheBoardUp() {
 Routine TutorialManager::InitTutorial(Ref<Tutorial> tut, Action act, Action callback) {
   AdManager::Banner_Hide();
   co_await Seconds(kWaitBeforeTutorial);
+  // Coins that fly to their counter land before the tutorial dims it under them.
+  co_await Until([] { return !ParticleManager::CoinsInFlight(); });
   if (CanStart(tut)) {
     tut->StartTutorial({}, std::move(callback));
     LetTheBoardUp();

@@ -33,6 +33,7 @@
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ParticleManager.h"
 #include "ui/toolkit/ScreenStill.h"
 
 // What a player sees between two screens, frame by frame on the driver's clock: from level to
@@ -768,6 +769,32 @@ TEST_P(TutorialAfterACardTest, TheBoardStaysDimmedFromTheCardToTheTutorial) {
   Frames(30);
   const float underTheTutorial = Brightness(Service<Renderer>().Capture(Stage::Picture()));
   EXPECT_LT(brightest, underTheTutorial * 1.15f);
+}
+
+class KitThenTutorialTest : public FlowTest {};
+
+// The starter kit's coins fly to their counter over the bright board, and the hint tutorial dims it
+// as they land, not before: it waited its half second after them, with nothing on the bright board.
+TEST_F(KitThenTutorialTest, TheTutorialDimsTheBoardAsTheKitsCoinsLand) {
+  StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+               [](Profile& profile) {
+                 profile.Progression().Starter_Kit_Gotten = false;
+                 std::erase(profile.TutorialsCompleted(), "HintTutorial");
+               });
+  FindAllWords();
+  for (const char* way : {"Continue", "Open", "Collect"}) {
+    ASSERT_TRUE(WaitUntil([way] { return CanTap(way); })) << way;
+    Tap(way);
+  }
+  ASSERT_TRUE(WaitUntil(ParticleManager::CoinsInFlight));
+  int framesAfterTheCoins = 0;
+  for (int frame = 0; !Tutorial::IsAnyTutorialActive(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the tutorial never came";
+    framesAfterTheCoins += !ParticleManager::CoinsInFlight();
+    Frames(1);
+  }
+  EXPECT_FALSE(ParticleManager::CoinsInFlight()) << "the board dims under the coins";
+  EXPECT_LE(framesAfterTheCoins, 6) << "frames between the last coin and the tutorial";
 }
 
 // How a card leaves onto the board that has come up behind it.
