@@ -101,11 +101,13 @@ Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<Canvas
   co_await Until([] { return NextSceneIsWhole(); });
   const float wordsFrom = words ? words->Alpha() : 0;
   // Where the level's tutorial dims the board next, the board stays dimmed for it and only the
-  // popup's words go; its dimmer gives way to one alike at once.
-  if (TutorialManager::DimTheBoardUntilItsTutorial()) {
+  // popup's words go; then its dimmer gives way to one alike, in the same frame, as the two
+  // together darkened the board twice.
+  if (TutorialManager::TutorialComesNext()) {
     co_await Tween(kLeaveOntoBoardSeconds * kWordsShareOfTheLeave, [&](float progress) {
       if (words) words->SetAlpha(wordsFrom * (1 - progress));
     });
+    TutorialManager::DimTheBoardUntilItsTutorial();
     if (looks) looks->SetAlpha(0);
     co_return;
   }

@@ -66,14 +66,19 @@ bool TutorialManager::ComesAt(int levelID) {
   return manager && manager->TutorialDueAt(levelID);
 }
 
-bool TutorialManager::DimTheBoardUntilItsTutorial() {
-  TutorialManager* manager = i();
+bool TutorialManager::TutorialComesNext() {
+  const TutorialManager* manager = i();
   GameController* level = GameController::i();
-  if (!manager || !manager->boardDimmer || !level || !level->currentSession()) return false;
-  if (!manager->TutorialDueAt(level->currentSession()->Parameters().ID)) return false;
-  manager->holding_ = true;
-  manager->boardDimmer->SetAlpha(1);
-  manager->boardDimmer->node().SetActive(true);
+  return manager && manager->boardDimmer && level && level->currentSession() &&
+         manager->TutorialDueAt(level->currentSession()->Parameters().ID);
+}
+
+bool TutorialManager::DimTheBoardUntilItsTutorial() {
+  if (!TutorialComesNext()) return false;
+  TutorialManager& manager = *i();
+  manager.holding_ = true;
+  manager.boardDimmer->SetAlpha(1);
+  manager.boardDimmer->node().SetActive(true);
   return true;
 }
 

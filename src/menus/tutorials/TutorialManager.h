@@ -36,6 +36,7 @@ class TutorialManager : public SingletonNonPersistant<TutorialManager> {
   // When a tutorial of this level comes next, the board stays dimmed from now until it comes: a
   // card that leaves onto it left the board bright for a moment before the tutorial dimmed it.
   static bool DimTheBoardUntilItsTutorial();
+  static bool TutorialComesNext();  // at the level in play
   // Whether a tutorial of that level is still to be seen.
   static bool ComesAt(int levelID);
   bool HoldsTheBoardDimmed() const { return holding_; }

@@ -10,9 +10,11 @@ struct Layer {
     kBees = 4,           // over the level's board, under its wheel and buttons
     kLevelControls = 6,  // the wheel and the buttons beside it
     kSceneEffects = 10,
+    // From the last level's card to the tutorial that follows it: the header stays in sight, as
+    // over the card, and the coins that the card pays land on a bright counter.
+    kBoardHeldDimmed = 12,
     kHeader = 15,  // the level's, over the bees that fly in to the board
     kBlocker = 20,
-    kBoardHeldDimmed = 29,  // from the last level's card to the tutorial that follows it
     kTutorial = 30,
     kTutorialTarget = 35,
     kFlyingLetters = 37,  // over a wheel that a tutorial has lifted
