@@ -137,13 +137,14 @@ bool GameController::DailyGiftDue(int levelID) {
 }
 
 // The kit's coins leave its chest as it closes, and land on their counter before the level goes
-// on: a tutorial that came meanwhile dimmed the counter under them.
+// on: a tutorial that came meanwhile dimmed the counter under them. A tutorial of this level waits
+// for them itself, its own wait running while they fly: after them, the board stood bright for
+// that wait with nothing on it before the tutorial dimmed it.
 Routine GameController::AfterTheKitsCoins(GCCheckParameters check) {
   co_await NextFrame();
-  co_await Until([] {
-    const ParticleManager* coins = ParticleManager::GetInstance("coins");
-    return !coins || !coins->isPlaying();
-  });
+  if (!TutorialManager::ComesAt(check.LevelID)) {
+    co_await Until([] { return !ParticleManager::CoinsInFlight(); });
+  }
   check.Report(true);
 }
 

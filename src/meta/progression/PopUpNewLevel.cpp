@@ -76,8 +76,21 @@ void PopUpNewLevel::InitializePopUp() {
 }
 
 // A new rank brings its landscape, which comes in here, behind the card. Left to the next level, it
-// came in behind the board, where the old one stood beside it for a moment.
+// came in behind the board, where the old one stood beside it for a moment. It comes once the card
+// stands alone: coming while the last card still went over this one, the old landscape was seen
+// in the one and the new one coming in the other, both at once.
 void PopUpNewLevel::BringInTheRanksLandscape() {
+  landscapeDue_ = true;
+  StartRoutine(BringInTheRanksLandscapeOnceAlone());
+}
+
+Routine PopUpNewLevel::BringInTheRanksLandscapeOnceAlone() {
+  co_await Until([] { return !PopUpForegroundCanvas::ShowsAStill(); });
+  ChangeTheLandscape();
+}
+
+void PopUpNewLevel::ChangeTheLandscape() {
+  if (!std::exchange(landscapeDue_, false)) return;
   if (const Ref<BackgroundCanvas> background = FindComponent<BackgroundCanvas>()) {
     background->ChangeBG();
   }
@@ -111,6 +124,7 @@ void PopUpNewLevel::ClosePopUp() {
   if (leaving_) return;
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
   _endGameParticles->SetActive(false);
+  ChangeTheLandscape();  // had the card gone before it stood alone
   const bool wheelComes = SecondsBeforeRoulette().has_value();
   if (!myCG || !(Scenes::Loading() || wheelComes)) {
     node().SetActive(false);

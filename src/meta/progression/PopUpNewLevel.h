@@ -69,11 +69,14 @@ class PopUpNewLevel : public AdvancedPopUp {
  private:
   void Initialize();
   void BringInTheRanksLandscape();
+  Routine BringInTheRanksLandscapeOnceAlone();
+  void ChangeTheLandscape();
   void waitFor(float seconds, Action action);
   void ShowTheRanksCoins();
   Routine LeaveOntoTheNextScene();
 
   bool leaving_ = false;
+  bool landscapeDue_ = false;
 };
 
 }  // namespace quillet

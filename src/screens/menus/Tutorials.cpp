@@ -241,6 +241,11 @@ void BuildTutorials(Node& scene, const LevelFrame& frame) {
   if (const auto settings = Resources::Load<TutorialSettings>(TutorialSettings::kResourceName)) {
     manager.tutorials = settings->tutorials;
   }
+  Node& dimmed = kit::ScreenCanvas(root, "BoardDimmed", Layer::kBoardHeldDimmed);
+  kit::Dimmer(dimmed);
+  manager.boardDimmer = dimmed.Add<CanvasGroup>();
+  manager.boardDimmerLeaveSeconds = kMotionSeconds;
+  dimmed.SetActive(false);
   AddSwipeTutorial(root, frame);
   AddHiddenTutorial(root,
                     {Tutorial::kHidden, "icon/book", "<TUTORIAL_HIDDEN_TITLE>", "<TUTORIAL_HIDDEN>",

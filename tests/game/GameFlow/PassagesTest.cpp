@@ -8,6 +8,7 @@
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "menus/settings/SettingsPanelController.h"
+#include "menus/tutorials/Tutorial.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
@@ -33,6 +34,7 @@
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
 #include "ui/toolkit/MoneyParticle.h"
+#include "ui/toolkit/ParticleManager.h"
 #include "ui/toolkit/ScreenStill.h"
 
 // What a player sees between two screens, frame by frame on the driver's clock: from level to
@@ -445,6 +447,26 @@ TEST_F(RankCardTest, TheUnlocksSparksFlyBehindTheCardsWords) {
   EXPECT_THAT(order.words, Each(testing::Gt(order.lastOfEffect))) << "drawn after the sparks";
 }
 
+// A new rank's landscape comes in once the rank's card stands alone, and quickly: it came in while
+// the win popup's still went over the card, and over most of a second, so that the old landscape
+// and the new one were seen together, one through the other, for several pictures.
+TEST_F(RankCardTest, TheNewLandscapeComesInQuicklyOnceTheCardStandsAlone) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  const Sprite* old = *BackgroundCanvas::CurrentBackground;
+  Tap("Continue");
+  int framesTogether = 0, framesUnderTheStill = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    Frames(1);
+    const bool together =
+        *BackgroundCanvas::InTransition && Fading(*BackgroundCanvas::TransitionAlpha);
+    framesTogether += together;
+    framesUnderTheStill += together && PopUpForegroundCanvas::ShowsAStill();
+  }
+  EXPECT_EQ(framesUnderTheStill, 0);
+  EXPECT_LE(framesTogether, 12) << "at most a fifth of a second";
+  EXPECT_NE(*BackgroundCanvas::CurrentBackground, old) << "the new rank's landscape came";
+}
+
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Passages, HeaderTest, testing::Values(false, true),
@@ -794,6 +816,83 @@ TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
 TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
+}
+
+// The mean brightness of the screen, from 0 to 1.
+float Brightness(const Bitmap& picture) {
+  uint64_t sum = 0;
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    if (i % Bitmap::kChannels != 3) sum += picture.pixels[i];
+  }
+  const size_t colours = picture.pixels.size() / Bitmap::kChannels * (Bitmap::kChannels - 1);
+  return static_cast<float>(sum) / (255.f * static_cast<float>(std::max<size_t>(colours, 1)));
+}
+
+struct CardThenTutorial {
+  const char* name;
+  int level;     // the level won, whose card leaves onto the next level's tutorial
+  bool newRank;  // so that the rank card comes after the win popup
+};
+
+class TutorialAfterACardTest : public FlowTest,
+                               public testing::WithParamInterface<CardThenTutorial> {};
+
+INSTANTIATE_TEST_SUITE_P(Passages, TutorialAfterACardTest,
+                         testing::Values(CardThenTutorial{"RankCardToBonusWords", 3, true},
+                                         CardThenTutorial{"WinPopUpToTheWand", 4, false}),
+                         [](const auto& card) { return std::string(card.param.name); });
+
+// A tutorial that comes next dims the board as the card leaves: the card left onto the board, which
+// stood bright for most of a second before the tutorial darkened it again.
+TEST_P(TutorialAfterACardTest, TheBoardStaysDimmedFromTheCardToTheTutorial) {
+  StartAtLevel(GetParam().level, [](Profile& profile) { profile.TutorialsCompleted().clear(); });
+  if (GetParam().newRank) Player().SetCurrentExp(20);
+  FindAllWords();
+  for (int card = 0; card < (GetParam().newRank ? 2 : 1); ++card) {
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+    Tap("Continue");
+  }
+  const auto whole = [] {
+    for (const Ref<Tutorial>& tutorial : Tutorial::ActiveTutorials()) {
+      if (tutorial && !tutorial->isAnimating()) return true;
+    }
+    return false;
+  };
+  float brightest = 0;
+  for (int frame = 0; !whole(); ++frame) {
+    ASSERT_LT(frame, 60 * 15) << "the tutorial never came";
+    Frames(1);
+    brightest = std::max(brightest, Brightness(Service<Renderer>().Capture(Stage::Picture())));
+  }
+  Frames(30);
+  const float underTheTutorial = Brightness(Service<Renderer>().Capture(Stage::Picture()));
+  EXPECT_LT(brightest, underTheTutorial * 1.15f);
+}
+
+class KitThenTutorialTest : public FlowTest {};
+
+// The starter kit's coins fly to their counter over the bright board, and the hint tutorial dims it
+// as they land, not before: it waited its half second after them, with nothing on the bright board.
+TEST_F(KitThenTutorialTest, TheTutorialDimsTheBoardAsTheKitsCoinsLand) {
+  StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+               [](Profile& profile) {
+                 profile.Progression().Starter_Kit_Gotten = false;
+                 std::erase(profile.TutorialsCompleted(), "HintTutorial");
+               });
+  FindAllWords();
+  for (const char* way : {"Continue", "Open", "Collect"}) {
+    ASSERT_TRUE(WaitUntil([way] { return CanTap(way); })) << way;
+    Tap(way);
+  }
+  ASSERT_TRUE(WaitUntil(ParticleManager::CoinsInFlight));
+  int framesAfterTheCoins = 0;
+  for (int frame = 0; !Tutorial::IsAnyTutorialActive(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the tutorial never came";
+    framesAfterTheCoins += !ParticleManager::CoinsInFlight();
+    Frames(1);
+  }
+  EXPECT_FALSE(ParticleManager::CoinsInFlight()) << "the board dims under the coins";
+  EXPECT_LE(framesAfterTheCoins, 6) << "frames between the last coin and the tutorial";
 }
 
 // How a card leaves onto the board that has come up behind it.
