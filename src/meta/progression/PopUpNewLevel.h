@@ -68,6 +68,7 @@ class PopUpNewLevel : public AdvancedPopUp {
 
  private:
   void Initialize();
+  Routine ComeIn();
   void BringInTheRanksLandscape();
   void waitFor(float seconds, Action action);
   void ShowTheRanksCoins();
