@@ -81,6 +81,7 @@ Routine PopUpNewLevel::ComeIn() {
     if (contentCG) contentCG->SetAlpha(0);
     co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
     if (contentCG) contentCG->SetAlpha(1);
+    MarkOpened();  // seen only now, so a tap meant for the last card must not land here
   }
   _animator->Play("Show");
 }

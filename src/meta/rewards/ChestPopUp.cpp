@@ -81,6 +81,7 @@ Routine ChestPopUp::ComeInAfterTheLastCard() {
   MainAnimator->speed = 0;
   co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
   MainAnimator->speed = 1;
+  MarkOpened();  // seen only now, so a tap meant for the last card must not land here
 }
 
 bool ChestPopUp::init() {

@@ -44,7 +44,10 @@ void RoulettePopUp::InitializePopUp() {
 
 // After the rank's card, once the still of it has lifted off the dimmer.
 Routine RoulettePopUp::ComeIn() {
-  co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
+  if (PopUpForegroundCanvas::HoldsTheNextCard()) {
+    co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
+    MarkOpened();  // seen only now, so a tap meant for the rank's card must not spin the wheel
+  }
   MainAnimator->SetBool("Open", true);
   MainAnimator->SetBool("SpinButton", true);
 }

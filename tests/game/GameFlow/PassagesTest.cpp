@@ -29,6 +29,7 @@
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/BackgroundCanvas/FakeBackground.h"
+#include "ui/PopUps/FreshCardGuard.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
@@ -824,6 +825,7 @@ TEST_P(HandOverTest, OneCardsContentGoesBeforeTheNextOnesComes) {
   Tap(way);
   stillHoldsIt = stillSeen() > 0;  // taken as the tap was answered
   int framesWithBoth = 0, framesWithNeither = 0;
+  std::optional<int> firstSeen, firstTapped;  // frames of the next card
   float mostBright = 0;
   for (int frame = 0; frame < 90; ++frame) {  // the hand-over, and the next card's entrance
     const bool stillWasUp = stillSeen() > 0;
@@ -833,6 +835,10 @@ TEST_P(HandOverTest, OneCardsContentGoesBeforeTheNextOnesComes) {
     const float last = lastSeen(), next = ContentSeen(handOver.to);
     framesWithBoth += last > 0.1f && next > 0.1f;
     framesWithNeither += last <= 0.1f && next <= 0.1f;
+    if (!firstSeen && next > 0.1f) firstSeen = frame;
+    if (!firstTapped && Open(handOver.to) && GameProbe::TakesTaps(*Open(handOver.to))) {
+      firstTapped = frame;
+    }
     float dimmed = 0;
     for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
       dimmed = std::max(dimmed, GameProbe::DimmerOpacity(*node));
@@ -843,6 +849,12 @@ TEST_P(HandOverTest, OneCardsContentGoesBeforeTheNextOnesComes) {
   EXPECT_EQ(framesWithBoth, 0) << "frames with both cards' content more than a tenth seen";
   EXPECT_LE(framesWithNeither, 2) << "frames with the dimmer alone between the two";
   EXPECT_LT(mostBright, 0.05f) << "the board seen bright between the two";
+  // A tap meant for the last card must not land on the next as it comes in.
+  ASSERT_TRUE(firstSeen.has_value());
+  if (firstTapped) {
+    EXPECT_GE(*firstTapped - *firstSeen, FreshCardGuard::kSeconds * 60 - 1)
+        << "frames from the first sight of " << handOver.to << " to its first tap";
+  }
 }
 
 // How a card leaves onto the board that has come up behind it.
