@@ -101,10 +101,7 @@ class Watch {
   struct Card {
     bool seen = false;
     bool gone = false;    // faded out after it was seen, while it stayed open
-    bool dimmed = false;  // its dimmer has stood whole
-    // It has stood over its own copy of the landscape, as a screen of its own, which gives way to
-    // the next as screens do: the two fade into each other.
-    bool screen = false;
+    bool dimmed = false;  // its dimmer, or its own copy of the landscape, has stood whole
   };
 
   // One card gives way to the next over a dimmer that stands whole between them, which may show
@@ -135,12 +132,13 @@ class Watch {
     const bool newBoard = !boardSeenBright_ || boardSeenBright_.Get() != GameController::i();
     for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
       Card& card = cards_[name];
-      const float ownDimmer = GameProbe::DimmerOpacity(*node);
-      card.dimmed |= ownDimmer > 1 - kSeen;
-      card.screen |= GameProbe::LandscapeOpacity(*node) > 1 - kSeen;
+      // Its copy of the landscape hides the board as its dimmer darkens it.
+      const float covers =
+          std::max(GameProbe::DimmerOpacity(*node), GameProbe::LandscapeOpacity(*node));
+      card.dimmed |= covers > 1 - kSeen;
       const float words = GameProbe::ContentOpacity(*node);
-      if (newBoard && card.dimmed && !card.screen &&
-          std::min(words, BoardOpacity() * (1 - ownDimmer)) > kReadThrough) {
+      if (newBoard && card.dimmed &&
+          std::min(words, BoardOpacity() * (1 - covers)) > kReadThrough) {
         Complain(name + "'s words stood over the next board as it came up bright");
       }
     }

@@ -96,12 +96,15 @@ bool GameController::NextSceneIsWhole() {
 // the board came, an empty wheel. Its words go in the first part of the fade, while its dimmer
 // still darkens the board: fading as one, they stood half seen over the board as it came up bright,
 // and read through it.
-Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words) {
+Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words,
+                                              Ref<CanvasGroup> landscape) {
   co_await Until([] { return NextSceneIsWhole(); });
   const float wordsFrom = words ? words->Alpha() : 0;
   co_await Tween(kLeaveOntoBoardSeconds, [&](float progress) {
+    const float first = 1 - Clamp01(progress / kWordsShareOfTheLeave);
     if (looks) looks->SetAlpha(1 - progress * progress);
-    if (words) words->SetAlpha(wordsFrom * (1 - Clamp01(progress / kWordsShareOfTheLeave)));
+    if (words) words->SetAlpha(wordsFrom * first);
+    if (landscape) landscape->SetAlpha(first);
   });
 }
 

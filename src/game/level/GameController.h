@@ -45,8 +45,10 @@ class GameController : public GameController_Template {
   // time): a cover that gives way in one frame shows the whole board, never an empty wheel.
   static bool NextSceneIsWhole();
   // Holds a popup's looks until the next board stands whole behind them, then fades them onto it,
-  // its words, a group within them, first.
-  static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words = {});
+  // its words, a group within them, first, and with them its own copy of the landscape, if it has
+  // one, which uncovers the board under its dimmer.
+  static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words = {},
+                                       Ref<CanvasGroup> landscape = {});
 
   void OnCreated() override;
   void OnEnabled() override;

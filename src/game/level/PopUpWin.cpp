@@ -11,6 +11,7 @@
 #include "meta/streak/StreakMarkerPanel.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/FadePopUp.h"
@@ -51,6 +52,9 @@ void PopUpWin::InitializePopUp() {
     streakMarkerPanel->Initialize();
   }
 
+  for (CanvasGroup* left : {contentCG.Get(), landscapeCG.Get()}) {
+    if (left) left->SetAlpha(1);  // as the last leave onto a board left them
+  }
   if (_fadePopUp) _fadePopUp->FadeTo(0, 1, kFadedInAt);
   StartRoutine(
       After(Seconds(kCelebrateAt), [this, streak] { Celebrate(streak ? "Show_Streak" : "Show"); }));
@@ -94,10 +98,12 @@ void PopUpWin::ContinueLevelClicked() {
 }
 
 // Going on has begun to bring the next scene in behind the popup, which stays until the next board
-// stands behind it: leaving sooner, it would show the bare landscape between the two.
+// stands whole behind it: leaving sooner, it would show the bare landscape between the two, or an
+// empty wheel.
 Routine PopUpWin::FadeAwayOntoTheNextScene() {
-  co_await Until([] { return GameController::NextSceneIsUp(); });
-  FadeAway();
+  co_await GameController::LeaveOntoTheNextBoard(_fadePopUp ? _fadePopUp->myCG : Ref<CanvasGroup>{},
+                                                 contentCG, landscapeCG);
+  Hide();
 }
 
 void PopUpWin::ClosePopUp() {

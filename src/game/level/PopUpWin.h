@@ -7,6 +7,7 @@
 namespace quillet {
 
 class Animator;
+class CanvasGroup;
 class FadePopUp;
 class StreakMarkerPanel;
 
@@ -14,7 +15,9 @@ class StreakMarkerPanel;
 // advances that. It closes at a tap, or by itself after a few seconds.
 class PopUpWin : public AdvancedPopUp {
  public:
-  Ref<FadePopUp> _fadePopUp;  // optional
+  Ref<FadePopUp> _fadePopUp;     // optional
+  Ref<CanvasGroup> contentCG;    // optional: all but its curtain
+  Ref<CanvasGroup> landscapeCG;  // optional: its copy of the landscape, in the curtain
   float _timeToFade = 0.5f;
   Ref<Animator> _animator;  // with the states "Show" and "Show_Streak"
   Ref<Node> _endGameParticles;

@@ -5,6 +5,7 @@
 #include "game/GameFlow/GameFlow.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "platform/engine/Strings.h"
+#include "ui/PopUps/PopUp.h"
 
 namespace quillet {
 
@@ -50,8 +51,13 @@ int DailyGiftManager_Template::NextDay() {
 DailyGift DailyGiftManager_Template::GivePlayerDailyGift() {
   const int day = NextDay();
   DailyGift gift = NextGift();
-  ChestPopUp::SetChest_Normal(gift.Rewards,
-                              {.Title_Key = ChestPopUp::REWARD_TITLE_DAILY_GIFT, .instant = true});
+  // The chest takes the place of the gift's card, on its dimmer, and hides the board as the card
+  // did: over the board alone it stood among the grid's tiles and the wheel's letters.
+  const bool fromTheCard = PopUp::IsAdvancedPopUpActive(PopUp::DAILYGIFT_ADV_POPUP);
+  ChestPopUp::SetChest_Normal(gift.Rewards, {.Title_Key = ChestPopUp::REWARD_TITLE_DAILY_GIFT,
+                                             .instant = true,
+                                             .onDimmer = fromTheCard,
+                                             .overItsLandscape = true});
   MoveOnFrom(day, ResetsOnFinish());
   Announce(gift, day);
   return gift;

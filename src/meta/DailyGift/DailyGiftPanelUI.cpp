@@ -19,10 +19,12 @@
 namespace quillet {
 namespace {
 
-// The whole second that the popup takes to open: the still lifts over the first half, and the
-// card comes in with it or after it.
+// The whole second that the popup takes to open: the still of the screen lifts onto the dimmer
+// first, and the card comes in after it, whole, while its days wait to come in. A still that holds
+// another popup lifts sooner, so that its words are gone at once.
 constexpr float kOpening = 1;
-constexpr float kStillLifts = 0.5f;
+constexpr float kStillLifts = 0.3f;
+constexpr float kStillWithAPopUpLifts = 0.2f;
 constexpr float kClosingFade = 0.5f;
 constexpr float kParticleFade = 1;
 constexpr float kSecondsBetweenSlates = 0.1f;
@@ -84,15 +86,16 @@ void DailyGiftPanelUI::Open(bool overTheScreen) {
     StartRoutine(FadeGroup(myParticleSystemRenderer, 0, 1, kParticleFade));
     cardMotion->StartEnterAnimation();
   };
-  // The cover is a still of the screen as it was. Where another popup stands on it, it lifts first
-  // onto this popup's dimmer alone, and the card comes in after: lifting as the card showed, it
-  // showed both popups at once. Over a screen with no popup, the card comes in as it lifts.
-  const bool alone = PopUp::OpenPopUps() == std::vector<std::string>{PopUp::DAILYGIFT_ADV_POPUP};
+  // The cover is a still of the screen as it was, in front of every popup: it lifts onto this
+  // popup's dimmer alone, and the card comes in after. Lifting as the card came, it showed the
+  // screen through the card: the menu's logo, or another popup and the board.
   if (overTheScreen) {
-    PopUpForegroundCanvas::CrossFadeFromTheScreen(kStillLifts, alone ? Action{} : bringCardIn);
+    const bool alone = PopUp::OpenPopUps() == std::vector<std::string>{PopUp::DAILYGIFT_ADV_POPUP};
+    PopUpForegroundCanvas::CrossFadeFromTheScreen(alone ? kStillLifts : kStillWithAPopUpLifts,
+                                                  bringCardIn);
   }
   myCG->SetAlpha(1);  // after the still is taken, which would hold this popup's dimmer
-  if (alone || !overTheScreen) bringCardIn();
+  if (!overTheScreen) bringCardIn();
   StartRoutine(After(Seconds(kOpening), [this] { StartRoutine(BringSlatesIn()); }));
   if (const int seconds = RemoteConfigManager::DailyGift().autoPickTime; seconds >= 0) {
     autoPickCor = StartRoutine(After(Seconds(seconds), [this] { GiveGift(); }));

@@ -51,10 +51,14 @@ void ChestPopUp::SetChest_Normal(std::vector<RewardData> data, ChestOptions opti
   }
 }
 
+bool ChestPopUp::StandsOnItsLandscape() const {
+  return request_->overItsLandscape || !GameFlow::i() || !GameFlow::i()->isGameScene();
+}
+
 void ChestPopUp::OnEnabled() {
   _Clickable = false;
   holdsBackdrop_ = leaving_ = false;
-  if (landscape) landscape->SetActive(!GameFlow::i() || !GameFlow::i()->isGameScene());
+  if (landscape) landscape->SetActive(StandsOnItsLandscape());
   for (const auto* shine :
        {&TopShineAnim, &ChestShineAnim, &ButtonShineAnim, &FinalChestShineAnim}) {
     if (shine->ShineImage) shine->ShineImage->SetShineLocation(shine->MinShine);
@@ -66,7 +70,7 @@ void ChestPopUp::InitializePopUp() {
   StopAllRoutines();
   shinePlaying.clear();
   holdsBackdrop_ = leaving_ = false;
-  if (landscape) landscape->SetActive(!GameFlow::i() || !GameFlow::i()->isGameScene());
+  if (landscape) landscape->SetActive(StandsOnItsLandscape());
   const bool afterACard = !request_->fullScreen && PopUpForegroundCanvas::HoldsTheNextCard();
   arrivesOnDimmer_ = request_->onDimmer || afterACard;
   MainAnimator->speed = request_->fullScreen ? 0 : 1;

@@ -28,6 +28,9 @@ struct ChestOptions {
   bool interstitialCheck = false;  // not used
   bool handleAndroidBack = false;  // mutes the back key meanwhile
   bool onDimmer = false;           // comes onto another popup's dimmer: its own is up at once
+  // Stands on its landscape in a level too, which comes in with the chest and hides the board, as
+  // the prize wheel's and the menu's chests do.
+  bool overItsLandscape = false;
 };
 
 // Hands over rewards with a ceremony: a chest that opens on up to five slates. The rewards are
@@ -74,6 +77,7 @@ class ChestPopUp : public AdvancedPopUp {
   bool Clickable() const { return _Clickable; }
   // Onto another popup's dimmer, or under a still of the last card: its own stands at once.
   bool ArrivesOnDimmer() const { return arrivesOnDimmer_; }
+  bool StandsOnItsLandscape() const;
   // Leaving between two screens, only the chest's content goes at first: its backdrop stays until
   // the next board stands behind it. Decided as the chest begins to leave.
   void BeginToLeave();

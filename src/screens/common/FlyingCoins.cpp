@@ -1,11 +1,30 @@
 #include "screens/common/FlyingCoins.h"
 
+#include "platform/engine/Screen.h"
 #include "platform/media/Body2D.h"
 #include "screens/kit/Kit.h"
 #include "ui/toolkit/ParticleManager.h"
+#include "ui/toolkit/ResolutionChecker.h"
 
 namespace quillet {
 namespace {
+
+// Unlike curves bend the path.
+void FlyAcrossFirst(ParticleManager& emitter) {
+  emitter.moveCurve_X = ease::InOut;
+  emitter.moveCurve_Y = ease::In;
+}
+
+void FlyUpFirst(ParticleManager& emitter) {
+  emitter.moveCurve_X = ease::In;
+  emitter.moveCurve_Y = ease::InOut;
+}
+
+void FlyCoinsRoundTheWheel(bool landscape) {
+  if (ParticleManager* coins = ParticleManager::GetInstance("coins")) {
+    (landscape ? FlyUpFirst : FlyAcrossFirst)(*coins);
+  }
+}
 
 MoneyParticle& BuildParticle(Node& parent, const char* sprite, Color sparkle) {
   Node& root = parent.AddChild("Particle");
@@ -36,9 +55,7 @@ void AddEmitter(Node& canvas, const char* type, const char* sprite, Color sparkl
   emitter.waitOnAir = 0.2f;
   emitter.forceWait = 0.35f;
   emitter.moveTime = 0.42f;
-  // Unlike curves bend the path.
-  emitter.moveCurve_X = ease::InOut;
-  emitter.moveCurve_Y = ease::In;
+  FlyAcrossFirst(emitter);
 }
 
 }  // namespace
@@ -49,5 +66,13 @@ Node& BuildFlyingCoins(Node& parent) {
   AddEmitter(root, "exp", "icon/rank_star", palette::kPlum);
   return root;
 }
+
+void CoinsRoundTheWheel::OnEnabled() {
+  FlyCoinsRoundTheWheel(Screen::IsLandscape());
+  ResolutionChecker::OnOrientationChanged->AddWhileEnabled(
+      this, [](Orientation turned) { FlyCoinsRoundTheWheel(turned == Orientation::Landscape); });
+}
+
+void CoinsRoundTheWheel::OnDisabled() { FlyCoinsRoundTheWheel(false); }
 
 }  // namespace quillet

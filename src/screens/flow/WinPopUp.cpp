@@ -81,14 +81,18 @@ Animator& AddEntrance(Node& root, const WinPieces& pieces, Node& streak) {
 Node& BuildWinPopUp(Node& parent) {
   Node& root = kit::ScreenCanvas(parent, "PopUpWin", Layer::kWin);
   auto& curtain = root.AddChild("Curtain").Stretch().Add<CanvasGroup>();
-  BuildBackgroundMirror(curtain.node());  // hides the board
+  Node& landscape = BuildBackgroundMirror(curtain.node());  // hides the board
   kit::Dimmer(curtain.node());
   auto& win = root.Add<PopUpWin>();
+  win.landscapeCG = landscape.Add<CanvasGroup>();
   win._fadePopUp = kit::Fader(root);
   win._timeToFade = kFadeOutSeconds;
 
-  Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
-  Node& crest = root.AddChild("Crest");
+  // What the card shows over its curtain, which goes first as the card leaves onto the next board.
+  Node& content = root.AddChild("Content").Stretch();
+  win.contentCG = content.Add<CanvasGroup>();
+  Node& confetti = kit::ConfettiArea(content, kLevelHeaderHeight);
+  Node& crest = content.AddChild("Crest");
   Node& rays = crest.AddChild("Rays").At(kCentre, {0, 130});
   kit::Rays(rays, 1500, palette::kHoney.WithAlpha(0.32f));
   win._endGameParticles =
@@ -97,7 +101,7 @@ Node& BuildWinPopUp(Node& parent) {
   Node& ribbon = kit::Ribbon(crest, "<LEVEL_COMPLETE>").At(kCentre, {0, -150});
   win.ParticlesOrigin = star;
 
-  Node& details = root.AddChild("Details");
+  Node& details = content.AddChild("Details");
   Node& praise =
       kit::Shape(details, "shape/pill", palette::kShade).Named("Praise").Sized(kPraiseSize);
   kit::GrowWithText(praise,
@@ -106,7 +110,7 @@ Node& BuildWinPopUp(Node& parent) {
   win.winTextGO = praise;
   win.streakMarkerPanel = BuildStreakCard(details);
   Node& button =
-      kit::Button(root, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
+      kit::Button(content, "Continue", "<CONTINUE>").OnClick(win, &PopUpWin::ContinueLevelClicked);
 
   win._animator = AddEntrance(root, {curtain, crest, rays, star, ribbon, details, button},
                               win.streakMarkerPanel->node());

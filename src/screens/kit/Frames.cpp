@@ -117,8 +117,10 @@ Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntranc
   animator.AddState("Hidden", {.pose = [pose](float) { pose(0, 0); }})
       .AddState("In", {.seconds = entrance.seconds,
                        .pose =
-                           [pose, soft = entrance.soft](float t) {
-                             pose(soft ? ease::InOut(t) : ease::Out(t), ease::Spring(t));
+                           [pose, entrance](float t) {
+                             // Its area grows evenly: a spring would uncover most of it at once.
+                             if (entrance.opaque) return pose(1, std::sqrt(t));
+                             pose(entrance.soft ? ease::InOut(t) : ease::Out(t), ease::Spring(t));
                            },
                        .events = {{1, [&panel] { panel.Animator_FireInEnds(); }}},
                        .next = Panel::kShownState})

@@ -29,6 +29,9 @@ struct PanelEntrance {
   float seconds = 0.32f;
   float grownFrom = 0.7f;  // the content's scale as it starts
   bool soft = false;
+  // Whole from its first frame, so that nothing behind it reads through as it grows: for a card
+  // that comes alone onto a dimmer already standing.
+  bool opaque = false;
 };
 
 // The usual way in and out: `faded` fades while `content` springs up. The panel sits on `faded`, is

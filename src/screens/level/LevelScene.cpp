@@ -2,6 +2,8 @@
 
 #include "game/level/GameController.h"
 #include "game/level/InGameUIController.h"
+#include "game/level/wheel/LetterControlManager.h"
+#include "screens/common/FlyingCoins.h"
 #include "screens/kit/Kit.h"
 #include "screens/level/Bees.h"
 #include "screens/level/HiddenWords.h"
@@ -43,7 +45,7 @@ void FillLevelScene(Node& scene, GameController& controller, BoardForm form) {
   controller.PlayerBlocker->Add<HitArea>();
   controller.WinButton_Transform = frame.board;
 
-  BuildWheel(frame);
+  BuildWheel(frame).node().Add<CoinsRoundTheWheel>();
   BuildBoard(frame, form);
   BuildHintButtons(frame);
   BuildBees(frame);

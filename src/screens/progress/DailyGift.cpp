@@ -240,14 +240,13 @@ Node& BuildDailyGiftPopUp(Node& parent) {
   popUp.myParticleSystemRenderer = AddDrift(dialog.root);
   popUp.myParticleSystemRenderer->node().SetSiblingIndex(1);
   kit::ButtonWidget(dialog.close).OnClick(popUp, &DailyGiftPanelUI::ClosePopUp);
-  // Its dimmer comes and goes behind a cover instead: only the card moves on its own. The cover
-  // lifts over half a second, and the card comes in over another half: with it, or after it
-  // where the cover holds another popup.
+  // Its dimmer comes and goes behind a cover instead: only the card moves on its own, once the
+  // cover has lifted, and whole, so that nothing of the screen behind reads through it.
   dialog.panel._anim->Destroy();
   dialog.panel.Destroy();
   Node& content = *dialog.card.Parent();
   popUp.cardMotion =
-      kit::PanelMotion(content, content, {.seconds = 0.5f, .grownFrom = 0.85f, .soft = true});
+      kit::PanelMotion(content, content, {.seconds = 0.5f, .grownFrom = 0, .opaque = true});
 
   AddInvitation(dialog.card, popUp);
   popUp.scrollRect = AddSchedule(dialog.card);

@@ -82,18 +82,22 @@ ChestAnimators& AddChest(Node& chest, ChestPopUp& popUp) {
 
 void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
   // Onto another popup's dimmer, the chest's own stands in for it at once, and only its content
-  // comes in: fading in whole, it would show the landscape bright between the two.
-  const auto rest = [stage, &popUp] {
+  // comes in, its landscape with it: fading in whole, it would show the landscape bright between
+  // the two, and coming at once, cut the screen behind away.
+  auto& landscape = popUp.landscape->GetOrAdd<CanvasGroup>();
+  const auto rest = [stage, &popUp, &landscape] {
     const bool onDimmer = popUp.ArrivesOnDimmer();
     stage.whole.SetAlpha(onDimmer ? 1 : 0);
     stage.content.SetAlpha(onDimmer ? 0 : 1);
+    landscape.SetAlpha(onDimmer ? 0 : 1);
     stage.slates.SetAlpha(1);
     stage.button.SetActive(false);
     stage.collect.SetActive(false);
     stage.lid.Reset();
   };
-  const auto enter = [stage, &popUp](float t) {
+  const auto enter = [stage, &popUp, &landscape](float t) {
     (popUp.ArrivesOnDimmer() ? stage.content : stage.whole).SetAlpha(ease::Out(t));
+    if (popUp.ArrivesOnDimmer()) landscape.SetAlpha(ease::Out(t));
     stage.title.SetScale(ease::Spring(t));
     stage.Place(0, Vec2{1, 1} * ease::Spring(t));
   };

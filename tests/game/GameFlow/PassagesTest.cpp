@@ -34,6 +34,7 @@
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/MoneyParticle.h"
 #include "ui/toolkit/ScreenStill.h"
 
 // What a player sees between two screens, frame by frame on the driver's clock: from level to
@@ -545,9 +546,49 @@ class DailyGiftAtStartTest : public FlowTest {
     ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
     Tap("Continue");
   }
+  void OpenTheDailyGiftFromTheMenu() {
+    StartWithTheDailyGiftDue();
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Close"); }));
+    Tap("Close");
+    ASSERT_TRUE(WaitUntil([] { return !IsOpen(PopUp::DAILYGIFT_ADV_POPUP) && CanTap("Home"); }));
+    Tap("Home");
+    ASSERT_TRUE(WaitUntil([] { return CanTap("DailyGift"); }));
+    Wait(2);
+    Tap("DailyGift");
+  }
 };
 
 using PopUpDimmerTest = DailyGiftAtStartTest;
+
+// Frames in which the daily gift's card is seen mixed with what lies behind it, until it is whole:
+// faded in, or under the cover as that lifted off a still of the screen.
+int FramesWithTheGiftsCardSeenThrough(const std::function<void()>& nextFrame) {
+  const Node* cover = PopUpForegroundCanvas::i()->node().Find("Cover");
+  int seenThrough = 0;
+  for (int frame = 0;; ++frame) {
+    if (frame > 60 * 15) {
+      ADD_FAILURE() << "the card never came whole";
+      return -1;
+    }
+    const Node* gift = PopUpNode<DailyGiftPanelUI>();
+    const float seen = (1 - Opacity(cover)) * Opacity(gift ? gift->Find("Content/Card") : nullptr);
+    if (seen >= 0.999f) return seenThrough;
+    seenThrough += Fading(seen);
+    nextFrame();
+  }
+}
+
+// Over the menu its logo and Play read through the card for half a second; at the third level, the
+// grid and the wheel's letters. The card comes in whole, on its dimmer.
+TEST_F(PopUpDimmerTest, NothingOfTheMenuReadsThroughTheDailyGiftsCard) {
+  ASSERT_NO_FATAL_FAILURE(OpenTheDailyGiftFromTheMenu());
+  EXPECT_EQ(FramesWithTheGiftsCardSeenThrough([this] { Frames(1); }), 0);
+}
+
+TEST_F(PopUpDimmerTest, NothingOfTheBoardReadsThroughTheDailyGiftsCard) {
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+  EXPECT_EQ(FramesWithTheGiftsCardSeenThrough([this] { Frames(1); }), 0);
+}
 
 // The daily gift comes out from under a cover, which lies in front of every popup. Lifting off a
 // bright landscape, it showed the card over the landscape long before the dimmer around it had
@@ -584,24 +625,18 @@ TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   const float largestStep =
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  // A cut changed it by 0.047; the card's own way in, after the still, by up to 0.015 in a frame.
-  EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+  // A cut changed it by 0.047. The card, which grows in whole after the still, by up to 0.026 in
+  // a frame; faded in, it changed it by 0.015, and showed the board through itself.
+  EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
-// Over the menu, where no popup stands, the card comes in as the still lifts onto its dimmer: half
-// a second sooner than after it, and no less smoothly (0.013 at most in a frame, 0.018 after it).
+// Over the menu, where no popup stands, the still lifts onto the dimmer in 0.3 s and the card grows
+// in after it, with no cut (up to 0.026 in a frame; a cut changed it by 0.047).
 TEST_F(PopUpDimmerTest, TheDailyGiftComesSmoothlyOverTheMenu) {
-  ASSERT_NO_FATAL_FAILURE(StartWithTheDailyGiftDue());
-  ASSERT_TRUE(WaitUntil([] { return CanTap("Close"); }));
-  Tap("Close");
-  ASSERT_TRUE(WaitUntil([] { return !IsOpen(PopUp::DAILYGIFT_ADV_POPUP) && CanTap("Home"); }));
-  Tap("Home");
-  ASSERT_TRUE(WaitUntil([] { return CanTap("DailyGift"); }));
-  Wait(2);
-  Tap("DailyGift");
+  ASSERT_NO_FATAL_FAILURE(OpenTheDailyGiftFromTheMenu());
   const float largestStep =
       LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  EXPECT_LT(largestStep, 0.02f) << "the most that one frame changed the picture";
+  EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
 // The first daily gift opens over a still of the screen as it was, which held the second level's
@@ -678,6 +713,69 @@ TEST_F(ChestLeavingTest, ThePrizeWheelsChestDoesNotShutAgainBeforeTheNextLevel) 
   }
   EXPECT_LT(mostShut, 0.1f) << "the shut chest, seen so far after Collect";
   EXPECT_EQ(Session().Parameters().ID, 3);
+}
+
+// The gift's chest took the card's place over the board alone, lightly dimmed among the grid's
+// tiles and the wheel's letters, and the board came up brighter for a moment between the two. It
+// comes onto the card's dimmer, with its landscape, which hides the board as the card did.
+TEST_F(ChestLeavingTest, TheDailyGiftsChestHidesTheBoardFromTheCardOn) {
+  ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  const auto dimmer = [](const Node* popUp) {
+    return Opacity(popUp ? popUp->Find("Dimmer") : nullptr);
+  };
+  float mostSeenUndimmed = 0;
+  for (int frame = 0;; ++frame) {
+    ASSERT_LT(frame, 60 * 5) << "the chest never came whole";
+    Frames(1);
+    const Node* chest = PopUpNode<ChestPopUp>();
+    mostSeenUndimmed = std::max(mostSeenUndimmed, Exposure(Board()) * (1 - dimmer(chest)) *
+                                                      (1 - dimmer(PopUpNode<DailyGiftPanelUI>())));
+    if (Opacity(chest ? chest->Find("Content") : nullptr) > 0.999f) break;
+  }
+  EXPECT_LT(mostSeenUndimmed, 0.05f) << "the board seen undimmed between the card and the chest";
+  EXPECT_LT(Exposure(Board()), 0.001f) << "the board seen behind the chest";
+}
+
+// The coins that a chest hands over fly from where it showed them to their counter in the header.
+// On a wide screen they went across first and then up, over the wheel and its letters, which stand
+// between the middle of the screen and the counter in the corner above them.
+TEST_F(ChestLeavingTest, TheDailyGiftsCoinsFlyClearOfTheWheel) {
+  StartAtLevel(2, [](Profile& profile) {
+    profile.SetNextGiftIndex(0);
+    profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+  });
+  driver->Resize({1280, 720});
+  Frames(kFramesToSettle);
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Claim"); }));
+  Tap("Claim");
+  const auto flying = [] {
+    std::vector<Vec2> coins;
+    for (const Ref<MoneyParticle>& coin : FindComponents<MoneyParticle>()) {
+      if (coin->node().ActiveInHierarchy() && coin->myImage->GetColor().a > 0.5f) {
+        coins.push_back(Stage::ScreenPosition(coin->node()));
+      }
+    }
+    return coins;
+  };
+  int framesWithCoins = 0, framesOverTheWheel = 0;
+  for (int frame = 0; frame < 60 * 8; ++frame) {
+    Frames(1);
+    const Ref<LetterControlManager> wheel = FindComponent<LetterControlManager>();
+    ASSERT_TRUE(wheel);
+    const Rect disc = Stage::ScreenRect(wheel->node());
+    const float radius = std::min(disc.width, disc.height) / 2;
+    const std::vector<Vec2> coins = flying();
+    framesWithCoins += !coins.empty();
+    framesOverTheWheel += std::ranges::any_of(
+        coins, [&](Vec2 coin) { return Distance(coin, disc.Centre()) < radius; });
+  }
+  EXPECT_GT(framesWithCoins, 20) << "the coins never flew";
+  EXPECT_EQ(framesOverTheWheel, 0);
 }
 
 // The win popup gives way to a card that comes first in the next level.
@@ -858,13 +956,14 @@ TEST_P(HandOverTest, OneCardsContentGoesBeforeTheNextOnesComes) {
 }
 
 // How a card leaves onto the board that has come up behind it.
-enum class Card { kStarterKit, kPrizeWheelsChest, kRankCard, kSettingsInGerman };
+enum class Card { kStarterKit, kPrizeWheelsChest, kRankCard, kWinCard, kSettingsInGerman };
 
 struct Leaving {
   const char* name;
   Card card;
   const char* popUp;
   const char* words;  // the node that holds its words, under the popup
+  const char* dimmer = "Dimmer";
 };
 
 class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leaving> {
@@ -897,6 +996,10 @@ class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leav
         Player().SetCurrentExp(20);
         FindAllWords();
         return tapEach({"Continue", "Continue"});
+      case Card::kWinCard:
+        StartAtLevel(4);
+        FindAllWords();
+        return tapEach({"Continue"});
       case Card::kSettingsInGerman:
         StartAtLevel(3);
         return tapEach({"Settings", "German", "Close"});
@@ -910,6 +1013,7 @@ INSTANTIATE_TEST_SUITE_P(
         Leaving{"StarterKit", Card::kStarterKit, PopUp::CHEST_ADV_POPUP, "Content"},
         Leaving{"PrizeWheelsChest", Card::kPrizeWheelsChest, PopUp::CHEST_ADV_POPUP, "Content"},
         Leaving{"RankCard", Card::kRankCard, PopUp::LEVEL_UP_ADV_POPUP, "Card"},
+        Leaving{"WinCard", Card::kWinCard, PopUp::WIN_ADV_POPUP, "Content", "Curtain/Dimmer"},
         Leaving{"SettingsInGerman", Card::kSettingsInGerman, PopUp::SETTINGS_ADV_POPUP, "Content"}),
     [](const auto& leaving) { return std::string(leaving.param.name); });
 
@@ -921,13 +1025,15 @@ TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   const auto node = &OpenCard;
   const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+  ASSERT_TRUE(node() && node()->Find(leaving.words) && node()->Find(leaving.dimmer))
+      << "the card was not there to leave";
   float mostReadThrough = 0;
   for (int frame = 0; node(); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
     Frames();
     if (!node()) break;
     const float words = std::max(Opacity(node()->Find(leaving.words)), Opacity(still));
-    const float bright = Exposure(Board()) * (1 - Opacity(node()->Find("Dimmer")));
+    const float bright = Exposure(Board()) * (1 - Opacity(node()->Find(leaving.dimmer)));
     mostReadThrough = std::max(mostReadThrough, std::min(words, bright));
   }
   EXPECT_LT(mostReadThrough, 0.15f) << "the words and the bright board, both so far seen at once";
@@ -1159,6 +1265,7 @@ TEST_P(CardLeavingTest, ItLeavesOntoAWholeWheel) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   const auto card = &OpenCard;
+  ASSERT_TRUE(card()) << "the card was not there to leave";
   int framesEmpty = 0;
   for (int frame = 0; card(); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
