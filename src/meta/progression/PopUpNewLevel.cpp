@@ -24,7 +24,6 @@ namespace {
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
 constexpr float kCardLeaveSeconds = 0.2f;
-constexpr float kCardToWheelSeconds = 0.3f;
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
 
@@ -67,12 +66,24 @@ void PopUpNewLevel::InitializePopUp() {
     contentCG->node().SetActive(true);
   }
   SoundSystem::Play("NextLevel");
-  _animator->Play("Show");
+  StartRoutine(ComeIn());
   BringInTheRanksLandscape();
   waitFor(kCloseAt, [this] { ClosePopUp(); });
   waitFor(kParticlesAt, [this] { _endGameParticles->SetActive(true); });
   if (RanksPayCoins()) waitFor(kCoinsAt, [this] { ShowTheRanksCoins(); });
   Initialize();
+}
+
+// Its waits count from the opening all the same.
+Routine PopUpNewLevel::ComeIn() {
+  if (PopUpForegroundCanvas::HoldsTheNextCard()) {
+    _animator->Play("Hidden");
+    if (contentCG) contentCG->SetAlpha(0);
+    co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
+    if (contentCG) contentCG->SetAlpha(1);
+    MarkOpened();  // seen only now, so a tap meant for the last card must not land here
+  }
+  _animator->Play("Show");
 }
 
 // A new rank brings its landscape, which comes in here, behind the card. Left to the next level, it
@@ -133,10 +144,10 @@ void PopUpNewLevel::ClosePopUp() {
   leaving_ = true;
   StopAllRoutines();  // its waits end with it, as if it had gone
   // The prize wheel comes in this frame, onto this popup's dimmer, which waits for it to take it
-  // over. The card goes at once under a still of itself, which fades away over the wheel as it
-  // comes in: cut away, it left the whole wheel in its place from one frame to the next.
+  // over. The card goes at once under a still of itself, which fades away before the wheel comes
+  // in: cut away, it left the whole wheel in its place from one frame to the next.
   if (!Scenes::Loading()) {
-    PopUpForegroundCanvas::CrossFadeFromTheScreen(kCardToWheelSeconds);
+    PopUpForegroundCanvas::HandOverToTheNextCard();
     if (contentCG) contentCG->node().SetActive(false);
     return;
   }

@@ -68,6 +68,7 @@ class PopUpNewLevel : public AdvancedPopUp {
 
  private:
   void Initialize();
+  Routine ComeIn();
   void BringInTheRanksLandscape();
   Routine BringInTheRanksLandscapeOnceAlone();
   void ChangeTheLandscape();
