@@ -127,7 +127,8 @@ void GameController::Check_StarterKit(GCCheckParameters check) {
           RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_REWARD),
       {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT,
        .handleAndroidBack = true,
-       .onDimmer = std::exchange(kitOnDimmer_, false)});
+       .onDimmer = std::exchange(kitOnDimmer_, false),
+       .overItsLandscape = true});
 }
 
 bool GameController::DailyGiftDue(int levelID) {

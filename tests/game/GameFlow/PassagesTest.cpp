@@ -841,6 +841,9 @@ TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
   ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
   Tap("Continue");
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::CHEST_ADV_POPUP, "Content"), 0.05f);
+  // It stands over its landscape, as the other chests do: over the dimmed board alone, the wheel's
+  // letters showed between the chest and its button.
+  EXPECT_LT(Exposure(Board()), 0.001f) << "the board seen behind the kit";
 }
 
 TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
