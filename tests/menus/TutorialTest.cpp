@@ -207,6 +207,31 @@ TEST_F(LevelTutorialTest, TheHandLeavesHoweverSoonTheLastWordComes) {
   EXPECT_TRUE(Player().IsTutorialCompleted(Tutorial::kSwipe));
 }
 
+// A lesson's card comes and goes at its full size. Grown from nothing and shrunk into nothing, its
+// first and last frames showed a copy of it a few units wide on the board's middle cell.
+TEST_F(LevelTutorialTest, ALessonsCardIsSeenOnlyAtItsFullSize) {
+  StartFrom(2, [](Profile& profile) { profile.TutorialsCompleted().clear(); });
+  ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive));
+  const Tutorial& tutorial = *Tutorial::GetTutorial("HintTutorial");
+  const auto& label = *tutorial.MainPanel->Find("Label")->Get<TutorialComponent_Label>();
+  std::vector<float> widthsSeen;
+  const auto watch = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      if (tutorial.isActive() && label.Label_CG->Alpha() > 0.001f) {
+        widthsSeen.push_back(Stage::ScreenRect(*label.Label_RT).width);
+      }
+      Frames();
+    }
+  };
+  watch();
+  const float full = Stage::ScreenRect(*label.Label_RT).width;
+  driver->Tap(Vec2{20, 400});
+  watch();
+  EXPECT_FALSE(tutorial.isActive());
+  ASSERT_FALSE(widthsSeen.empty());
+  EXPECT_THAT(widthsSeen, testing::Each(testing::FloatNear(full, 0.5f)));
+}
+
 TEST_F(LevelTutorialTest, ATapEndsAHintsTutorial) {
   StartUntaught(7, Language::German);
   ShotBothWays("tutorial-hint");

@@ -184,6 +184,10 @@ void AddArrow(Tutorial& tutorial, Node& button, const Node& wheel) {
 Node& AddLesson(Tutorial& tutorial, const Lesson& lesson, const LevelFrame& frame) {
   auto& label = AddLabel(tutorial, kLessonCardSize);
   label.target = frame.board;
+  // It fades in and out at its full size. The label's growth starts from nothing, and the card's
+  // first and last frames, a few units wide on the board's middle cell, read as a picture printed
+  // on that cell.
+  label.AnimateScale = false;
   Node& card = kit::Card(*label.Label_RT, kLessonCardSize);
   const auto ribbon =
       kit::Ribbon(card, lesson.title, palette::kSky).At(kTop, {0, -4}).Sized({600, 120});
