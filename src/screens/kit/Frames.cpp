@@ -125,8 +125,9 @@ Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntranc
                            [pose, entrance, cardFrom](float t) {
                              if (t < cardFrom) return pose(ease::Out(t / cardFrom), 0, false);
                              // Its area grows evenly: a spring would uncover most of it at once.
-                             if (entrance.opaque)
+                             if (entrance.opaque) {
                                return pose(1, std::sqrt(ease::Within(t, cardFrom, 1)));
+                             }
                              pose(entrance.soft ? ease::InOut(t) : ease::Out(t), ease::Spring(t));
                            },
                        .events = {{1, [&panel] { panel.Animator_FireInEnds(); }}},
