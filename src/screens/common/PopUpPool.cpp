@@ -17,10 +17,14 @@ constexpr float kCardWidth = 920;
 constexpr Insets kCardPadding{56, 116, 56, 68};
 constexpr Vec2 kAnswerSize{388, 144};
 // The screen darkens first, and the card comes onto it whole: faded in with its dimmer, it showed
-// the board through itself. Its picture pops up once it stands.
-constexpr kit::PanelEntrance kEntrance{
-    .seconds = 0.25f, .grownFrom = 0.8f, .opaque = true, .dimmerSeconds = 0.15f};
-constexpr float kPicturePops = kEntrance.dimmerSeconds + 0.1f;
+// the board through itself. Both together take what the usual entrance takes, which is when its
+// answers wake. Its picture pops up once it stands.
+constexpr float kDarkening = 0.12f;
+constexpr kit::PanelEntrance kEntrance{.seconds = kit::PanelEntrance{}.seconds - kDarkening,
+                                       .grownFrom = 0.8f,
+                                       .opaque = true,
+                                       .dimmerSeconds = kDarkening};
+constexpr float kPicturePops = kDarkening + 0.1f;
 
 void AddForeground(Node& pool) {
   Node& root = kit::ScreenCanvas(pool, "Foreground", Layer::kForeground);
