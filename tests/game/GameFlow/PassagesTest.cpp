@@ -33,6 +33,7 @@
 #include "ui/PopUps/FreshCardGuard.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
+#include "ui/PopUps/PopUpObject.h"
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
 #include "ui/toolkit/MoneyParticle.h"
@@ -1227,6 +1228,25 @@ TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
     }
     Quit();
   }
+}
+
+// The first question's card comes onto the darkened board whole. Faded in with its dimmer, the grid
+// read through it, and a cell stood where its picture was still to come.
+TEST_F(StartTest, NothingOfTheBoardReadsThroughTheFirstQuestion) {
+  Start();
+  int seenThrough = 0;
+  for (int frame = 0;; ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the card never came whole";
+    float seen = 0;
+    for (const Ref<PopUpObject>& popUp : FindComponents<PopUpObject>(Search::kAll)) {
+      seen = std::max(seen, Opacity(popUp->node().Find("MainPanel/Content/Card")));
+    }
+    if (seen >= 0.999f) break;
+    seenThrough += Fading(seen);
+    Frames();
+  }
+  EXPECT_EQ(seenThrough, 0);
+  EXPECT_TRUE(IsOpen("Level1Choice"));
 }
 
 using LaunchIntoTheGiftTest = DailyGiftAtStartTest;
