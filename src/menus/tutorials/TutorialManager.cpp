@@ -6,6 +6,7 @@
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
 #include "menus/tutorials/Tutorial.h"
+#include "menus/tutorials/TutorialComponent_Focus.h"
 #include "ui/toolkit/Fade.h"
 #include "ui/toolkit/ParticleManager.h"
 
@@ -50,7 +51,7 @@ Routine TutorialManager::ShowAll(GCCheckParameters p) {
       Trace::LogWarningFormat("TutorialManager: '{}' ended without being completed", alias);
     }
   }
-  LetTheBoardUp();
+  LetTheBoardUp(boardDimmerLeaveSeconds);
   p.Report(tutorialLaunched);
 }
 
@@ -82,11 +83,24 @@ bool TutorialManager::DimTheBoardUntilItsTutorial() {
   return true;
 }
 
+namespace {
+
+// How long a tutorial's own darkening, its highlight, takes to stand: one that stood at once over
+// the held dimmer, which lifted slowly, darkened the board twice for a moment.
+float ShadeSeconds(const Tutorial& tutorial, float otherwise) {
+  const Ref<TutorialComponent_Focus> focus =
+      tutorial.node().GetInChildren<TutorialComponent_Focus>(Search::kAll);
+  if (!focus) return otherwise;
+  return focus->AnimateAlpha_Start() ? focus->AnimationDelay() + focus->AnimTime() : 0;
+}
+
+}  // namespace
+
 // The tutorial's own darkening comes in as this goes.
-void TutorialManager::LetTheBoardUp() {
+void TutorialManager::LetTheBoardUp(float seconds) {
   if (!std::exchange(holding_, false) || !boardDimmer) return;
   const Ref<CanvasGroup> dimmer = boardDimmer;
-  StartRoutine(FadeGroup(dimmer, dimmer->Alpha(), 0, boardDimmerLeaveSeconds, [dimmer] {
+  StartRoutine(FadeGroup(dimmer, dimmer->Alpha(), 0, seconds, [dimmer] {
     if (dimmer) dimmer->node().SetActive(false);
   }));
 }
@@ -98,7 +112,7 @@ Routine TutorialManager::InitTutorial(Ref<Tutorial> tut, Action act, Action call
   co_await Until([] { return !ParticleManager::CoinsInFlight(); });
   if (CanStart(tut)) {
     tut->StartTutorial({}, std::move(callback));
-    LetTheBoardUp();
+    LetTheBoardUp(ShadeSeconds(*tut, boardDimmerLeaveSeconds));
   } else {
     CallOnce(callback);
   }

@@ -32,7 +32,7 @@ class TutorialManager : public SingletonNonPersistant<TutorialManager> {
 
   // Darkens the board as a card's dimmer does, hidden until it holds the board dimmed.
   Ref<CanvasGroup> boardDimmer;
-  float boardDimmerLeaveSeconds = 0.2f;  // as the tutorial's own darkening comes in
+  float boardDimmerLeaveSeconds = 0.2f;  // where no tutorial's highlight comes in as it goes
   // When a tutorial of this level comes next, the board stays dimmed from now until it comes: a
   // card that leaves onto it left the board bright for a moment before the tutorial dimmed it.
   static bool DimTheBoardUntilItsTutorial();
@@ -44,7 +44,7 @@ class TutorialManager : public SingletonNonPersistant<TutorialManager> {
  private:
   Routine ShowAll(GCCheckParameters p);
   bool TutorialDueAt(int levelID) const;
-  void LetTheBoardUp();
+  void LetTheBoardUp(float seconds);
 
   bool tutorialLaunched = false;
   bool holding_ = false;

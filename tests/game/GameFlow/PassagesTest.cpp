@@ -893,14 +893,22 @@ TEST_P(TutorialAfterACardTest, TheBoardStaysDimmedFromTheCardToTheTutorial) {
     return false;
   };
   float brightest = 0;
+  float last = -1;
+  float mostFall = 0;  // from one frame to the next
   for (int frame = 0; !whole(); ++frame) {
     ASSERT_LT(frame, 60 * 15) << "the tutorial never came";
     Frames(1);
-    brightest = std::max(brightest, Brightness(Service<Renderer>().Capture(Stage::Picture())));
+    const float now = Brightness(Service<Renderer>().Capture(Stage::Picture()));
+    brightest = std::max(brightest, now);
+    if (last >= 0) mostFall = std::max(mostFall, last - now);
+    last = now;
   }
   Frames(30);
   const float underTheTutorial = Brightness(Service<Renderer>().Capture(Stage::Picture()));
   EXPECT_LT(brightest, underTheTutorial * 1.15f);
+  // The tutorial's own darkening, standing at once over the board's, darkened it twice for a
+  // moment: the screen fell by 0.1 in one frame.
+  EXPECT_LT(mostFall, 0.05f) << "a dark flash as the tutorial came";
 }
 
 class KitThenTutorialTest : public FlowTest {};
