@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/PerRun.h"
@@ -222,6 +223,12 @@ void UploadAhead(std::span<const Sprite* const> sprites, const Sprite* landscape
     }
   }
   if (landscape && landscape->texture) renderer->UploadAhead(*landscape->texture);
+}
+
+void UploadPagesAhead() {
+  Renderer* renderer = FindService<Renderer>();
+  if (!renderer || !renderer->ShowsFrames()) return;
+  for (const auto& page : store->pages | std::views::drop(1)) renderer->UploadAhead(*page);
 }
 
 namespace {
