@@ -73,6 +73,7 @@ void ChestPopUp::InitializePopUp() {
   if (landscape) landscape->SetActive(StandsOnItsLandscape());
   const bool afterACard = !request_->fullScreen && PopUpForegroundCanvas::HoldsTheNextCard();
   arrivesOnDimmer_ = request_->onDimmer || afterACard;
+  arrivesAfterACard_ = afterACard;
   MainAnimator->speed = request_->fullScreen ? 0 : 1;
   if (request_->fullScreen) FadeScene(1, 0, [this] { MainAnimator->speed = 1; });
   if (afterACard) StartRoutine(ComeInAfterTheLastCard());

@@ -77,6 +77,8 @@ class ChestPopUp : public AdvancedPopUp {
   bool Clickable() const { return _Clickable; }
   // Onto another popup's dimmer, or under a still of the last card: its own stands at once.
   bool ArrivesOnDimmer() const { return arrivesOnDimmer_; }
+  // Under the still of the card before it, which hides its landscape until it lifts.
+  bool ArrivesAfterACard() const { return arrivesAfterACard_; }
   bool StandsOnItsLandscape() const;
   // Leaving between two screens, only the chest's content goes at first: its backdrop stays until
   // the next board stands behind it. Decided as the chest begins to leave.
@@ -123,6 +125,7 @@ class ChestPopUp : public AdvancedPopUp {
   bool bannerWasShown = false;
   bool holdsBackdrop_ = false;
   bool arrivesOnDimmer_ = false;
+  bool arrivesAfterACard_ = false;
   bool leaving_ = false;  // closed, with its backdrop still up
 };
 

@@ -83,21 +83,26 @@ ChestAnimators& AddChest(Node& chest, ChestPopUp& popUp) {
 void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
   // Onto another popup's dimmer, the chest's own stands in for it at once, and only its content
   // comes in, its landscape with it: fading in whole, it would show the landscape bright between
-  // the two, and coming at once, cut the screen behind away.
+  // the two, and coming at once, cut the screen behind away. Under the still of the card before,
+  // its landscape stands at once, uncovered as the still lifts: coming in with the content, it hid
+  // again the board that the still had uncovered.
   auto& landscape = popUp.landscape->GetOrAdd<CanvasGroup>();
-  const auto rest = [stage, &popUp, &landscape] {
+  const auto landscapeComesIn = [&popUp] {
+    return popUp.ArrivesOnDimmer() && !popUp.ArrivesAfterACard();
+  };
+  const auto rest = [stage, &popUp, &landscape, landscapeComesIn] {
     const bool onDimmer = popUp.ArrivesOnDimmer();
     stage.whole.SetAlpha(onDimmer ? 1 : 0);
     stage.content.SetAlpha(onDimmer ? 0 : 1);
-    landscape.SetAlpha(onDimmer ? 0 : 1);
+    landscape.SetAlpha(landscapeComesIn() ? 0 : 1);
     stage.slates.SetAlpha(1);
     stage.button.SetActive(false);
     stage.collect.SetActive(false);
     stage.lid.Reset();
   };
-  const auto enter = [stage, &popUp, &landscape](float t) {
+  const auto enter = [stage, &popUp, &landscape, landscapeComesIn](float t) {
     (popUp.ArrivesOnDimmer() ? stage.content : stage.whole).SetAlpha(ease::Out(t));
-    if (popUp.ArrivesOnDimmer()) landscape.SetAlpha(ease::Out(t));
+    if (landscapeComesIn()) landscape.SetAlpha(ease::Out(t));
     stage.title.SetScale(ease::Spring(t));
     stage.Place(0, Vec2{1, 1} * ease::Spring(t));
   };

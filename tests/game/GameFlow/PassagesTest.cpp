@@ -847,6 +847,26 @@ TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
   EXPECT_LT(Exposure(Board()), 0.001f) << "the board seen behind the kit";
 }
 
+// Both stand over the landscape: the board seen between them, its wheel still empty, was hidden
+// again as the kit's own landscape came in with the kit.
+TEST_F(NextCardTest, TheBoardIsNotSeenBetweenTheWinPopupAndTheStarterKit) {
+  StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+               [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+  float mostSeen = 0;
+  for (int frame = 0;; ++frame) {
+    ASSERT_LT(frame, 60 * 5) << "the kit never came whole";
+    Frames(1);
+    mostSeen = std::max(mostSeen, Exposure(Board()) * (1 - Opacity(still)));
+    const Node* kit = PopUpNode<ChestPopUp>();
+    if (Opacity(kit ? kit->Find("Content") : nullptr) > 0.999f) break;
+  }
+  EXPECT_LT(mostSeen, 0.05f) << "the board seen between the win popup and the kit";
+}
+
 TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
