@@ -8,6 +8,7 @@
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/LargeBuffers.h"
 #include "platform/desktop/OpenAlDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Service.h"
@@ -73,6 +74,9 @@ void Play(Playtest& game, int levels) {
   game.Set("remote_config.url", server.Url());
   game.Set("time.url", server.Url());
 
+  // As the game's own start does: without it, each large buffer freed raises the size under which
+  // the C library keeps freed memory in its heaps, and a long session's memory grows there.
+  ReturnLargeBuffersWhenFreed();
   DesktopWindow::ConnectToDisplay();
   // Kept to the end of the process, since it must outlive the game even when that fails.
   static DesktopWindow window(Driver::kDefaultSize);
@@ -108,6 +112,7 @@ void Play(Playtest& game, int levels) {
 }
 
 void StartListened(Playtest& game, Listener& ear) {
+  ReturnLargeBuffersWhenFreed();
   DesktopWindow::ConnectToDisplay();
   static DesktopWindow window(Driver::kDefaultSize);
   game.prepare = [] {
