@@ -92,9 +92,11 @@ void Play(Playtest& game, int levels) {
   std::vector<int> stages = {levels};
   if (levels > kLevelsBeforeMemory) stages.insert(stages.begin(), kLevelsBeforeMemory);
   for (const int stage : stages) {
+    // Read in the next level once it can be played, as at each stage alike: a card that is open
+    // or on its way holds its pages and a copy of the window, which a reading must not catch.
     player.PlayUntil([&] {
       sawAd |= Application::Paused();
-      return Player::LevelsWon() >= stage;
+      return Player::LevelsWon() >= stage && Player::InLevel();
     });
     game.Do("wait {}", kSecondsBeforeMemory);
     // For a look at what grows over a long session: --length 100 against the figure after 12.
