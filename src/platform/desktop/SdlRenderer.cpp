@@ -159,8 +159,7 @@ void SdlRenderer::BackToWindow() {
 // landscape, 9 MiB at 1080x2400, stayed to the end. Drawing nothing into another texture once it is
 // destroyed lets them go. Even then they go only once the driver carries out what it was asked
 // before, which a still window, presenting nothing, leaves until it next draws: a landscape let go
-// after its fade ended stayed 2 to 13 s longer, until a button or a hint moved. A flush carries it
-// out.
+// after its fade had ended stayed 2 to 12 s longer. A flush carries it out.
 void SdlRenderer::LetDestroyedGo() {
   if (!destroyed_ || SDL_GetRenderTarget(Target())) return;
   destroyed_ = false;
