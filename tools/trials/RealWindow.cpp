@@ -8,6 +8,7 @@
 
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/LargeBuffers.h"
 #include "platform/desktop/OpenAlDevice.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Service.h"
@@ -73,6 +74,9 @@ void Play(Playtest& game, int levels) {
   game.Set("remote_config.url", server.Url());
   game.Set("time.url", server.Url());
 
+  // As the game's own start does: without it, each large buffer freed raises the size under which
+  // the C library keeps freed memory in its heaps, and a long session's memory grows there.
+  ReturnLargeBuffersWhenFreed();
   DesktopWindow::ConnectToDisplay();
   // Kept to the end of the process, since it must outlive the game even when that fails.
   static DesktopWindow window(Driver::kDefaultSize);
@@ -88,9 +92,11 @@ void Play(Playtest& game, int levels) {
   std::vector<int> stages = {levels};
   if (levels > kLevelsBeforeMemory) stages.insert(stages.begin(), kLevelsBeforeMemory);
   for (const int stage : stages) {
+    // Read in the next level once it can be played, as at each stage alike: a card that is open
+    // or on its way holds its pages and a copy of the window, which a reading must not catch.
     player.PlayUntil([&] {
       sawAd |= Application::Paused();
-      return Player::LevelsWon() >= stage;
+      return Player::LevelsWon() >= stage && Player::InLevel();
     });
     game.Do("wait {}", kSecondsBeforeMemory);
     // For a look at what grows over a long session: --length 100 against the figure after 12.
@@ -108,6 +114,7 @@ void Play(Playtest& game, int levels) {
 }
 
 void StartListened(Playtest& game, Listener& ear) {
+  ReturnLargeBuffersWhenFreed();
   DesktopWindow::ConnectToDisplay();
   static DesktopWindow window(Driver::kDefaultSize);
   game.prepare = [] {
