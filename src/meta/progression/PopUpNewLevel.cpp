@@ -23,8 +23,8 @@ namespace {
 // Seconds after the opening.
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
-constexpr float kCardLeaveSeconds = 0.2f;
 constexpr float kCardToWheelSeconds = 0.3f;
+constexpr float kWayLeaveSeconds = 0.15f;
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
 
@@ -62,9 +62,14 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
   if (landscape) landscape->SetActive(true);
+  if (landscapeCG) landscapeCG->SetAlpha(1);
   if (contentCG) {
     contentCG->SetAlpha(1);
     contentCG->node().SetActive(true);
+  }
+  if (wayCG) {
+    wayCG->SetAlpha(1);
+    wayCG->SetBlocksHits(true);
   }
   SoundSystem::Play("NextLevel");
   _animator->Play("Show");
@@ -103,7 +108,11 @@ void PopUpNewLevel::ShowTheRanksCoins() {
 }
 
 void PopUpNewLevel::ContinueLevelClicked() {
+  const bool wheelComes = SecondsBeforeRoulette().has_value();
   ClosePopUp();
+  // Without the wheel, the close has led on already: leading on a second time asked for the next
+  // level twice, and the second scene took the place of the first as this popup left onto it.
+  if (!wheelComes) return;
   if (GameController* level = GameController::i()) level->Check_Roulette();
 }
 
@@ -126,6 +135,11 @@ void PopUpNewLevel::ClosePopUp() {
     if (contentCG) contentCG->node().SetActive(false);
     return;
   }
+  // The tap is answered at once, though the card waits for the next board.
+  if (wayCG) {
+    wayCG->SetBlocksHits(false);  // a second tap falls on the dimmer
+    StartRoutine(FadeGroup(wayCG, wayCG->Alpha(), 0, kWayLeaveSeconds));
+  }
   StartRoutine(LeaveOntoTheNextScene());
 }
 
@@ -135,15 +149,13 @@ bool PopUpNewLevel::HandOverTheDimmer() {
   return true;
 }
 
-// Going on has begun to bring the next level in behind the popup. The card goes at once, so that
-// the tap is answered; its dimmer stays until the next board stands behind it, as gone at once it
-// would leave the bare landscape to change alone.
+// Going on has begun to bring the next level in behind the popup, which stays whole until the next
+// board stands whole behind it, as the other cards do: gone at once, the dimmer would leave the
+// bare landscape to change alone, and its words, gone as soon as the tap, faded over the new grid
+// while its wheel was still empty. They and its copy of the landscape go first as it leaves.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
-  if (landscape) landscape->SetActive(false);  // the same landscape lies behind, bare
-  // Its words are gone before its dimmer lifts off the board, rather than read through it.
-  if (contentCG) co_await FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds);
-  co_await GameController::LeaveOntoTheNextBoard(myCG);
+  co_await GameController::LeaveOntoTheNextBoard(myCG, contentCG, landscapeCG);
   node().SetActive(false);
 }
 

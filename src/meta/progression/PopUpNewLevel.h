@@ -47,11 +47,12 @@ class PopUpNewLevel : public AdvancedPopUp {
   Ref<Animator> _animator;     // with the state "Show"
   Ref<CanvasGroup> myCG;       // optional: fades as the popup leaves onto the next level
   Ref<CanvasGroup> contentCG;  // optional: the card without its dimmer, gone as the player goes on
-  // Optional, behind the dimmer: hides the win popup as the card comes. It goes as the card leaves
-  // onto the next level, so that the next board stands whole behind the dimmer while a new
-  // landscape comes in: under a picture of the landscape the board would seem to fade in through
-  // both landscapes as the dimmer lifts.
+  Ref<CanvasGroup> wayCG;      // optional: its Continue, gone as soon as the player goes on
+  // Optional, behind the dimmer: hides the win popup as the card comes, and the next board until
+  // it stands whole. It goes first as the card leaves onto it, once a new landscape has come in:
+  // under a picture of the landscape the board would seem to fade in through both landscapes.
   Ref<Node> landscape;
+  Ref<CanvasGroup> landscapeCG;
   Ref<Node> _endGameParticles;
   Ref<PopUpNewLevel_Inner> NoUnlock;
   Ref<PopUpNewLevel_Inner> WithUnlock;

@@ -337,18 +337,19 @@ class RankCardTest : public FlowTest {
   }
 };
 
-// The rank's card answers the tap at once, though its dimmer waits for the next board: kept whole
-// until then, it read as a tap that had missed.
-TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
+// The rank's card answers the tap at once, though it waits for the next board: kept whole until
+// then, it read as a tap that had missed. (Its words wait with it: CardLeavingTest.)
+TEST_F(RankCardTest, GoingOnTakesItsContinueAwayAtOnce) {
   ASSERT_NO_FATAL_FAILURE(WinARankUp());
   Tap("Continue");
   ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
-  const Node* card = PopUpNode<PopUpNewLevel>()->Find("Card");
-  ASSERT_NE(card, nullptr);
+  const Ref<CanvasGroup> way = FindComponent<PopUpNewLevel>()->wayCG;
+  ASSERT_TRUE(way);
   Tap("Continue");
-  Wait(0.3);
-  EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "its dimmer still waits for the next board";
-  EXPECT_LT(Opacity(card), 0.05f);
+  Wait(0.2);
+  EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "it still waits for the next board";
+  EXPECT_LT(Opacity(&way->node()), 0.05f);
+  EXPECT_FALSE(CanTap("Continue"));
 }
 
 // The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
@@ -836,7 +837,11 @@ class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leav
         StartAtLevel(2);
         Player().SetCurrentExp(20);
         FindAllWords();
-        return tapEach({"Continue", "Continue"});
+        tapEach({"Continue"});
+        // As a player who reads it: its new landscape has come in, and its coins have left.
+        ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
+        Wait(PopUpNewLevel::kCoinsAt + 0.3f);
+        return tapEach({"Continue"});
       case Card::kWinCard:
         StartAtLevel(4);
         FindAllWords();
@@ -1115,6 +1120,24 @@ TEST_P(CardLeavingTest, ItLeavesOntoAWholeWheel) {
     framesEmpty += boardSeen > 0.5f && LettersSeen() < 0.999f;
   }
   EXPECT_EQ(framesEmpty, 0);
+}
+
+// Its words stay whole until the next board stands whole under it: going as soon as the next level
+// was asked for, they faded over the new grid while its wheel was still empty.
+TEST_P(CardLeavingTest, ItsWordsWaitForTheWholeNextBoard) {
+  const Leaving& leaving = GetParam();
+  ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
+  const auto card = &OpenCard;
+  ASSERT_TRUE(card()) << "the card was not there to leave";
+  int framesFadingOverAnEmptyWheel = 0;
+  for (int frame = 0; card(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the card never left";
+    Frames();
+    if (!card()) break;
+    framesFadingOverAnEmptyWheel +=
+        Fading(Opacity(card()->Find(leaving.words))) && LettersSeen() < 0.999f;
+  }
+  EXPECT_EQ(framesFadingOverAnEmptyWheel, 0);
 }
 
 using FlyingLettersTest = FlowTest;
