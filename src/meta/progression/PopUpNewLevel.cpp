@@ -6,6 +6,7 @@
 #include "foundation/trace/Trace.h"
 #include "game/level/GameController.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/progression/PopUpNewLevel_Reward.h"
 #include "meta/progression/ProgressionManager.h"
 #include "platform/engine/Scenes.h"
@@ -59,6 +60,16 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
   return ProgressionManager::HasUnlockToShow() ? 3 : 2;
 }
 
+void PopUpNewLevel::HoldTheRanksCoins(int amount) {
+  LetTheRanksCoinsThrough();
+  ranksCoinsHeld_ = amount;
+  CurrencyUI::HoldBack(CurrencyManager::MONEY, amount);
+}
+
+void PopUpNewLevel::LetTheRanksCoinsThrough() {
+  CurrencyUI::LetThrough(CurrencyManager::MONEY, std::exchange(*ranksCoinsHeld_, 0));
+}
+
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
   if (landscape) landscape->SetActive(true);
@@ -102,6 +113,7 @@ void PopUpNewLevel::waitFor(float seconds, Action action) {
 
 // The level paid them, so that closing the game at any moment of this popup keeps them.
 void PopUpNewLevel::ShowTheRanksCoins() {
+  LetTheRanksCoinsThrough();  // the flight holds them back in turn
   CurrencyManager::i()->ShowAdded(
       CurrencyManager::MONEY, RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD,
       {.AnimateParticles = true, .Particles_StartPoint = node().WorldPosition()});
@@ -118,6 +130,7 @@ void PopUpNewLevel::ContinueLevelClicked() {
 
 void PopUpNewLevel::ClosePopUp() {
   if (leaving_) return;
+  LetTheRanksCoinsThrough();  // closed before they flew: the next count shows them
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
   _endGameParticles->SetActive(false);
   const bool wheelComes = SecondsBeforeRoulette().has_value();

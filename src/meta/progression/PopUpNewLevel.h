@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/Routine.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
@@ -43,6 +44,10 @@ class PopUpNewLevel : public AdvancedPopUp {
   // How long the popup stands before the prize wheel takes its place, or none while the wheel is
   // locked and closing the popup leads straight on.
   static std::optional<float> SecondsBeforeRoulette();
+  // The coins that a rank pays with its level, which the counters leave out until they fly from
+  // this popup, or it closes without them; and in any case once the level has gone.
+  static void HoldTheRanksCoins(int amount);
+  static void LetTheRanksCoinsThrough();
 
   Ref<Animator> _animator;     // with the state "Show"
   Ref<CanvasGroup> myCG;       // optional: fades as the popup leaves onto the next level
@@ -75,6 +80,7 @@ class PopUpNewLevel : public AdvancedPopUp {
   Routine LeaveOntoTheNextScene();
 
   bool leaving_ = false;
+  static inline PerRun<int> ranksCoinsHeld_;
 };
 
 }  // namespace quillet

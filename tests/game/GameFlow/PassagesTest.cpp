@@ -8,6 +8,8 @@
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "menus/settings/SettingsPanelController.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
@@ -325,6 +327,12 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
+// What the coin counter of the screen shows.
+int CoinsShown() {
+  const CurrencyUI* counter = CurrencyUI::GetInstance(CurrencyManager::MONEY);
+  return counter ? std::stoi(counter->CurrencyCoin->GetText()) : -1;
+}
+
 // A level won with the experience that raises the rank, its win popup ready for Continue.
 class RankCardTest : public FlowTest {
  protected:
@@ -350,6 +358,30 @@ TEST_F(RankCardTest, GoingOnTakesItsContinueAwayAtOnce) {
   EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "it still waits for the next board";
   EXPECT_LT(Opacity(&way->node()), 0.05f);
   EXPECT_FALSE(CanTap("Continue"));
+}
+
+// The rank's coins are paid with its level, and counted only as they fly from its card: the win
+// card's count counted them in before. Closed before they fly, the card lets the next count show
+// them.
+TEST_F(RankCardTest, ItsCoinsAreLeftOutOfTheCountersUntilTheyFly) {
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "read" : "closed at once");
+    ASSERT_NO_FATAL_FAILURE(WinARankUp());
+    const int total = CurrencyManager::Owned(CurrencyManager::MONEY);
+    CurrencyUI::GetInstance(CurrencyManager::MONEY)->InstantUpdate();
+    EXPECT_EQ(CoinsShown(), total - RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD);
+    Tap("Continue");
+    ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
+    if (read) {
+      Wait(PopUpNewLevel::kCoinsAt + 1.4f);
+      EXPECT_EQ(CoinsShown(), total) << "landed on the card's level";
+    } else {
+      Tap("Continue");
+    }
+    ASSERT_TRUE(WaitUntilPlayable());
+    Wait(0.5);
+    EXPECT_EQ(CoinsShown(), total);
+  }
 }
 
 // The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
@@ -1139,6 +1171,51 @@ TEST_P(CardLeavingTest, ItsWordsWaitForTheWholeNextBoard) {
   }
   EXPECT_EQ(framesFadingOverAnEmptyWheel, 0);
 }
+
+// A payment that a card shows flies its coins to the counter, which counts them as they land,
+// also where the next level takes the screen meanwhile: its counter came up with them counted, and
+// the prize wheel's chest counted them up with none flying.
+class PaymentTest : public CardLeavingTest {
+ protected:
+  static int CoinsFlying() {
+    return static_cast<int>(
+        std::ranges::count_if(FindComponents<MoneyParticle>(), [](const Ref<MoneyParticle>& coin) {
+          return coin->node().ActiveInHierarchy() && coin->myImage->GetColor().a > 0.5f;
+        }));
+  }
+};
+
+TEST_P(PaymentTest, ItsCoinsAreCountedAsTheyLand) {
+  SetRemote("ROULETTE_23", Json::Parse(R"({"tables": [
+      {"loots": [{"tier": 1, "reward_string": "25c50"}]}]})"));
+  ASSERT_NO_FATAL_FAILURE(BringAndClose(GetParam().card));
+  const int total = CurrencyManager::Owned(CurrencyManager::MONEY);
+  const int before = CoinsShown();
+  int most = 0, framesCountedAhead = 0;
+  bool landed = false;
+  std::set<int> shown;
+  for (int frame = 0; !(Driver::Playable() && CoinsFlying() == 0 && CoinsShown() == total);
+       ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the coins never came in: " << CoinsShown() << " of " << total;
+    Frames();
+    const int flying = CoinsFlying();
+    landed |= flying < most;
+    most = std::max(most, flying);
+    framesCountedAhead += !landed && CoinsShown() > before;
+    shown.insert(CoinsShown());
+  }
+  EXPECT_LT(before, total) << "counted before its coins flew";
+  EXPECT_GT(most, 0) << "no coins flew";
+  EXPECT_EQ(framesCountedAhead, 0) << "counted before a coin had landed";
+  EXPECT_GT(shown.size(), 2u) << "not counted as they landed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Passages, PaymentTest,
+                         testing::Values(Leaving{"RankCard", Card::kRankCard,
+                                                 PopUp::LEVEL_UP_ADV_POPUP, "Card"},
+                                         Leaving{"PrizeWheelsChest", Card::kPrizeWheelsChest,
+                                                 PopUp::CHEST_ADV_POPUP, "Content"}),
+                         [](const auto& leaving) { return std::string(leaving.param.name); });
 
 using FlyingLettersTest = FlowTest;
 
