@@ -327,6 +327,8 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
+float LettersSeen();
+
 // What the coin counter of the screen shows.
 int CoinsShown() {
   const CurrencyUI* counter = CurrencyUI::GetInstance(CurrencyManager::MONEY);
@@ -358,6 +360,23 @@ TEST_F(RankCardTest, GoingOnTakesItsContinueAwayAtOnce) {
   EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "it still waits for the next board";
   EXPECT_LT(Opacity(&way->node()), 0.05f);
   EXPECT_FALSE(CanTap("Continue"));
+}
+
+// Its copy of the landscape hides the next board until that stands whole: put away as soon as the
+// new landscape had come in, it left the empty wheel dimmed around the card.
+TEST_F(RankCardTest, ItsLandscapeHidesTheNextBoardUntilItsWheelIsWhole) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
+  Wait(1);  // for its new landscape
+  Tap("Continue");
+  int framesEmptyWheelSeen = 0;
+  for (int frame = 0; IsOpen(PopUp::LEVEL_UP_ADV_POPUP); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the card never left";
+    Frames();
+    framesEmptyWheelSeen += Exposure(Board()) > 0.1f && LettersSeen() < 0.999f;
+  }
+  EXPECT_EQ(framesEmptyWheelSeen, 0);
 }
 
 // The rank's coins are paid with its level, and counted only as they fly from its card: the win
@@ -1138,37 +1157,25 @@ TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
 }
 
 // A card that leaves onto the next board leaves it whole: leaving as the board came, it uncovered
-// an empty wheel, whose letters stay unseen until they have nearly spread into place.
+// an empty wheel, whose letters stay unseen until they have nearly spread into place. And its words
+// stay whole until then: going as soon as the next level was asked for, they faded over the new
+// grid while its wheel was still empty.
 TEST_P(CardLeavingTest, ItLeavesOntoAWholeWheel) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   const auto card = &OpenCard;
   ASSERT_TRUE(card()) << "the card was not there to leave";
   int framesEmpty = 0;
-  for (int frame = 0; card(); ++frame) {
-    ASSERT_LT(frame, 60 * 10) << "the card never left";
-    Frames();
-    const float boardSeen = card() ? Exposure(Board()) * (1 - Opacity(card())) : 0;
-    framesEmpty += boardSeen > 0.5f && LettersSeen() < 0.999f;
-  }
-  EXPECT_EQ(framesEmpty, 0);
-}
-
-// Its words stay whole until the next board stands whole under it: going as soon as the next level
-// was asked for, they faded over the new grid while its wheel was still empty.
-TEST_P(CardLeavingTest, ItsWordsWaitForTheWholeNextBoard) {
-  const Leaving& leaving = GetParam();
-  ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
-  const auto card = &OpenCard;
-  ASSERT_TRUE(card()) << "the card was not there to leave";
   int framesFadingOverAnEmptyWheel = 0;
   for (int frame = 0; card(); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
     Frames();
     if (!card()) break;
-    framesFadingOverAnEmptyWheel +=
-        Fading(Opacity(card()->Find(leaving.words))) && LettersSeen() < 0.999f;
+    const bool empty = LettersSeen() < 0.999f;
+    framesEmpty += Exposure(Board()) * (1 - Opacity(card())) > 0.5f && empty;
+    framesFadingOverAnEmptyWheel += Fading(Opacity(card()->Find(leaving.words))) && empty;
   }
+  EXPECT_EQ(framesEmpty, 0);
   EXPECT_EQ(framesFadingOverAnEmptyWheel, 0);
 }
 
