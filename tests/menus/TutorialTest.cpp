@@ -207,6 +207,37 @@ TEST_F(LevelTutorialTest, TheHandLeavesHoweverSoonTheLastWordComes) {
   EXPECT_TRUE(Player().IsTutorialCompleted(Tutorial::kSwipe));
 }
 
+// A lesson's card comes and goes at its full size, and comes onto the shade once that stands. Grown
+// from nothing and shrunk into nothing, its first and last frames showed a copy of it a few units
+// wide on the board's middle cell; fading in with the shade, it showed the bright grid through
+// itself.
+TEST_F(LevelTutorialTest, ALessonsCardComesAtItsFullSizeOntoItsShade) {
+  StartFrom(2, [](Profile& profile) { profile.TutorialsCompleted().clear(); });
+  ASSERT_TRUE(TapThrough(Tutorial::IsAnyTutorialActive));
+  const Tutorial& tutorial = *Tutorial::GetTutorial("HintTutorial");
+  const auto& label = *tutorial.MainPanel->Find("Label")->Get<TutorialComponent_Label>();
+  const auto& shade = *tutorial.MainPanel->Find("Focus")->Get<TutorialComponent_Focus>()->Masked;
+  std::vector<float> widthsSeen;
+  std::vector<float> shadeUnderTheComingCard;
+  const auto watch = [&](bool coming) {
+    for (int frame = 0; frame < 30; ++frame) {
+      if (tutorial.isActive() && label.Label_CG->Alpha() > 0.001f) {
+        widthsSeen.push_back(Stage::ScreenRect(*label.Label_RT).width);
+        if (coming) shadeUnderTheComingCard.push_back(shade.Alpha());
+      }
+      Frames();
+    }
+  };
+  watch(true);
+  const float full = Stage::ScreenRect(*label.Label_RT).width;
+  driver->Tap(Vec2{20, 400});
+  watch(false);
+  EXPECT_FALSE(tutorial.isActive());
+  ASSERT_FALSE(shadeUnderTheComingCard.empty());
+  EXPECT_THAT(widthsSeen, testing::Each(testing::FloatNear(full, 0.5f)));
+  EXPECT_THAT(shadeUnderTheComingCard, testing::Each(testing::Ge(0.999f)));
+}
+
 TEST_F(LevelTutorialTest, ATapEndsAHintsTutorial) {
   StartUntaught(7, Language::German);
   ShotBothWays("tutorial-hint");

@@ -743,6 +743,50 @@ TEST_P(PopUpLayoutTest, TheCookieNoticeHidesNothingOfTheMenu) {
   EXPECT_FALSE(Overlap(DrawnInside(**logo), rect)) << "the logo";
 }
 
+// The names under the menu's shortcuts, the gift's countdown among them, read as names of their
+// own: between two neighbours stands a clear gap, wider than the space between two words of one.
+TEST_P(PopUpLayoutTest, TheMenusShortcutsKeepTheirNamesApart) {
+  SetRemote("CMP", Json::Object());
+  options.settings.country = "IT";  // with the cookie notice, which raises the shortcuts
+  PlayAt(40);
+  Tap("Home");
+  ASSERT_TRUE(WaitUntil([] { return CanTap("CloseCookies"); }));
+  Wait(1);
+  for (const bool noticeShown : {true, false}) {
+    struct Name {
+      std::string text;
+      float left, right, size;
+    };
+    std::vector<Name> names;
+    for (const Ref<Text>& text : FindComponents<Text>()) {
+      const Node& node = text->node();
+      if (!node.ActiveInHierarchy() || node.Name() != "Label" || Faded(node) ||
+          node.Path().find("/Shortcuts/") == std::string::npos ||
+          node.Path().find("/Clock/") != std::string::npos) {
+        continue;
+      }
+      EXPECT_GE(text->GetLayout().fontSize, text->Style().size * 0.97f)
+          << '"' << text->VisibleText() << "\" shrank to fit its box";
+      const auto [left, right] = Letters(*text);
+      const float unit = Stage::ScreenRect(node).width / node.Size().x;
+      names.push_back({text->VisibleText(), left, right, text->GetLayout().fontSize * unit});
+    }
+    ASSERT_GE(names.size(), 3) << "the shop, the gift and the quests";
+    std::ranges::sort(names, {}, &Name::left);
+    for (size_t i = 1; i < names.size(); ++i) {
+      const Name& a = names[i - 1];
+      const Name& b = names[i];
+      EXPECT_GE(b.left - a.right, 1.5f * a.size)
+          << '"' << a.text << "\" and \"" << b.text << "\" with the notice "
+          << (noticeShown ? "shown" : "closed");
+    }
+    if (noticeShown) {
+      Tap("CloseCookies");
+      Wait(1);
+    }
+  }
+}
+
 TEST_P(PopUpLayoutTest, TheFirstQuestionsAndTheFirstTutorialReadInWholeLines) {
   options.size = GetParam().size;
   options.settings.country = "ES";

@@ -21,8 +21,10 @@ namespace quillet::trials {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
-// As long as two cards may stand together: one fading out while the next comes in.
-constexpr double kLongestFade = 0.5;
+// One card at a time: the next one's content comes in once the last one's has gone, over a dimmer
+// that stands between them. As the one ends and the other begins, the two may be seen together, or
+// the dimmer alone, for this many frames.
+constexpr int kHandOverFrames = 2;
 // A card, or the board, is seen from this opacity on, and has gone below kGone.
 constexpr float kSeen = 0.1f;
 constexpr float kGone = 0.02f;
@@ -51,12 +53,14 @@ bool BoardHidden() {
   });
 }
 
-// A still of the screen, which fades away over what comes next.
-bool StillShows() {
+// How much is seen of a still of the screen, which fades away over what comes next.
+float StillOpacity() {
   const PopUpForegroundCanvas* foreground = PopUpForegroundCanvas::i();
-  return foreground && foreground->still && foreground->still->node().ActiveInHierarchy() &&
-         GameProbe::Opacity(foreground->still->node()) >= kSeen;
+  if (!foreground || !foreground->still || !foreground->still->node().ActiveInHierarchy()) return 0;
+  return GameProbe::Opacity(foreground->still->node());
 }
+
+bool StillShows() { return StillOpacity() >= kSeen; }
 
 // The next level's scene has begun and cannot be played yet. A card of the last level that waits
 // for its own video is not between levels.
@@ -73,7 +77,7 @@ class Watch {
     if (complaint_) return;
     const std::vector<std::string> windows = Service<HostOverlay>().OpenWindows();
     const std::vector<std::string> seen = SeenCards();
-    LookForTwoCards(seen);
+    LookForTwoCards(WithTheStill(seen));
     if (std::ranges::count(windows, kInterstitial) > 0 && BetweenLevels()) LookUnderTheAd();
     const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
                          StillShows() || (BoardOpacity() >= kSeen && !BoardHidden());
@@ -81,7 +85,8 @@ class Watch {
     LookAtTheBoard(seen);
     if (covered) {
       pictured_ = true;
-    } else if (pictured_) {
+      bareFrames_ = 0;
+    } else if (pictured_ && !HandingOver()) {
       Complain(fmt::format(
           "a frame shows neither the board nor a card (the board at {:.2f}{}; open: {})",
           BoardOpacity(), BoardHidden() ? ", under a card's landscape" : "",
@@ -98,6 +103,15 @@ class Watch {
     bool gone = false;    // faded out after it was seen, while it stayed open
     bool dimmed = false;  // its dimmer, or its own copy of the landscape, has stood whole
   };
+
+  // One card gives way to the next over a dimmer that stands whole between them, which may show
+  // alone for a frame or two as the one ends and the other begins.
+  bool HandingOver() {
+    const bool dimmed = std::ranges::any_of(
+        PopUp_Template::OpenPopUpsAndNodes(),
+        [](const auto& card) { return GameProbe::DimmerOpacity(*card.node) > 1 - kSeen; });
+    return dimmed && ++bareFrames_ <= kHandOverFrames;
+  }
 
   // How much of the board is seen with nothing dimming it.
   static float BoardBright() {
@@ -140,6 +154,25 @@ class Watch {
     }
   }
 
+  // A still shows the cards that were seen as it was taken, the frame before it came, and as much
+  // of each as it shows of itself.
+  std::vector<std::string> WithTheStill(const std::vector<std::string>& seen) {
+    const float still = StillOpacity();
+    if (still <= 0) stillOf_.clear();
+    if (still > 0 && !stillShown_) stillOf_ = lastSeen_;
+    stillShown_ = still > 0;
+    lastSeen_.clear();
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      lastSeen_[name] = GameProbe::ContentOpacity(*node);
+    }
+    std::vector<std::string> all = seen;
+    for (const auto& [name, opacity] : stillOf_) {
+      if (std::ranges::count(seen, name) > 0) continue;  // still open: the still shows it again
+      if (still * opacity >= kSeen) all.push_back(name + " (in a still of the screen)");
+    }
+    return all;
+  }
+
   // Those open cards whose content is seen now: a dimmer, or a copy of the landscape, alone is no
   // card. One that comes back once it has faded out is a fault.
   std::vector<std::string> SeenCards() {
@@ -162,13 +195,10 @@ class Watch {
   }
 
   void LookForTwoCards(const std::vector<std::string>& seen) {
-    if (seen.size() < 2) {
-      togetherSince_.reset();
-      return;
-    }
-    if (!togetherSince_) togetherSince_ = time_;
-    if (time_ - *togetherSince_ > kLongestFade + kFrameSeconds) {
-      Complain(Strings::Join(seen, " and ") + " stood together for longer than a fade");
+    togetherFrames_ = seen.size() < 2 ? 0 : togetherFrames_ + 1;
+    if (togetherFrames_ > kHandOverFrames) {
+      Complain(fmt::format("{} were seen together for more than {} frames",
+                           Strings::Join(seen, " and "), kHandOverFrames));
     }
   }
 
@@ -187,7 +217,11 @@ class Watch {
   double time_ = 0;
   bool pictured_ = false;  // something has shown: before, the window is plain ink
   bool sawTheAd_ = false;
-  std::optional<double> togetherSince_;
+  int togetherFrames_ = 0;                 // in a row
+  int bareFrames_ = 0;                     // in a row, a dimmer alone
+  std::map<std::string, float> lastSeen_;  // how much of each card's content the last frame showed
+  std::map<std::string, float> stillOf_;   // what the still that shows now pictured
+  bool stillShown_ = false;
   std::optional<double> brightSince_;  // shown bright, since a card went
   double cardLastSeen_ = -1;
   Ref<const GameController> boardSeenBright_;  // with no card over it

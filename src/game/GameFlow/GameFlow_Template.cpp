@@ -14,6 +14,7 @@
 #include "game/level/LevelSession.h"
 #include "platform/engine/Scenes.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/Sprite.h"
 #include "services/splash/Canvas_Template.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
@@ -172,6 +173,9 @@ bool GameFlow_Template::StartNewSession(int level_id, int level, int tile, bool 
 
 void GameFlow_Template::ChangeScene(const std::string& sceneName, LoadingMode Mode,
                                     Action callback) {
+  // A level draws from few of the sprites' pages, and the others go once unused: decoded again
+  // only as the menu or the map first drew them, they took that frame a tenth of a second.
+  if (!IsGameScene(sceneName)) Sprites::UploadPagesAhead();
   switch (Mode) {
     case LoadingMode::LoadingScreen:
       LoadingScreenManager::LoadScene(sceneName, std::move(callback));

@@ -15,6 +15,7 @@
 #include "game/level/hints/HintKinds.h"
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/SingleLetter.h"
+#include "menus/tutorials/TutorialManager.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "platform/engine/Scenes.h"
@@ -100,6 +101,18 @@ Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<Canvas
                                               Ref<CanvasGroup> landscape) {
   co_await Until([] { return NextSceneIsWhole(); });
   const float wordsFrom = words ? words->Alpha() : 0;
+  // Where the level's tutorial dims the board next, the board stays dimmed for it and only the
+  // popup's words go; then its dimmer gives way to one alike, in the same frame, as the two
+  // together darkened the board twice.
+  if (TutorialManager::TutorialComesNext()) {
+    co_await Tween(kLeaveOntoBoardSeconds * kWordsShareOfTheLeave, [&](float progress) {
+      if (words) words->SetAlpha(wordsFrom * (1 - progress));
+      if (landscape) landscape->SetAlpha(1 - progress);
+    });
+    TutorialManager::DimTheBoardUntilItsTutorial();
+    if (looks) looks->SetAlpha(0);
+    co_return;
+  }
   co_await Tween(kLeaveOntoBoardSeconds, [&](float progress) {
     const float first = 1 - Clamp01(progress / kWordsShareOfTheLeave);
     if (looks) looks->SetAlpha(1 - progress * progress);

@@ -29,7 +29,6 @@ namespace quillet {
 namespace {
 
 constexpr float kFreeBeesShownFor = 1;
-constexpr float kCardToKitSeconds = 0.35f;  // as the chest comes in
 
 // The last level's popups, a chest that closed before the board came in, and the settings card
 // after a change of language stay until the board is up behind them.
@@ -72,7 +71,7 @@ void GameController::PutAwayTheLastLevelsPopUps() {
 // the list begins, or the first card of this level would open over them. Where a card comes first,
 // the board stays dimmed from the one to the next: left to fade out first, the popups showed the
 // board bright for a moment before the card dimmed it again. The starter kit comes onto a dimmer
-// already standing, under a still of them that fades away over it; the daily gift's cover is a
+// already standing, once a still of them has faded away from it; the daily gift's cover is a
 // still of the screen as it is, so the gift opens while they stand, and they go under its cover.
 Routine GameController::RunCheckListOnTheBoard() {
   kitOnDimmer_ = false;
@@ -81,7 +80,7 @@ Routine GameController::RunCheckListOnTheBoard() {
     const int level = currentSession()->Parameters().ID;
     if (StarterKitDue(level)) {
       kitOnDimmer_ = true;
-      PopUpForegroundCanvas::CrossFadeFromTheScreen(kCardToKitSeconds);
+      PopUpForegroundCanvas::HandOverToTheNextCard();
       PutAwayTheLastLevelsPopUps();
     } else if (DailyGiftDue(level)) {
       StartRoutine(PutAwayUnderTheCover());
@@ -128,7 +127,8 @@ void GameController::Check_StarterKit(GCCheckParameters check) {
           RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_REWARD),
       {.Title_Key = ChestPopUp::REWARD_TITLE_KEY_STARTER_KIT,
        .handleAndroidBack = true,
-       .onDimmer = std::exchange(kitOnDimmer_, false)});
+       .onDimmer = std::exchange(kitOnDimmer_, false),
+       .overItsLandscape = true});
 }
 
 bool GameController::DailyGiftDue(int levelID) {
@@ -137,13 +137,14 @@ bool GameController::DailyGiftDue(int levelID) {
 }
 
 // The kit's coins leave its chest as it closes, and land on their counter before the level goes
-// on: a tutorial that came meanwhile dimmed the counter under them.
+// on: a tutorial that came meanwhile dimmed the counter under them. A tutorial of this level waits
+// for them itself, its own wait running while they fly: after them, the board stood bright for
+// that wait with nothing on it before the tutorial dimmed it.
 Routine GameController::AfterTheKitsCoins(GCCheckParameters check) {
   co_await NextFrame();
-  co_await Until([] {
-    const ParticleManager* coins = ParticleManager::GetInstance("coins");
-    return !coins || !coins->isPlaying();
-  });
+  if (!TutorialManager::ComesAt(check.LevelID)) {
+    co_await Until([] { return !ParticleManager::CoinsInFlight(); });
+  }
   check.Report(true);
 }
 

@@ -82,9 +82,10 @@ void PopUpWin::SendExperience() {
 void PopUpWin::ContinueLevelClicked() {
   if (!std::exchange(clickable_, false)) return;
   // The rank's card opens over this popup as soon as it hears of the close, on its own dimmed
-  // landscape: so a still of this popup, taken before, fades away over the card as it comes in.
+  // landscape: so a still of this popup, taken before, fades away onto the card's dimmer, and the
+  // card comes in once it has gone.
   const bool rankComes = *GameController::isNewRank;
-  if (rankComes) PopUpForegroundCanvas::CrossFadeFromTheScreen(_timeToFade);
+  if (rankComes) PopUpForegroundCanvas::HandOverToTheNextCard();
   GEvent_PopUpWin_Closed{}.FireEvent("PopUpWin: Clicked");
   // The still stands in for this popup as it fades: left to fade under it, the two cards would
   // both be open.

@@ -3,7 +3,12 @@
 #include "Ads/AdManager.h"
 #include "foundation/persistence/Profile.h"
 #include "foundation/trace/Trace.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelSession.h"
 #include "menus/tutorials/Tutorial.h"
+#include "menus/tutorials/TutorialComponent_Focus.h"
+#include "ui/toolkit/Fade.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 namespace {
@@ -46,14 +51,68 @@ Routine TutorialManager::ShowAll(GCCheckParameters p) {
       Trace::LogWarningFormat("TutorialManager: '{}' ended without being completed", alias);
     }
   }
+  LetTheBoardUp(boardDimmerLeaveSeconds);
   p.Report(tutorialLaunched);
+}
+
+bool TutorialManager::TutorialDueAt(int levelID) const {
+  return std::ranges::any_of(tutorials, [levelID](const auto& entry) {
+    const auto& [alias, level] = entry;
+    return level == levelID && !IsCompleted(alias) && CanStart(Tutorial::GetTutorial(alias));
+  });
+}
+
+bool TutorialManager::ComesAt(int levelID) {
+  const TutorialManager* manager = i();
+  return manager && manager->TutorialDueAt(levelID);
+}
+
+bool TutorialManager::TutorialComesNext() {
+  const TutorialManager* manager = i();
+  GameController* level = GameController::i();
+  return manager && manager->boardDimmer && level && level->currentSession() &&
+         manager->TutorialDueAt(level->currentSession()->Parameters().ID);
+}
+
+bool TutorialManager::DimTheBoardUntilItsTutorial() {
+  if (!TutorialComesNext()) return false;
+  TutorialManager& manager = *i();
+  manager.holding_ = true;
+  manager.boardDimmer->SetAlpha(1);
+  manager.boardDimmer->node().SetActive(true);
+  return true;
+}
+
+namespace {
+
+// How long a tutorial's own darkening, its highlight, takes to stand: one that stood at once over
+// the held dimmer, which lifted slowly, darkened the board twice for a moment.
+float ShadeSeconds(const Tutorial& tutorial, float otherwise) {
+  const Ref<TutorialComponent_Focus> focus =
+      tutorial.node().GetInChildren<TutorialComponent_Focus>(Search::kAll);
+  if (!focus) return otherwise;
+  return focus->AnimateAlpha_Start() ? focus->AnimationDelay() + focus->AnimTime() : 0;
+}
+
+}  // namespace
+
+// The tutorial's own darkening comes in as this goes.
+void TutorialManager::LetTheBoardUp(float seconds) {
+  if (!std::exchange(holding_, false) || !boardDimmer) return;
+  const Ref<CanvasGroup> dimmer = boardDimmer;
+  StartRoutine(FadeGroup(dimmer, dimmer->Alpha(), 0, seconds, [dimmer] {
+    if (dimmer) dimmer->node().SetActive(false);
+  }));
 }
 
 Routine TutorialManager::InitTutorial(Ref<Tutorial> tut, Action act, Action callback) {
   AdManager::Banner_Hide();
   co_await Seconds(kWaitBeforeTutorial);
+  // Coins that fly to their counter land before the tutorial dims it under them.
+  co_await Until([] { return !ParticleManager::CoinsInFlight(); });
   if (CanStart(tut)) {
     tut->StartTutorial({}, std::move(callback));
+    LetTheBoardUp(ShadeSeconds(*tut, boardDimmerLeaveSeconds));
   } else {
     CallOnce(callback);
   }

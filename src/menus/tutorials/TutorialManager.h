@@ -3,6 +3,7 @@
 #include "foundation/persistence/SerializableDictionary.h"
 #include "foundation/utils/Singleton.h"
 #include "game/level/CheckList.h"
+#include "platform/ui/Canvas.h"
 
 namespace quillet {
 
@@ -29,10 +30,24 @@ class TutorialManager : public SingletonNonPersistant<TutorialManager> {
   // `act` runs after the start, and `callback` when the tutorial has finished.
   Routine InitTutorial(Ref<Tutorial> tut, Action act, Action callback);
 
+  // Darkens the board as a card's dimmer does, hidden until it holds the board dimmed.
+  Ref<CanvasGroup> boardDimmer;
+  float boardDimmerLeaveSeconds = 0.2f;  // where no tutorial's highlight comes in as it goes
+  // When a tutorial of this level comes next, the board stays dimmed from now until it comes: a
+  // card that leaves onto it left the board bright for a moment before the tutorial dimmed it.
+  static bool DimTheBoardUntilItsTutorial();
+  static bool TutorialComesNext();  // at the level in play
+  // Whether a tutorial of that level is still to be seen.
+  static bool ComesAt(int levelID);
+  bool HoldsTheBoardDimmed() const { return holding_; }
+
  private:
   Routine ShowAll(GCCheckParameters p);
+  bool TutorialDueAt(int levelID) const;
+  void LetTheBoardUp(float seconds);
 
   bool tutorialLaunched = false;
+  bool holding_ = false;
 };
 
 // Shows the share tutorial a moment after its scene has started.

@@ -147,6 +147,7 @@ void DailyGiftPanelUI::GiveGift() {
   if (DailyGiftManager::i()->isGiftReady()) {
     // First, because an empty chest closes as it opens.
     GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &DailyGiftPanelUI::FinishClosing);
+    PopUpForegroundCanvas::HandOverToTheNextCard();  // the chest comes once this card has gone
     DailyGiftManager::i()->GivePlayerDailyGift();
   } else {
     FinishClosing();

@@ -24,7 +24,6 @@ namespace {
 // Seconds after the opening.
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
-constexpr float kCardToWheelSeconds = 0.3f;
 constexpr float kWayLeaveSeconds = 0.15f;
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
@@ -83,7 +82,7 @@ void PopUpNewLevel::InitializePopUp() {
     wayCG->SetBlocksHits(true);
   }
   SoundSystem::Play("NextLevel");
-  _animator->Play("Show");
+  StartRoutine(ComeIn());
   BringInTheRanksLandscape();
   waitFor(kCloseAt, [this] { ClosePopUp(); });
   waitFor(kParticlesAt, [this] { _endGameParticles->SetActive(true); });
@@ -91,9 +90,34 @@ void PopUpNewLevel::InitializePopUp() {
   Initialize();
 }
 
+// Its waits count from the opening all the same.
+Routine PopUpNewLevel::ComeIn() {
+  if (PopUpForegroundCanvas::HoldsTheNextCard()) {
+    _animator->Play("Hidden");
+    if (contentCG) contentCG->SetAlpha(0);
+    co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
+    if (contentCG) contentCG->SetAlpha(1);
+    MarkOpened();  // seen only now, so a tap meant for the last card must not land here
+  }
+  _animator->Play("Show");
+}
+
 // A new rank brings its landscape, which comes in here, behind the card. Left to the next level, it
-// came in behind the board, where the old one stood beside it for a moment.
+// came in behind the board, where the old one stood beside it for a moment. It comes once the card
+// stands alone: coming while the last card still went over this one, the old landscape was seen
+// in the one and the new one coming in the other, both at once.
 void PopUpNewLevel::BringInTheRanksLandscape() {
+  landscapeDue_ = true;
+  StartRoutine(BringInTheRanksLandscapeOnceAlone());
+}
+
+Routine PopUpNewLevel::BringInTheRanksLandscapeOnceAlone() {
+  co_await Until([] { return !PopUpForegroundCanvas::ShowsAStill(); });
+  ChangeTheLandscape();
+}
+
+void PopUpNewLevel::ChangeTheLandscape() {
+  if (!std::exchange(landscapeDue_, false)) return;
   if (const Ref<BackgroundCanvas> background = FindComponent<BackgroundCanvas>()) {
     background->ChangeBG();
   }
@@ -133,6 +157,7 @@ void PopUpNewLevel::ClosePopUp() {
   LetTheRanksCoinsThrough();  // closed before they flew: the next count shows them
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
   _endGameParticles->SetActive(false);
+  ChangeTheLandscape();  // had the card gone before it stood alone
   const bool wheelComes = SecondsBeforeRoulette().has_value();
   if (!myCG || !(Scenes::Loading() || wheelComes)) {
     node().SetActive(false);
@@ -141,10 +166,10 @@ void PopUpNewLevel::ClosePopUp() {
   leaving_ = true;
   StopAllRoutines();  // its waits end with it, as if it had gone
   // The prize wheel comes in this frame, onto this popup's dimmer, which waits for it to take it
-  // over. The card goes at once under a still of itself, which fades away over the wheel as it
-  // comes in: cut away, it left the whole wheel in its place from one frame to the next.
+  // over. The card goes at once under a still of itself, which fades away before the wheel comes
+  // in: cut away, it left the whole wheel in its place from one frame to the next.
   if (!Scenes::Loading()) {
-    PopUpForegroundCanvas::CrossFadeFromTheScreen(kCardToWheelSeconds);
+    PopUpForegroundCanvas::HandOverToTheNextCard();
     if (contentCG) contentCG->node().SetActive(false);
     return;
   }

@@ -74,12 +74,16 @@ class PopUpNewLevel : public AdvancedPopUp {
 
  private:
   void Initialize();
+  Routine ComeIn();
   void BringInTheRanksLandscape();
+  Routine BringInTheRanksLandscapeOnceAlone();
+  void ChangeTheLandscape();
   void waitFor(float seconds, Action action);
   void ShowTheRanksCoins();
   Routine LeaveOntoTheNextScene();
 
   bool leaving_ = false;
+  bool landscapeDue_ = false;
   static inline PerRun<int> ranksCoinsHeld_;
 };
 

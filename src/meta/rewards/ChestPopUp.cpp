@@ -15,6 +15,7 @@
 #include "platform/ui/Animator.h"
 #include "platform/ui/Text.h"
 #include "ui/PopUps/PopUp.h"
+#include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/SoundFrameWork/SoundSystem.h"
 #include "ui/toolkit/FadeCanvas.h"
 #include "ui/toolkit/ParticleManager.h"
@@ -70,10 +71,21 @@ void ChestPopUp::InitializePopUp() {
   shinePlaying.clear();
   holdsBackdrop_ = leaving_ = false;
   if (landscape) landscape->SetActive(StandsOnItsLandscape());
+  const bool afterACard = !request_->fullScreen && PopUpForegroundCanvas::HoldsTheNextCard();
+  arrivesOnDimmer_ = request_->onDimmer || afterACard;
   MainAnimator->speed = request_->fullScreen ? 0 : 1;
   if (request_->fullScreen) FadeScene(1, 0, [this] { MainAnimator->speed = 1; });
+  if (afterACard) StartRoutine(ComeInAfterTheLastCard());
   _Clickable = init();
   if (!_Clickable) ClosePopUp();
+}
+
+// It stands still, unseen, on its dimmer until the still of the last card has lifted.
+Routine ChestPopUp::ComeInAfterTheLastCard() {
+  MainAnimator->speed = 0;
+  co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
+  MainAnimator->speed = 1;
+  MarkOpened();  // seen only now, so a tap meant for the last card must not land here
 }
 
 bool ChestPopUp::init() {

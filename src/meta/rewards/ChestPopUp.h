@@ -75,7 +75,8 @@ class ChestPopUp : public AdvancedPopUp {
   void ClosePopUp() override;
   void OpenChest();
   bool Clickable() const { return _Clickable; }
-  bool ArrivesOnDimmer() const { return request_->onDimmer; }
+  // Onto another popup's dimmer, or under a still of the last card: its own stands at once.
+  bool ArrivesOnDimmer() const { return arrivesOnDimmer_; }
   bool StandsOnItsLandscape() const;
   // Leaving between two screens, only the chest's content goes at first: its backdrop stays until
   // the next board stands behind it. Decided as the chest begins to leave.
@@ -95,6 +96,7 @@ class ChestPopUp : public AdvancedPopUp {
   void ANIMATOR_CLOSEPOPUP() { ClosePopUp(); }
 
  private:
+  Routine ComeInAfterTheLastCard();
   bool init();
   void HoldBackKeyAndBanner();
   void ShowTitle();
@@ -120,6 +122,7 @@ class ChestPopUp : public AdvancedPopUp {
   bool mutesBackKey_ = false;
   bool bannerWasShown = false;
   bool holdsBackdrop_ = false;
+  bool arrivesOnDimmer_ = false;
   bool leaving_ = false;  // closed, with its backdrop still up
 };
 

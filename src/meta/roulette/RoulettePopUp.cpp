@@ -23,7 +23,6 @@ namespace {
 
 constexpr char kOrigin[] = "Roulette";
 constexpr float kCloseDelay = 0.3f;
-constexpr float kWheelToChestSeconds = 0.3f;
 constexpr char kGone[] = "Hidden";
 constexpr float kAnswerAfterVideo = 0.25f;
 
@@ -40,6 +39,15 @@ void RoulettePopUp::InitializePopUp() {
   if (!maySpin_) return ClosePopUp();
   SmartRewardedVideo::LoadAd();
   MainAnimator->SetBool("RewardPanel", false);
+  StartRoutine(ComeIn());
+}
+
+// After the rank's card, once the still of it has lifted off the dimmer.
+Routine RoulettePopUp::ComeIn() {
+  if (PopUpForegroundCanvas::HoldsTheNextCard()) {
+    co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
+    MarkOpened();  // seen only now, so a tap meant for the rank's card must not spin the wheel
+  }
   MainAnimator->SetBool("Open", true);
   MainAnimator->SetBool("SpinButton", true);
 }
@@ -85,11 +93,11 @@ void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
   data.Amount = data.VideoRewarded_Amount = WasRewarded ? data.VideoRewarded_Amount : data.Amount;
   GEvent_ChestPopUp_Closed::RegisterWhileEnabled(this, &RoulettePopUp::ClosePopUp);
   // The prize is booked now. The chest comes at once onto the wheel's dimmer, under a still of the
-  // wheel that fades away over it: the wheel fading out before the chest came in left the bare
-  // dimmer between the two.
+  // wheel that fades away before the chest shows: the wheel fading out before the chest came in
+  // left the bare dimmer between the two.
   ChestPopUp::SetChest_Normal({data}, {.instant = true, .LaunchPopUp = false, .onDimmer = true});
   hiddenForVideo_ = false;
-  PopUpForegroundCanvas::CrossFadeFromTheScreen(kWheelToChestSeconds);
+  PopUpForegroundCanvas::HandOverToTheNextCard();
   PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
   onDimmer_ = false;          // its dimmer goes too: the chest's stands in for it
   MainAnimator->Play(kGone);  // its leaving would show it again

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/PerRun.h"
+#include "platform/engine/Routine.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
 namespace quillet {
@@ -41,6 +42,7 @@ class RoulettePopUp : public AdvancedPopUp {
 
  private:
   static bool ReportsVideos();
+  Routine ComeIn();
   void ShowRewardButtons(float landing, const Roulette_Loot& prize, int rouletteID);
   void AfterRewardPanel(const RewardData& prize, bool WasRewaded);
   void ClaimReward(RewardData data, bool WasRewarded);

@@ -39,6 +39,17 @@ constexpr int kUnseenPixelsPerFrame = 512 * 1024;
 // A texture asked for ahead is kept this long for the screen that will draw it, drawn or not.
 constexpr double kAheadSeconds = 30;
 
+// A page of sprites that only cards or other screens draw, 12 MiB at full size, would otherwise
+// stay to the end once they have shown. Held longer than a landscape, as one that comes back is
+// decoded again in the frame that draws it.
+constexpr double kKeepUnusedPageSeconds = 30;
+
+// How long a texture stays undrawn before it is let go.
+double KeptUnused(const Texture& texture, double keepLandscapes) {
+  if (texture.Disposable()) return keepLandscapes;
+  return texture.Reloadable() ? kKeepUnusedPageSeconds : Time::kForever;
+}
+
 int UnseenRowsPerFrame(const Texture& texture) {
   return std::max(1, kUnseenPixelsPerFrame / std::max(1, texture.Width()));
 }
@@ -427,19 +438,20 @@ double SdlRenderer::LetGoOfUnused(const DrawList& onScreen) {
       landscapeShown = landscapeShown || batch.texture->Disposable();
     }
   }
-  const double keep = landscapeShown ? kKeepReplacedSeconds : kKeepUnusedSeconds;
+  const double keepLandscapes = landscapeShown ? kKeepReplacedSeconds : kKeepUnusedSeconds;
   std::erase_if(uploaded_, [&](const auto& entry) {
     const Uploaded& each = entry.second;
     const bool unwanted =
-        !each.source || (each.source->Disposable() && Time::Real() - each.lastDrawn > keep);
+        !each.source || Time::Real() - each.lastDrawn > KeptUnused(*each.source, keepLandscapes);
     if (unwanted) Drop(entry.second);
     return unwanted;
   });
   LetDestroyedGo();
   double soonest = Time::kForever;
   for (const auto& [source, uploaded] : uploaded_) {
-    if (uploaded.source && uploaded.source->Disposable()) {
-      soonest = std::min(soonest, uploaded.lastDrawn + keep - Time::Real());
+    if (uploaded.source) {
+      soonest = std::min(soonest, uploaded.lastDrawn +
+                                      KeptUnused(*uploaded.source, keepLandscapes) - Time::Real());
     }
   }
   return std::max(soonest, 0.0);

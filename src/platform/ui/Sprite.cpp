@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
 
 #include "platform/engine/Log.h"
 #include "platform/engine/PerRun.h"
@@ -31,6 +32,10 @@ constexpr int kLandscapeShareSteps = 8;
 constexpr int kLandscapeSpareColumns = 4;
 constexpr int kPageWidthAtFullSize = 2048;
 constexpr int kPagePadding = 4;
+// Rows for glyphs below the first page's sprites, a quarter of its width: a still level takes one
+// shelf of them, a long session fills them every level or two and starts them over, and Mesa
+// holds every row from the start (2 MiB at full size for each eighth of the width).
+constexpr int kGlyphRowsPerWidth = 4;
 // Clear pixels written around each lent picture. Whatever the shelves held before, or a neighbour,
 // then never shows where the filter reads past the picture's edge.
 constexpr int kLentGutter = 2;
@@ -105,7 +110,7 @@ void LoadPages(const Json& index, const std::string& folder) {
     height += kPagePadding;
     if (page == 0) {
       store->shelves = {.top = height, .y = height};
-      height += width / 2;
+      height += width / kGlyphRowsPerWidth;
     }
     const auto file = Resources::Locate(fmt::format("{}/page{}.png", folder, page));
     store->pages.push_back(std::make_unique<Texture>(width, height, file.value_or("")));
@@ -218,6 +223,12 @@ void UploadAhead(std::span<const Sprite* const> sprites, const Sprite* landscape
     }
   }
   if (landscape && landscape->texture) renderer->UploadAhead(*landscape->texture);
+}
+
+void UploadPagesAhead() {
+  Renderer* renderer = FindService<Renderer>();
+  if (!renderer || !renderer->ShowsFrames()) return;
+  for (const auto& page : store->pages | std::views::drop(1)) renderer->UploadAhead(*page);
 }
 
 namespace {

@@ -40,6 +40,9 @@ bool Decoding();
 // time over the frames before: the first frame that draws one then has nothing left to wait for.
 // Other pictures among `sprites`, such as a landscape that is going, are left alone.
 void UploadAhead(std::span<const Sprite* const> sprites, const Sprite* landscape = nullptr);
+// Has the renderer bring back, ahead in the same way, every page but the first that it let go while
+// unused, for a scene that draws from many pages, such as the menu or the map.
+void UploadPagesAhead();
 // What loading the atlas does for a renderer that shows frames, for one that came after it: the
 // first page, which most pictures draw from, is decoded on a thread of its own.
 void DecodeFirstPageAhead();

@@ -49,6 +49,7 @@ void Texture::Update(Patch patch) {
   }
   patches_.push_back(std::move(patch));
   opaque_ = false;
+  patched_ = true;
   ++*revision;
 }
 

@@ -55,6 +55,9 @@ class Texture : public Object {
   // Whether pixels wait that TakePatches has not handed over yet.
   bool HoldsPixels() const { return decoded_.has_value() || !patches_.empty(); }
   bool Disposable() const { return loading_ == Loading::kInBackground; }
+  // Whether all its pixels come from its file, so that it can be let go while unused and decoded
+  // again when it is next drawn, as a page of sprites that no glyph was put on is.
+  bool Reloadable() const { return !file_.empty() && !Disposable() && !patched_; }
   // Whether every pixel handed over is at full alpha: only a file without an alpha channel is.
   bool Opaque() const { return opaque_; }
   void Forget() {
@@ -75,6 +78,7 @@ class Texture : public Object {
   int firstColumn_;
   bool fileTaken_ = false;
   bool opaque_ = false;
+  bool patched_ = false;  // by Update
   std::unique_ptr<Decoding> decoding_;
   std::optional<Bitmap::File> decoded_;  // until the Renderer has taken all of it
   int rowsTaken_ = 0;                    // of `decoded_`

@@ -9,7 +9,9 @@ namespace quillet {
 namespace {
 
 // A new landscape comes in while nothing stands in front of it, and the next board waits for it.
-constexpr float kNewLandscapeSeconds = 0.6f;
+// Quickly, as a change of scenery: over most of a second, the two landscapes stood one through
+// the other for several pictures.
+constexpr float kNewLandscapeSeconds = 0.15f;
 
 Image& AddLandscape(Node& parent, std::string name) {
   auto& image = parent.AddChild(std::move(name)).Stretch().Add<Image>();
@@ -27,7 +29,6 @@ Node& BuildBackground(Node& parent) {
 
   auto& canvas = root.Add<BackgroundCanvas>();
   canvas.dontDestroyOnLoad = true;
-  canvas.DoFirstTransition = true;
   canvas.transitionDuration = kNewLandscapeSeconds;
   canvas.background = AddLandscape(pictures, "Current");
   canvas.backgroundTransition = AddLandscape(pictures, "Next");

@@ -16,6 +16,15 @@ namespace {
 constexpr float kCardWidth = 920;
 constexpr Insets kCardPadding{56, 116, 56, 68};
 constexpr Vec2 kAnswerSize{388, 144};
+// The screen darkens first, and the card comes onto it whole: faded in with its dimmer, it showed
+// the board through itself. Both together take what the usual entrance takes, which is when its
+// answers wake. Its picture pops up once it stands.
+constexpr float kDarkening = 0.12f;
+constexpr kit::PanelEntrance kEntrance{.seconds = kit::PanelEntrance{}.seconds - kDarkening,
+                                       .grownFrom = 0.8f,
+                                       .opaque = true,
+                                       .dimmerSeconds = kDarkening};
+constexpr float kPicturePops = kDarkening + 0.1f;
 
 void AddForeground(Node& pool) {
   Node& root = kit::ScreenCanvas(pool, "Foreground", Layer::kForeground);
@@ -53,7 +62,7 @@ void AddContent(Node& body, PopUpObject& popUp) {
   popUp._ContentPanel = content;
   popUp._ContentImage = kit::Picture(content, "");
   popUp._ContentImage->node().Add<LayoutElement>().SetPreferred({0, 240});
-  kit::PopIn(popUp._ContentImage->node(), 0.1f).realTime = true;
+  kit::PopIn(popUp._ContentImage->node(), kPicturePops).realTime = true;
   popUp._ContentText = kit::Label(content, "", 54);
 }
 
@@ -81,7 +90,8 @@ Node& BuildPopUpPool(Node& parent) {
 Node& BuildStandardPopUp(Node& parent) {
   Node& root = parent.AddChild("PopUpObject");
   auto& popUp = root.Add<PopUpObject>();
-  const kit::DialogFrame dialog = kit::Dialog(root, "MainPanel", Layer::kStandardPopUp, "", {});
+  const kit::DialogFrame dialog =
+      kit::Dialog(root, "MainPanel", Layer::kStandardPopUp, "", {}, palette::kCoral, kEntrance);
   dialog.close.node().Destroy();
   popUp.MainPanel = dialog.root.SetActive(false);
   popUp.BackgroundPanel = dialog.root.Find("Dimmer");

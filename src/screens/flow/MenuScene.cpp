@@ -22,6 +22,10 @@ constexpr Vec2 kShortcutsPlaceInLandscape{0.5f, 0.2f};
 // As tall as the cookie notice: the gift's countdown hangs under its shortcut, where the notice
 // stands in portrait.
 constexpr float kShortcutsRiseOverNotice = 168;
+// Wide enough apart that two neighbours' names, each up to the width of its box, read as two
+// names: "Cadeau dans" beside "Boutique" read as one.
+constexpr float kShortcutsSpacing = 112;
+constexpr Vec2 kShortcutNameSize{250, 56};
 
 // Tells the language of the puzzles, on the button that leads to changing it.
 void AddFlag(Node& button) {
@@ -47,13 +51,13 @@ kit::ButtonWidget AddShortcut(Node& row, std::string name, const char* icon, std
   const auto button = kit::RoundButton(row, std::move(name), icon, 168);
   kit::Label(button, std::move(caption), 38, kWhite)
       .At(kBottom, {0, -40})
-      .Sized({220, 56})
+      .Sized(kShortcutNameSize)
       .Shadowed();
   return button;
 }
 
 Node& AddShortcuts(Node& area, MenuController& menu) {
-  Node& row = kit::Row(area, 64).Named("Shortcuts");
+  Node& row = kit::Row(area, kShortcutsSpacing).Named("Shortcuts");
   AddShortcut(row, "Shop", "icon/shop", "<MENU_SHOP>").OnClick(menu, &MenuController::ShowMarketUI);
   const auto gift = AddShortcut(row, "DailyGift", "icon/calendar", "<GIFT>");
   MakeDailyGiftButton(gift, *gift.node().Find("Label"));

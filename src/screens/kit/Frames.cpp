@@ -109,17 +109,25 @@ Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntranc
   panel._anim = animator;
   animator.realTime = true;
 
-  const auto pose = [&group = faded.GetOrAdd<CanvasGroup>(), &content, from = entrance.grownFrom](
-                        float alpha, float growth) {
+  const bool dimsFirst = entrance.opaque && entrance.dimmerSeconds > 0 && &content != &faded;
+  CanvasGroup* card = dimsFirst ? &content.GetOrAdd<CanvasGroup>() : nullptr;
+  const auto pose = [&group = faded.GetOrAdd<CanvasGroup>(), card, &content,
+                     from = entrance.grownFrom](float alpha, float growth, bool cardShown = true) {
     group.SetAlpha(alpha);
+    if (card) card->SetAlpha(cardShown ? 1 : 0);
     content.SetScale(Lerp(from, 1.f, growth));
   };
+  const float dimming = dimsFirst ? entrance.dimmerSeconds : 0;
+  const float cardFrom = dimming / (dimming + entrance.seconds);
   animator.AddState("Hidden", {.pose = [pose](float) { pose(0, 0); }})
-      .AddState("In", {.seconds = entrance.seconds,
+      .AddState("In", {.seconds = dimming + entrance.seconds,
                        .pose =
-                           [pose, entrance](float t) {
+                           [pose, entrance, cardFrom](float t) {
+                             if (t < cardFrom) return pose(ease::Out(t / cardFrom), 0, false);
                              // Its area grows evenly: a spring would uncover most of it at once.
-                             if (entrance.opaque) return pose(1, std::sqrt(t));
+                             if (entrance.opaque) {
+                               return pose(1, std::sqrt(ease::Within(t, cardFrom, 1)));
+                             }
                              pose(entrance.soft ? ease::InOut(t) : ease::Out(t), ease::Spring(t));
                            },
                        .events = {{1, [&panel] { panel.Animator_FireInEnds(); }}},
@@ -135,7 +143,7 @@ Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntranc
 }
 
 DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title, Vec2 cardSize,
-                   Color ribbon) {
+                   Color ribbon, PanelEntrance entrance) {
   Node& root = FullScreenPopUp(parent, std::move(name), layer);
   Node& content = root.AddChild("Content").Stretch();
   KeepAbove(*root.Find("BannerSpace"), content);
@@ -147,7 +155,7 @@ DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title,
   fit.title = *heading;
   fit.card = card;
   const auto close = CloseButton(card).At(kTopRight, {-kCloseInset.x, -kCloseInset.y});
-  return {root, card, *heading, close, PanelMotion(root, content)};
+  return {root, card, *heading, close, PanelMotion(root, content, entrance)};
 }
 
 }  // namespace quillet::kit

@@ -32,6 +32,9 @@ struct PanelEntrance {
   // Whole from its first frame, so that nothing behind it reads through as it grows: for a card
   // that comes alone onto a dimmer already standing.
   bool opaque = false;
+  // For an opaque card whose own dimmer lies in `faded`: how long that dimmer darkens the screen
+  // before the card comes onto it.
+  float dimmerSeconds = 0;
 };
 
 // The usual way in and out: `faded` fades while `content` springs up. The panel sits on `faded`, is
@@ -54,6 +57,6 @@ struct DialogFrame {
 // banner. A card that is too large for that space is scaled down; give a tall one a wide form with
 // WhenTurned instead.
 DialogFrame Dialog(Node& parent, std::string name, int layer, std::string title, Vec2 cardSize,
-                   Color ribbon = palette::kCoral);
+                   Color ribbon = palette::kCoral, PanelEntrance entrance = {});
 
 }  // namespace quillet::kit

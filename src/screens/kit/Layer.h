@@ -10,6 +10,9 @@ struct Layer {
     kBees = 4,           // over the level's board, under its wheel and buttons
     kLevelControls = 6,  // the wheel and the buttons beside it
     kSceneEffects = 10,
+    // From the last level's card to the tutorial that follows it: the header stays in sight, as
+    // over the card, and the coins that the card pays land on a bright counter.
+    kBoardHeldDimmed = 12,
     kHeader = 15,  // the level's, over the bees that fly in to the board
     kBlocker = 20,
     kTutorial = 30,

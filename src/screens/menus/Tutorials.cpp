@@ -25,6 +25,9 @@ namespace quillet {
 namespace {
 
 constexpr float kMotionSeconds = 0.2f;
+// A lesson's card fades quickly, once the shade behind it stands, so that little of the board reads
+// through it; and it is gone before the board is bright again.
+constexpr float kLessonCardFadeSeconds = 0.1f;
 constexpr Vec2 kFingertip{0.375f, 0.953f};
 constexpr Vec2 kLessonCardSize{900, 440};
 // A long title widens its ribbon this far, with its tails still on the card.
@@ -180,10 +183,18 @@ void AddArrow(Tutorial& tutorial, Node& button, const Node& wheel) {
   arrow.PingPong_BackAlpha = 1;
 }
 
-// Answers the card, which has room at its foot.
-Node& AddLesson(Tutorial& tutorial, const Lesson& lesson, const LevelFrame& frame) {
+// Answers the card, which has room at its foot. `shadeSeconds` is how long the shade around the
+// lesson's button takes to stand.
+Node& AddLesson(Tutorial& tutorial, const Lesson& lesson, const LevelFrame& frame,
+                float shadeSeconds) {
   auto& label = AddLabel(tutorial, kLessonCardSize);
   label.target = frame.board;
+  // It fades in and out at its full size. The label's growth starts from nothing, and the card's
+  // first and last frames, a few units wide on the board's middle cell, read as a picture printed
+  // on that cell.
+  label.AnimateScale = false;
+  label.AnimationTime = kLessonCardFadeSeconds;
+  label.Animation_Delay = shadeSeconds;
   Node& card = kit::Card(*label.Label_RT, kLessonCardSize);
   const auto ribbon =
       kit::Ribbon(card, lesson.title, palette::kSky).At(kTop, {0, -4}).Sized({600, 120});
@@ -198,7 +209,7 @@ Node& AddLesson(Tutorial& tutorial, const Lesson& lesson, const LevelFrame& fram
 void AddHintTutorial(Node& parent, const Lesson& lesson, const LevelFrame& frame) {
   Tutorial& tutorial = AddTutorial(parent, lesson.alias);
   AddSpotlight<TutorialComponent_Focus>(tutorial);
-  Node& card = AddLesson(tutorial, lesson, frame);
+  Node& card = AddLesson(tutorial, lesson, frame, kMotionSeconds);
   kit::Label(card, "<TUTORIAL_TAP>", 36, palette::kSlate).At(kBottom, {0, 64}).Sized({700, 52});
   auto& block = AddPart<TutorialComponentBlock>(tutorial, "Block");
   block.Blocker = block.node().Add<UIRayCastReciever>();
@@ -217,7 +228,7 @@ void AddHiddenTutorial(Node& parent, const Lesson& lesson, const LevelFrame& fra
   for (const char* side : {"Right", "Left", "Above", "Below"}) {
     mask.Blockers.emplace_back(mask.node().AddChild(side))->Add<UIRayCastReciever>();
   }
-  Node& card = AddLesson(tutorial, lesson, frame);
+  Node& card = AddLesson(tutorial, lesson, frame, 0);
 
   auto& finish = AddPart<TutorialComponent_FinishButton>(tutorial, "Finish");
   finish.Button_RT = kit::Button(card, "GotIt", "<TUTORIAL_GOT_IT>")
@@ -241,6 +252,11 @@ void BuildTutorials(Node& scene, const LevelFrame& frame) {
   if (const auto settings = Resources::Load<TutorialSettings>(TutorialSettings::kResourceName)) {
     manager.tutorials = settings->tutorials;
   }
+  Node& dimmed = kit::ScreenCanvas(root, "BoardDimmed", Layer::kBoardHeldDimmed);
+  kit::Dimmer(dimmed);
+  manager.boardDimmer = dimmed.Add<CanvasGroup>();
+  manager.boardDimmerLeaveSeconds = kMotionSeconds;
+  dimmed.SetActive(false);
   AddSwipeTutorial(root, frame);
   AddHiddenTutorial(root,
                     {Tutorial::kHidden, "icon/book", "<TUTORIAL_HIDDEN_TITLE>", "<TUTORIAL_HIDDEN>",

@@ -134,17 +134,19 @@ void AddOpening(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     popUp.ANIMATOR_Rewards_Opened();
     stage.collect.SetActive(true);
   };
+  // Between two screens the chest stays open as the player left it, its rewards out, and gives way
+  // to the next board once that stands behind it: gone sooner, it left its dimmer alone over the
+  // landscape, and shut again meanwhile, it seemed to close over nothing before it went.
   const auto shut = [stage, &popUp] {
     popUp.BeginToLeave();
     stage.collect.SetActive(false);
+    if (popUp.HoldsItsBackdrop()) return;
     stage.lid.Reset();
     popUp.Animator_ShowFinalChestAnimation();
   };
-  // Between two screens the chest stays, shut, back where it stood, and leaves onto the next board
-  // once that stands behind it: gone sooner, it left its dimmer alone over the landscape.
   const auto leave = [stage, &popUp](float t) {
+    if (popUp.HoldsItsBackdrop()) return;
     stage.slates.SetAlpha(1 - ease::Within(t, 0, 0.5f));
-    if (popUp.HoldsItsBackdrop()) return stage.Place(1 - ease::InOut(t));
     // The chest and its title go while the dimmer still darkens the board, not through it.
     stage.content.SetAlpha(1 - ease::Within(t, 0, kWordsShareOfTheLeave));
     stage.whole.SetAlpha(1 - ease::In(t));

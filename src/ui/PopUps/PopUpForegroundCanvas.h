@@ -27,6 +27,12 @@ class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanva
   // Covers the screen at once with a still of itself and lifts the cover over `seconds`: what
   // changes under it meanwhile fades in from what the player saw. `after` runs once it has lifted.
   static void CrossFadeFromTheScreen(float seconds, std::function<void()> after = {});
+  // One card gives way to the next: a still of the screen lifts off the next card's dimmer, which
+  // stands at once, and the next card holds its content back meanwhile (HoldsTheNextCard). So the
+  // two are never seen together, and the board does not show between them.
+  static constexpr float kCardGivesWaySeconds = 0.2f;
+  static void HandOverToTheNextCard() { CrossFadeFromTheScreen(kCardGivesWaySeconds); }
+  static bool HoldsTheNextCard() { return ShowsAStill(); }
   // The cover stands, with a still of the screen on it.
   static bool ShowsAStill();
 

@@ -46,6 +46,11 @@ ParticleManager* ParticleManager::GetInstance(std::string_view type) {
   return found != _instances->end() ? found->second.Get() : nullptr;
 }
 
+bool ParticleManager::CoinsInFlight() {
+  const ParticleManager* coins = GetInstance("coins");
+  return coins && coins->isPlaying();
+}
+
 // Each further coin stands for a tenth more than the one before.
 int ParticleManager::AmountOfCoins(int amountGained) {
   int coins = kFewestCoins;

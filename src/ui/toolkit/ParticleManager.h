@@ -42,6 +42,7 @@ class ParticleManager : public Component {
   Curve moveCurve_Y;
 
   static ParticleManager* GetInstance(std::string_view type);  // null when there is none
+  static bool CoinsInFlight();                                 // to a counter, still to land
   static int AmountOfCoins(int amountGained);                  // how many to fly for that amount
 
   void Initialize(std::shared_ptr<ParticleManagerSettings> settings);

@@ -1,7 +1,10 @@
 #include "DovrinLocalization/Localization.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/GameFlow/MenuController.h"
+#include "platform/engine/Service.h"
 #include "platform/ui/DropDown.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/Sprite.h"
 #include "support/FlowTest.h"
 
 namespace quillet {
@@ -9,6 +12,16 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+
+// Shows frames, and notes the textures that it is asked to bring in ahead.
+struct AheadRecorder : Renderer {
+  bool WantsFrames() const override { return true; }
+  void Present(const DrawList&, const Rect&) override {}
+  Bitmap Capture(const DrawList&) override { return {}; }
+  void DrawInto(Texture&, const DrawList&) override {}
+  void UploadAhead(Texture& texture) override { ahead.push_back(&texture); }
+  std::vector<const Texture*> ahead;
+};
 
 class MenuTest : public FlowTest {
  protected:
@@ -32,6 +45,16 @@ TEST_F(MenuTest, TheSelectorOffersTheBeatenLevelsAndTheNext) {
   Tap("Nivel 2");
   Tap("Play");
   EXPECT_EQ(ReachLevel(), 2);
+}
+
+// A level draws from few of the sprites' pages, and the others are let go once unused: those of
+// the menu are on their way before it first draws them.
+TEST_F(MenuTest, ItsPagesOfSpritesAreAskedForAheadFromALevel) {
+  StartAtLevel(2);
+  const auto renderer = std::make_shared<AheadRecorder>();
+  ProvideService<Renderer>(renderer);
+  OpenMenu();
+  EXPECT_THAT(renderer->ahead, testing::Contains(Sprites::Find("brand/logo")->texture));
 }
 
 TEST_F(MenuTest, TheMapButtonFollowsTheSettings) {

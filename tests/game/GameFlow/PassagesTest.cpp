@@ -1,4 +1,5 @@
 #include "Ads/AdManager.h"
+#include "driver/GameProbe.h"
 #include "foundation/RemoteConfig/RemoteConfigManager.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/PopUpWin.h"
@@ -8,6 +9,7 @@
 #include "game/level/wheel/LetterControlManager.h"
 #include "game/level/wheel/PreviewController.h"
 #include "menus/settings/SettingsPanelController.h"
+#include "menus/tutorials/Tutorial.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
@@ -30,11 +32,14 @@
 #include "ui/BackgroundCanvas/BackgroundCanvas.h"
 #include "ui/BackgroundCanvas/BackgroundCanvasManager.h"
 #include "ui/BackgroundCanvas/FakeBackground.h"
+#include "ui/PopUps/FreshCardGuard.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
+#include "ui/PopUps/PopUpObject.h"
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
 #include "ui/toolkit/MoneyParticle.h"
+#include "ui/toolkit/ParticleManager.h"
 #include "ui/toolkit/ScreenStill.h"
 
 // What a player sees between two screens, frame by frame on the driver's clock: from level to
@@ -404,7 +409,7 @@ TEST_F(RankCardTest, ItsCoinsAreLeftOutOfTheCountersUntilTheyFly) {
 }
 
 // The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
-// in one frame: now the popup fades away over the card as it comes in.
+// in one frame: now the popup fades away onto the card's dimmer, and the card comes in after.
 TEST_F(RankCardTest, TheWinPopUpFadesIntoTheCard) {
   ASSERT_NO_FATAL_FAILURE(WinARankUp());
   // From the picture before the tap, which answers in the frame that it takes.
@@ -420,7 +425,8 @@ TEST_F(RankCardTest, TheWinPopUpFadesIntoTheCard) {
 }
 
 // The prize wheel comes in onto the rank's dimmer as the card goes: cut away, the card left the
-// whole wheel in its place from one frame to the next. Now the card fades away over the wheel.
+// whole wheel in its place from one frame to the next. Now the card fades away before the wheel
+// comes in.
 TEST_F(RankCardTest, TheCardFadesIntoThePrizeWheel) {
   ASSERT_NO_FATAL_FAILURE(WinARankUp(/*wheelUnlocked=*/true));
   Tap("Continue");
@@ -495,6 +501,26 @@ TEST_F(RankCardTest, TheUnlocksSparksFlyBehindTheCardsWords) {
   ASSERT_GE(order.lastOfEffect, 0);
   ASSERT_GE(order.words.size(), 2) << "the heading and the unlock's name";
   EXPECT_THAT(order.words, Each(testing::Gt(order.lastOfEffect))) << "drawn after the sparks";
+}
+
+// A new rank's landscape comes in once the rank's card stands alone, and quickly: it came in while
+// the win popup's still went over the card, and over most of a second, so that the old landscape
+// and the new one were seen together, one through the other, for several pictures.
+TEST_F(RankCardTest, TheNewLandscapeComesInQuicklyOnceTheCardStandsAlone) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  const Sprite* old = *BackgroundCanvas::CurrentBackground;
+  Tap("Continue");
+  int framesTogether = 0, framesUnderTheStill = 0;
+  for (int frame = 0; frame < 60 * 3; ++frame) {
+    Frames(1);
+    const bool together =
+        *BackgroundCanvas::InTransition && Fading(*BackgroundCanvas::TransitionAlpha);
+    framesTogether += together;
+    framesUnderTheStill += together && PopUpForegroundCanvas::ShowsAStill();
+  }
+  EXPECT_EQ(framesUnderTheStill, 0);
+  EXPECT_LE(framesTogether, 12) << "at most a fifth of a second";
+  EXPECT_NE(*BackgroundCanvas::CurrentBackground, old) << "the new rank's landscape came";
 }
 
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
@@ -737,6 +763,33 @@ TEST_F(ChestLeavingTest, TheDailyGiftsChestLeavesOntoTheBoard) {
   EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
+// The prize wheel's chest waits for the next level to stand behind it. It shut again meanwhile, and
+// stood shut for a fifth of a second, as if it closed over nothing: it stays open as the player
+// left it, and gives way to the next board from there.
+TEST_F(ChestLeavingTest, ThePrizeWheelsChestDoesNotShutAgainBeforeTheNextLevel) {
+  StartAtLevel(2);
+  Player().Progression().Unlock_Roulette = true;
+  Player().SetCurrentExp(20);
+  FindAllWords();
+  for (const char* way : {"Continue", "Continue", "Spin", "Claim", "Collect"}) Tap(way);
+  const ChestPopUp& chest = *FindComponent<ChestPopUp>(Search::kAll);
+  const auto shutSeen = [&chest] {
+    float most = 0;
+    for (const ShineAnimation* shut : {&chest.ChestShineAnim, &chest.FinalChestShineAnim}) {
+      most = std::max(most, GameProbe::Opacity(shut->ShineImage->node()));
+    }
+    return most;
+  };
+  float mostShut = 0;
+  for (int frame = 0; chest.node().ActiveInHierarchy(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the chest never left";
+    Frames();
+    mostShut = std::max(mostShut, shutSeen());
+  }
+  EXPECT_LT(mostShut, 0.1f) << "the shut chest, seen so far after Collect";
+  EXPECT_EQ(Session().Parameters().ID, 3);
+}
+
 // The gift's chest took the card's place over the board alone, lightly dimmed among the grid's
 // tiles and the wheel's letters, and the board came up brighter for a moment between the two. It
 // comes onto the card's dimmer, with its landscape, which hides the board as the card did.
@@ -841,11 +894,228 @@ TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheStarterKit) {
   ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
   Tap("Continue");
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::CHEST_ADV_POPUP, "Content"), 0.05f);
+  // It stands over its landscape, as the other chests do: over the dimmed board alone, the wheel's
+  // letters showed between the chest and its button.
+  EXPECT_LT(Exposure(Board()), 0.001f) << "the board seen behind the kit";
 }
 
 TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
+}
+
+// The mean brightness of the screen, from 0 to 1.
+float Brightness(const Bitmap& picture) {
+  uint64_t sum = 0;
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    if (i % Bitmap::kChannels != 3) sum += picture.pixels[i];
+  }
+  const size_t colours = picture.pixels.size() / Bitmap::kChannels * (Bitmap::kChannels - 1);
+  return static_cast<float>(sum) / (255.f * static_cast<float>(std::max<size_t>(colours, 1)));
+}
+
+struct CardThenTutorial {
+  const char* name;
+  int level;     // the level won, whose card leaves onto the next level's tutorial
+  bool newRank;  // so that the rank card comes after the win popup
+};
+
+class TutorialAfterACardTest : public FlowTest,
+                               public testing::WithParamInterface<CardThenTutorial> {};
+
+INSTANTIATE_TEST_SUITE_P(Passages, TutorialAfterACardTest,
+                         testing::Values(CardThenTutorial{"RankCardToBonusWords", 3, true},
+                                         CardThenTutorial{"WinPopUpToTheWand", 4, false}),
+                         [](const auto& card) { return std::string(card.param.name); });
+
+// A tutorial that comes next dims the board as the card leaves: the card left onto the board, which
+// stood bright for most of a second before the tutorial darkened it again.
+TEST_P(TutorialAfterACardTest, TheBoardStaysDimmedFromTheCardToTheTutorial) {
+  StartAtLevel(GetParam().level, [](Profile& profile) { profile.TutorialsCompleted().clear(); });
+  if (GetParam().newRank) Player().SetCurrentExp(20);
+  FindAllWords();
+  for (int card = 0; card < (GetParam().newRank ? 2 : 1); ++card) {
+    ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+    Tap("Continue");
+  }
+  const auto whole = [] {
+    for (const Ref<Tutorial>& tutorial : Tutorial::ActiveTutorials()) {
+      if (tutorial && !tutorial->isAnimating()) return true;
+    }
+    return false;
+  };
+  float brightest = 0;
+  float last = -1;
+  float mostFall = 0;  // from one frame to the next
+  for (int frame = 0; !whole(); ++frame) {
+    ASSERT_LT(frame, 60 * 15) << "the tutorial never came";
+    Frames(1);
+    const float now = Brightness(Service<Renderer>().Capture(Stage::Picture()));
+    brightest = std::max(brightest, now);
+    if (last >= 0) mostFall = std::max(mostFall, last - now);
+    last = now;
+  }
+  Frames(30);
+  const float underTheTutorial = Brightness(Service<Renderer>().Capture(Stage::Picture()));
+  EXPECT_LT(brightest, underTheTutorial * 1.15f);
+  // The tutorial's own darkening, standing at once over the board's, darkened it twice for a
+  // moment: the screen fell by 0.1 in one frame.
+  EXPECT_LT(mostFall, 0.05f) << "a dark flash as the tutorial came";
+}
+
+class KitThenTutorialTest : public FlowTest {};
+
+// The starter kit's coins fly to their counter over the bright board, and the hint tutorial dims it
+// as they land, not before: it waited its half second after them, with nothing on the bright board.
+TEST_F(KitThenTutorialTest, TheTutorialDimsTheBoardAsTheKitsCoinsLand) {
+  StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+               [](Profile& profile) {
+                 profile.Progression().Starter_Kit_Gotten = false;
+                 std::erase(profile.TutorialsCompleted(), "HintTutorial");
+               });
+  FindAllWords();
+  for (const char* way : {"Continue", "Open", "Collect"}) {
+    ASSERT_TRUE(WaitUntil([way] { return CanTap(way); })) << way;
+    Tap(way);
+  }
+  ASSERT_TRUE(WaitUntil(ParticleManager::CoinsInFlight));
+  int framesAfterTheCoins = 0;
+  for (int frame = 0; !Tutorial::IsAnyTutorialActive(); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the tutorial never came";
+    framesAfterTheCoins += !ParticleManager::CoinsInFlight();
+    Frames(1);
+  }
+  EXPECT_FALSE(ParticleManager::CoinsInFlight()) << "the board dims under the coins";
+  EXPECT_LE(framesAfterTheCoins, 6) << "frames between the last coin and the tutorial";
+}
+
+// One card gives way to the next, by a tap on the first.
+enum class Change {
+  kWinToStarterKit,
+  kWinToRankCard,
+  kRankToPrizeWheel,
+  kWheelToChest,
+  kGiftToChest
+};
+
+struct HandOver {
+  const char* name;
+  Change change;
+  const char* from;
+  const char* to;
+};
+
+class HandOverTest : public DailyGiftAtStartTest, public testing::WithParamInterface<HandOver> {
+ protected:
+  // Brings the first card, and answers the name of the button that goes on from it.
+  const char* BringTheFirstCard(Change change) {
+    const auto winARankUp = [this](bool wheelUnlocked) {
+      StartAtLevel(2);
+      Player().Progression().Unlock_Roulette = wheelUnlocked;
+      Player().SetCurrentExp(20);
+      FindAllWords();
+    };
+    switch (change) {
+      case Change::kWinToStarterKit:
+        StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+                     [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
+        FindAllWords();
+        return "Continue";
+      case Change::kWinToRankCard:
+        winARankUp(false);
+        return "Continue";
+      case Change::kRankToPrizeWheel:
+        winARankUp(true);
+        Tap("Continue");
+        return "Continue";
+      case Change::kWheelToChest:
+        winARankUp(true);
+        Tap("Continue");
+        Tap("Continue");
+        Tap("Spin");
+        return "Claim";
+      case Change::kGiftToChest:
+        LaunchWithTheDailyGiftDue();
+        return "Claim";
+    }
+    return "";
+  }
+
+  static const Node* Open(const char* popUp) {
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (name == popUp) return node;
+    }
+    return nullptr;
+  }
+  static float ContentSeen(const char* popUp) {
+    const Node* card = Open(popUp);
+    return card ? GameProbe::ContentOpacity(*card) : 0;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Passages, HandOverTest,
+    testing::Values(HandOver{"WinToStarterKit", Change::kWinToStarterKit, PopUp::WIN_ADV_POPUP,
+                             PopUp::CHEST_ADV_POPUP},
+                    HandOver{"WinToRankCard", Change::kWinToRankCard, PopUp::WIN_ADV_POPUP,
+                             PopUp::LEVEL_UP_ADV_POPUP},
+                    HandOver{"RankToPrizeWheel", Change::kRankToPrizeWheel,
+                             PopUp::LEVEL_UP_ADV_POPUP, PopUp::ROULETTE_ADV_POPUP},
+                    HandOver{"WheelToChest", Change::kWheelToChest, PopUp::ROULETTE_ADV_POPUP,
+                             PopUp::CHEST_ADV_POPUP},
+                    HandOver{"GiftToChest", Change::kGiftToChest, PopUp::DAILYGIFT_ADV_POPUP,
+                             PopUp::CHEST_ADV_POPUP}),
+    [](const auto& handOver) { return std::string(handOver.param.name); });
+
+// The next card's content comes in only once the last one's has gone, on a dimmer that stands from
+// the one to the other. A still of the last card fading away over the next as it came in showed
+// the two together for a fifth of a second or more ("Spin" over "Continue").
+TEST_P(HandOverTest, OneCardsContentGoesBeforeTheNextOnesComes) {
+  const HandOver& handOver = GetParam();
+  const char* way = BringTheFirstCard(handOver.change);
+  ASSERT_TRUE(WaitUntil([&] { return CanTap(way) && ContentSeen(handOver.from) > 0.999f; }));
+  const Node* still = PopUpForegroundCanvas::i()->node().Find("Cover/Still");
+  ASSERT_NE(still, nullptr);
+  const auto stillSeen = [still] {
+    return still->ActiveInHierarchy() ? GameProbe::Opacity(*still) : 0.f;
+  };
+  bool stillHoldsIt = false;  // the last card, as it was when the still was taken
+  const auto lastSeen = [&] {
+    return std::max(ContentSeen(handOver.from), stillHoldsIt ? stillSeen() : 0.f);
+  };
+  Tap(way);
+  stillHoldsIt = stillSeen() > 0;  // taken as the tap was answered
+  int framesWithBoth = 0, framesWithNeither = 0;
+  std::optional<int> firstSeen, firstTapped;  // frames of the next card
+  float mostBright = 0;
+  for (int frame = 0; frame < 90; ++frame) {  // the hand-over, and the next card's entrance
+    const bool stillWasUp = stillSeen() > 0;
+    const float before = lastSeen();
+    Frames();
+    if (!stillWasUp && stillSeen() > 0) stillHoldsIt = before > 0.5f;
+    const float last = lastSeen(), next = ContentSeen(handOver.to);
+    framesWithBoth += last > 0.1f && next > 0.1f;
+    framesWithNeither += last <= 0.1f && next <= 0.1f;
+    if (!firstSeen && next > 0.1f) firstSeen = frame;
+    if (!firstTapped && Open(handOver.to) && GameProbe::TakesTaps(*Open(handOver.to))) {
+      firstTapped = frame;
+    }
+    float dimmed = 0;
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
+      dimmed = std::max(dimmed, GameProbe::DimmerOpacity(*node));
+    }
+    mostBright = std::max(mostBright, Exposure(Board()) * (1 - stillSeen()) * (1 - dimmed));
+  }
+  EXPECT_GT(ContentSeen(handOver.to), 0.999f) << handOver.to << " never came whole";
+  EXPECT_EQ(framesWithBoth, 0) << "frames with both cards' content more than a tenth seen";
+  EXPECT_LE(framesWithNeither, 2) << "frames with the dimmer alone between the two";
+  EXPECT_LT(mostBright, 0.05f) << "the board seen bright between the two";
+  // A tap meant for the last card must not land on the next as it comes in.
+  ASSERT_TRUE(firstSeen.has_value());
+  if (firstTapped) {
+    EXPECT_GE(*firstTapped - *firstSeen, FreshCardGuard::kSeconds * 60 - 1)
+        << "frames from the first sight of " << handOver.to << " to its first tap";
+  }
 }
 
 // How a card leaves onto the board that has come up behind it.
@@ -1022,6 +1292,25 @@ TEST_F(StartTest, TheLevelTakesTheScreenFromTheSplash) {
     }
     Quit();
   }
+}
+
+// The first question's card comes onto the darkened board whole. Faded in with its dimmer, the grid
+// read through it, and a cell stood where its picture was still to come.
+TEST_F(StartTest, NothingOfTheBoardReadsThroughTheFirstQuestion) {
+  Start();
+  int seenThrough = 0;
+  for (int frame = 0;; ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the card never came whole";
+    float seen = 0;
+    for (const Ref<PopUpObject>& popUp : FindComponents<PopUpObject>(Search::kAll)) {
+      seen = std::max(seen, Opacity(popUp->node().Find("MainPanel/Content/Card")));
+    }
+    if (seen >= 0.999f) break;
+    seenThrough += Fading(seen);
+    Frames();
+  }
+  EXPECT_EQ(seenThrough, 0);
+  EXPECT_TRUE(IsOpen("Level1Choice"));
 }
 
 using LaunchIntoTheGiftTest = DailyGiftAtStartTest;

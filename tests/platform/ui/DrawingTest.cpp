@@ -17,6 +17,18 @@ namespace {
 
 constexpr Color kRed{1, 0, 0};
 
+// The sprite over a square of 64 pixels.
+DrawList Covered(const Sprite& sprite) {
+  DrawList picture{.size = {64, 64}};
+  for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
+    picture.points.push_back(
+        {corner * 64, {255, 255, 255, 255}, sprite.uv.Min() + corner * sprite.uv.Size()});
+  }
+  picture.indices = {0, 1, 2, 0, 2, 3};
+  picture.batches.push_back({.texture = sprite.texture, .pointCount = 4, .indexCount = 6});
+  return picture;
+}
+
 struct CountingRenderer : Renderer {
   bool WantsFrames() const override { return true; }
   void Present(const DrawList&, const Rect& area) override {
@@ -186,18 +198,8 @@ TEST_F(DrawingTest, ALandscapeCoversAWindowOfAnyShapeAsTheWholePictureWould) {
 // as the next change may draw over it; one that it no longer shows goes all the same, after a
 // second once another landscape has replaced it, or else after longer.
 TEST_F(DrawingTest, ALandscapeOffTheScreenIsLetGoOfWithoutAFrameDrawn) {
-  const auto drawing = [](const char* name) {
-    DrawList picture{.size = {64, 64}};
-    for (const Vec2 corner : {Vec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) {
-      picture.points.push_back({corner * 64, {255, 255, 255, 255}, corner});
-    }
-    picture.indices = {0, 1, 2, 0, 2, 3};
-    picture.batches.push_back(
-        {.texture = Sprites::Find(name)->texture, .pointCount = 4, .indexCount = 6});
-    return picture;
-  };
-  const DrawList coast = drawing("backgrounds/coast");
-  const DrawList meadow = drawing("backgrounds/meadow");
+  const DrawList coast = Covered(*Sprites::Find("backgrounds/coast"));
+  const DrawList meadow = Covered(*Sprites::Find("backgrounds/meadow"));
   renderer.Capture(coast);
   const size_t held = renderer.TexturesHeld();
 
@@ -226,6 +228,25 @@ TEST_F(DrawingTest, ALandscapeOffTheScreenIsLetGoOfWithoutAFrameDrawn) {
     renderer.Capture(gone);
   }
   EXPECT_EQ(renderer.LetGoOfUnused(DrawList{}), Time::kForever);
+}
+
+// Only the first page holds glyphs, and only its pixels can come from nowhere but the renderer.
+TEST_F(DrawingTest, APageOfSpritesUnusedForAWhileIsLetGoOfAndComesBackAsItWas) {
+  Sprites::Lend(Bitmap(4, 4));
+  const Sprite& wheel = *Sprites::Find("wheel/rim");
+  ASSERT_NE(wheel.texture, Sprites::Solid().texture);
+  const DrawList cardPage = Covered(wheel);
+  const DrawList firstPage = Covered(Sprites::Solid());
+  const Bitmap shown = renderer.Capture(cardPage);
+  renderer.Capture(firstPage);
+  const size_t held = renderer.TexturesHeld();
+
+  const double due = renderer.LetGoOfUnused(firstPage);
+  ASSERT_LT(due, 60);
+  Wait(due + 0.1);
+  EXPECT_EQ(renderer.LetGoOfUnused(firstPage), Time::kForever);
+  EXPECT_EQ(renderer.TexturesHeld(), held - 1);
+  EXPECT_EQ(renderer.Capture(cardPage).pixels, shown.pixels);
 }
 
 TEST_F(DrawingTest, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
