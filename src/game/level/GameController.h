@@ -52,6 +52,7 @@ class GameController : public GameController_Template {
 
   void OnCreated() override;
   void OnEnabled() override;
+  void OnDisabled() override;
   void OnStart() override;
   void OnFocus(bool focused) override;
 

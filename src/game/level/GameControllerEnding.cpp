@@ -33,8 +33,10 @@ bool CreditExperience(Profile& profile) {
 // Only while the prize wheel is locked: the rank that opens it pays none.
 void PayForTheRank(int levelID) {
   if (UnlockIds::RouletteOpenAfter(levelID) || !CurrencyManager::i()) return;
-  CurrencyManager::i()->_AddCurrency(CurrencyManager::MONEY,
-                                     RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD);
+  const int coins = RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD;
+  CurrencyManager::i()->_AddCurrency(CurrencyManager::MONEY, coins);
+  // Until they fly from the rank's card: the win card's coins counted on to include them.
+  if (!GameFlow::GB_AutoLevelFinished()) PopUpNewLevel::HoldTheRanksCoins(coins);
 }
 
 // In the order they come: the win card, and after a rise in rank its card, then the prize wheel
@@ -106,6 +108,10 @@ void GameController::After_PopUpWinClosed() {
   if (!shownFor) return;
   StartRoutine(After(Seconds(*shownFor + exitFadeSeconds), [this] { Check_Roulette(); }));
 }
+
+// Coins that the rank card never got to fly are held back from the counters no longer than their
+// level lasts.
+void GameController::OnDisabled() { PopUpNewLevel::LetTheRanksCoinsThrough(); }
 
 // With the prize wheel unlocked, its timer leads on, unless the rank card's Continue brings the
 // wheel first (PopUpNewLevel::ContinueLevelClicked).

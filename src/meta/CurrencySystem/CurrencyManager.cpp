@@ -139,15 +139,25 @@ void Manager::ShowAdded(const std::string& type, int amount, CurrencyAnimation a
 }
 
 // The counter starts when the first coin has had time to arrive, and counts while the others do.
+// Until then the counters leave the amount out: they showed it as the coins left, when another
+// payment counted up meanwhile, or the next scene's counter came up.
 void Manager::AnimateParticles(ParticleManager& emitter, int amount,
                                const CurrencyAnimation& animation, Ref<CurrencyUI> counter) {
   const Vec2 end = animation.Particles_EndPoint ? *animation.Particles_EndPoint
                                                 : counter->AnimationTarget().WorldPosition();
   emitter.AnimateCoins(*animation.Particles_StartPoint, end, ParticleManager::AmountOfCoins(amount),
                        animation.Particles_Sound, {}, animation.Particles_finalCallback);
-  const Action firstCoin = [animation, counter, seconds = emitter.forceWait] {
+  const bool counts = counter;
+  const std::string type = counts ? counter->Type : std::string();
+  CurrencyUI::HoldBack(type, counts ? amount : 0);
+  const Action firstCoin = [animation, counter, type, amount, seconds = emitter.forceWait] {
     if (animation.Particles_firstCoinCallback) animation.Particles_firstCoinCallback();
-    if (counter) counter->UpdateAndAnimate(seconds, animation.currencyUI_callback);
+    if (type.empty()) return;
+    CurrencyUI::LetThrough(type, amount);
+    // The counter that they left for may have gone with its scene: the next one's takes them.
+    if (CurrencyUI* landing = counter ? counter.Get() : CurrencyUI::GetInstance(type)) {
+      landing->UpdateAndAnimate(seconds, animation.currencyUI_callback);
+    }
   };
   StartRoutine(After(Seconds(emitter.forceTime + emitter.forceWait + emitter.moveTime), firstCoin));
 }

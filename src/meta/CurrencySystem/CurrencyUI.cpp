@@ -26,6 +26,17 @@ void CurrencyUI::UpdateAndAnimate_AllInstances(float AnimateTime, std::string_vi
   }
 }
 
+void CurrencyUI::HoldBack(const std::string& type, int amount) {
+  if (amount > 0) (*heldBack_)[type] += amount;
+}
+
+void CurrencyUI::LetThrough(const std::string& type, int amount) {
+  const auto held = heldBack_->find(type);
+  if (held == heldBack_->end() || amount <= 0) return;
+  held->second -= std::min(amount, held->second);
+  if (held->second == 0) heldBack_->erase(held);
+}
+
 CurrencyUI::Registry& CurrencyUI::RegistryOf(Orientation orientation) {
   return orientation == Orientation::Portrait ? *_instance_portrait : *_instance_landscape;
 }
@@ -51,7 +62,10 @@ void CurrencyUI::Unregister() {
 }
 
 int CurrencyUI::Balance() const {
-  return CurrencyManager::i() ? CurrencyManager::i()->GetCurrency(Type) : kSampleValue;
+  if (!CurrencyManager::i()) return kSampleValue;
+  const auto held = heldBack_->find(Type);
+  const int balance = CurrencyManager::i()->GetCurrency(Type);
+  return held == heldBack_->end() ? balance : std::max(balance - held->second, 0);
 }
 
 int CurrencyUI::Current_Currency() const {

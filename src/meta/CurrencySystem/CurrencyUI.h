@@ -27,6 +27,10 @@ class CurrencyUI : public Component {
   static CurrencyUI* GetInstance(const std::string& type);
   // Counters of the currency `except` are left to whoever shows it arriving.
   static void UpdateAndAnimate_AllInstances(float AnimateTime, std::string_view except = {});
+  // An amount that is booked but still to be seen arriving, coins that fly to their counter: the
+  // counters leave it out until it is let through, the new scene's too.
+  static void HoldBack(const std::string& type, int amount);
+  static void LetThrough(const std::string& type, int amount);
 
   void InstantUpdate();
   // Counts to the balance. A count that is under way stops, and never calls back.
@@ -53,6 +57,7 @@ class CurrencyUI : public Component {
   static inline PerRun<Registry> _instance_portrait;
   static inline PerRun<Registry> _instance_landscape;
   static inline PerRun<std::map<std::string, int>> _currentValue;
+  static inline PerRun<std::map<std::string, int>> heldBack_;
   RoutineHandle UpdateAndAnimateCor;
 };
 

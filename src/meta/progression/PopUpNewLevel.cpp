@@ -6,6 +6,7 @@
 #include "foundation/trace/Trace.h"
 #include "game/level/GameController.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/progression/PopUpNewLevel_Reward.h"
 #include "meta/progression/ProgressionManager.h"
 #include "platform/engine/Scenes.h"
@@ -23,7 +24,7 @@ namespace {
 // Seconds after the opening.
 constexpr float kParticlesAt = 0.5f;
 constexpr float kCloseAt = 3.5f;
-constexpr float kCardLeaveSeconds = 0.2f;
+constexpr float kWayLeaveSeconds = 0.15f;
 
 bool RanksPayCoins() { return Profile::instance() && !UnlockIds::Prog().Unlock_Roulette; }
 
@@ -58,12 +59,27 @@ std::optional<float> PopUpNewLevel::SecondsBeforeRoulette() {
   return ProgressionManager::HasUnlockToShow() ? 3 : 2;
 }
 
+void PopUpNewLevel::HoldTheRanksCoins(int amount) {
+  LetTheRanksCoinsThrough();
+  ranksCoinsHeld_ = amount;
+  CurrencyUI::HoldBack(CurrencyManager::MONEY, amount);
+}
+
+void PopUpNewLevel::LetTheRanksCoinsThrough() {
+  CurrencyUI::LetThrough(CurrencyManager::MONEY, std::exchange(*ranksCoinsHeld_, 0));
+}
+
 void PopUpNewLevel::InitializePopUp() {
   if (myCG) myCG->SetAlpha(1);
   if (landscape) landscape->SetActive(true);
+  if (landscapeCG) landscapeCG->SetAlpha(1);
   if (contentCG) {
     contentCG->SetAlpha(1);
     contentCG->node().SetActive(true);
+  }
+  if (wayCG) {
+    wayCG->SetAlpha(1);
+    wayCG->SetBlocksHits(true);
   }
   SoundSystem::Play("NextLevel");
   StartRoutine(ComeIn());
@@ -121,18 +137,24 @@ void PopUpNewLevel::waitFor(float seconds, Action action) {
 
 // The level paid them, so that closing the game at any moment of this popup keeps them.
 void PopUpNewLevel::ShowTheRanksCoins() {
+  LetTheRanksCoinsThrough();  // the flight holds them back in turn
   CurrencyManager::i()->ShowAdded(
       CurrencyManager::MONEY, RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD,
       {.AnimateParticles = true, .Particles_StartPoint = node().WorldPosition()});
 }
 
 void PopUpNewLevel::ContinueLevelClicked() {
+  const bool wheelComes = SecondsBeforeRoulette().has_value();
   ClosePopUp();
+  // Without the wheel, the close has led on already: leading on a second time asked for the next
+  // level twice, and the second scene took the place of the first as this popup left onto it.
+  if (!wheelComes) return;
   if (GameController* level = GameController::i()) level->Check_Roulette();
 }
 
 void PopUpNewLevel::ClosePopUp() {
   if (leaving_) return;
+  LetTheRanksCoinsThrough();  // closed before they flew: the next count shows them
   GEvent_PopUpLevelUp_Closed{}.FireEvent("PopUpLevel Up: Closing");
   _endGameParticles->SetActive(false);
   ChangeTheLandscape();  // had the card gone before it stood alone
@@ -151,6 +173,11 @@ void PopUpNewLevel::ClosePopUp() {
     if (contentCG) contentCG->node().SetActive(false);
     return;
   }
+  // The tap is answered at once, though the card waits for the next board.
+  if (wayCG) {
+    wayCG->SetBlocksHits(false);  // a second tap falls on the dimmer
+    StartRoutine(FadeGroup(wayCG, wayCG->Alpha(), 0, kWayLeaveSeconds));
+  }
   StartRoutine(LeaveOntoTheNextScene());
 }
 
@@ -160,15 +187,13 @@ bool PopUpNewLevel::HandOverTheDimmer() {
   return true;
 }
 
-// Going on has begun to bring the next level in behind the popup. The card goes at once, so that
-// the tap is answered; its dimmer stays until the next board stands behind it, as gone at once it
-// would leave the bare landscape to change alone.
+// Going on has begun to bring the next level in behind the popup, which stays whole until the next
+// board stands whole behind it, as the other cards do: gone at once, the dimmer would leave the
+// bare landscape to change alone, and its words, gone as soon as the tap, faded over the new grid
+// while its wheel was still empty. They and its copy of the landscape go first as it leaves.
 Routine PopUpNewLevel::LeaveOntoTheNextScene() {
   co_await Until([] { return !*BackgroundCanvas::InTransition; });
-  if (landscape) landscape->SetActive(false);  // the same landscape lies behind, bare
-  // Its words are gone before its dimmer lifts off the board, rather than read through it.
-  if (contentCG) co_await FadeGroup(contentCG, contentCG->Alpha(), 0, kCardLeaveSeconds);
-  co_await GameController::LeaveOntoTheNextBoard(myCG);
+  co_await GameController::LeaveOntoTheNextBoard(myCG, contentCG, landscapeCG);
   node().SetActive(false);
 }
 

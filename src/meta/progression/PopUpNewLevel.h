@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/engine/Node.h"
+#include "platform/engine/PerRun.h"
 #include "platform/engine/Routine.h"
 #include "ui/PopUps/AdvancedPopUp.h"
 
@@ -43,15 +44,20 @@ class PopUpNewLevel : public AdvancedPopUp {
   // How long the popup stands before the prize wheel takes its place, or none while the wheel is
   // locked and closing the popup leads straight on.
   static std::optional<float> SecondsBeforeRoulette();
+  // The coins that a rank pays with its level, which the counters leave out until they fly from
+  // this popup, or it closes without them; and in any case once the level has gone.
+  static void HoldTheRanksCoins(int amount);
+  static void LetTheRanksCoinsThrough();
 
   Ref<Animator> _animator;     // with the state "Show"
   Ref<CanvasGroup> myCG;       // optional: fades as the popup leaves onto the next level
   Ref<CanvasGroup> contentCG;  // optional: the card without its dimmer, gone as the player goes on
-  // Optional, behind the dimmer: hides the win popup as the card comes. It goes as the card leaves
-  // onto the next level, so that the next board stands whole behind the dimmer while a new
-  // landscape comes in: under a picture of the landscape the board would seem to fade in through
-  // both landscapes as the dimmer lifts.
+  Ref<CanvasGroup> wayCG;      // optional: its Continue, gone as soon as the player goes on
+  // Optional, behind the dimmer: hides the win popup as the card comes, and the next board until
+  // it stands whole. It goes first as the card leaves onto it, once a new landscape has come in:
+  // under a picture of the landscape the board would seem to fade in through both landscapes.
   Ref<Node> landscape;
+  Ref<CanvasGroup> landscapeCG;
   Ref<Node> _endGameParticles;
   Ref<PopUpNewLevel_Inner> NoUnlock;
   Ref<PopUpNewLevel_Inner> WithUnlock;
@@ -78,6 +84,7 @@ class PopUpNewLevel : public AdvancedPopUp {
 
   bool leaving_ = false;
   bool landscapeDue_ = false;
+  static inline PerRun<int> ranksCoinsHeld_;
 };
 
 }  // namespace quillet

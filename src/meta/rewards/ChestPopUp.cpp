@@ -232,11 +232,10 @@ void ChestPopUp::FinishClosing() {
   CountUpTheRewards();
 }
 
-// The coins fly from their slate to the counter as every other payment's do, unless the next board
-// is on its way, whose own counter shows them at once.
+// The coins fly from their slate to the counter as every other payment's do, also where the next
+// board is on its way: its counter takes them as they land, rather than count up with none flying.
 void ChestPopUp::CountUpTheRewards() {
-  const bool coinsFly = coinSlate_ && coinsShown_ > 0 && !holdsBackdrop_ &&
-                        ParticleManager::GetInstance("coins") &&
+  const bool coinsFly = coinSlate_ && coinsShown_ > 0 && ParticleManager::GetInstance("coins") &&
                         CurrencyUI::GetInstance(CurrencyManager::MONEY);
   if (!coinsFly) return CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds);
   CurrencyUI::UpdateAndAnimate_AllInstances(kCountSeconds, CurrencyManager::MONEY);

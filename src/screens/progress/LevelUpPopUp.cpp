@@ -148,6 +148,7 @@ Node& BuildLevelUpPopUp(Node& parent) {
   kit::Dimmer(root);
   auto& popUp = root.Add<PopUpNewLevel>();
   popUp.landscape = landscape;
+  popUp.landscapeCG = landscape.GetOrAdd<CanvasGroup>();
   popUp.myCG = root.GetOrAdd<CanvasGroup>();
   // Behind the card, as behind the win popup's crest: in front, it crossed out the ribbon's title.
   Node& confetti = kit::ConfettiArea(root, kLevelHeaderHeight);
@@ -170,6 +171,7 @@ Node& BuildLevelUpPopUp(Node& parent) {
   Node& button = kit::Button(AddPlace(card, "Way", {0, -710}, {kLandscapeDetailsX, -320}),
                              "Continue", "<CONTINUE>")
                      .OnClick(popUp, &PopUpNewLevel::ContinueLevelClicked);
+  popUp.wayCG = button.GetOrAdd<CanvasGroup>();
 
   const auto show = [&star, &ribbon, &details, &button](float t) {
     const auto arrival = [now = t * kShowSeconds](float at, float seconds) {

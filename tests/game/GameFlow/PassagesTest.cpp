@@ -10,6 +10,8 @@
 #include "game/level/wheel/PreviewController.h"
 #include "menus/settings/SettingsPanelController.h"
 #include "menus/tutorials/Tutorial.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
 #include "meta/DailyGift/TimedActivity.h"
 #include "meta/progression/PopUpNewLevel.h"
@@ -330,6 +332,14 @@ TEST_P(PopUpChainTest, ARankUpsPopUpsShowOneAtATime) {
               testing::ElementsAre("PopUpWin", "PopUpNewLevel", "RoulettePopUp", "ChestPopUp"));
 }
 
+float LettersSeen();
+
+// What the coin counter of the screen shows.
+int CoinsShown() {
+  const CurrencyUI* counter = CurrencyUI::GetInstance(CurrencyManager::MONEY);
+  return counter ? std::stoi(counter->CurrencyCoin->GetText()) : -1;
+}
+
 // A level won with the experience that raises the rank, its win popup ready for Continue.
 class RankCardTest : public FlowTest {
  protected:
@@ -342,18 +352,60 @@ class RankCardTest : public FlowTest {
   }
 };
 
-// The rank's card answers the tap at once, though its dimmer waits for the next board: kept whole
-// until then, it read as a tap that had missed.
-TEST_F(RankCardTest, GoingOnTakesTheCardAwayAtOnce) {
+// The rank's card answers the tap at once, though it waits for the next board: kept whole until
+// then, it read as a tap that had missed. (Its words wait with it: CardLeavingTest.)
+TEST_F(RankCardTest, GoingOnTakesItsContinueAwayAtOnce) {
   ASSERT_NO_FATAL_FAILURE(WinARankUp());
   Tap("Continue");
   ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
-  const Node* card = PopUpNode<PopUpNewLevel>()->Find("Card");
-  ASSERT_NE(card, nullptr);
+  const Ref<CanvasGroup> way = FindComponent<PopUpNewLevel>()->wayCG;
+  ASSERT_TRUE(way);
   Tap("Continue");
-  Wait(0.3);
-  EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "its dimmer still waits for the next board";
-  EXPECT_LT(Opacity(card), 0.05f);
+  Wait(0.2);
+  EXPECT_TRUE(IsOpen(PopUp::LEVEL_UP_ADV_POPUP)) << "it still waits for the next board";
+  EXPECT_LT(Opacity(&way->node()), 0.05f);
+  EXPECT_FALSE(CanTap("Continue"));
+}
+
+// Its copy of the landscape hides the next board until that stands whole: put away as soon as the
+// new landscape had come in, it left the empty wheel dimmed around the card.
+TEST_F(RankCardTest, ItsLandscapeHidesTheNextBoardUntilItsWheelIsWhole) {
+  ASSERT_NO_FATAL_FAILURE(WinARankUp());
+  Tap("Continue");
+  ASSERT_TRUE(WaitUntil([] { return IsOpen(PopUp::LEVEL_UP_ADV_POPUP) && CanTap("Continue"); }));
+  Wait(1);  // for its new landscape
+  Tap("Continue");
+  int framesEmptyWheelSeen = 0;
+  for (int frame = 0; IsOpen(PopUp::LEVEL_UP_ADV_POPUP); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the card never left";
+    Frames();
+    framesEmptyWheelSeen += Exposure(Board()) > 0.1f && LettersSeen() < 0.999f;
+  }
+  EXPECT_EQ(framesEmptyWheelSeen, 0);
+}
+
+// The rank's coins are paid with its level, and counted only as they fly from its card: the win
+// card's count counted them in before. Closed before they fly, the card lets the next count show
+// them.
+TEST_F(RankCardTest, ItsCoinsAreLeftOutOfTheCountersUntilTheyFly) {
+  for (const bool read : {true, false}) {
+    SCOPED_TRACE(read ? "read" : "closed at once");
+    ASSERT_NO_FATAL_FAILURE(WinARankUp());
+    const int total = CurrencyManager::Owned(CurrencyManager::MONEY);
+    CurrencyUI::GetInstance(CurrencyManager::MONEY)->InstantUpdate();
+    EXPECT_EQ(CoinsShown(), total - RemoteConfigManager::ProgressionSettings().NEW_LEVEL_REWARD);
+    Tap("Continue");
+    ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
+    if (read) {
+      Wait(PopUpNewLevel::kCoinsAt + 1.4f);
+      EXPECT_EQ(CoinsShown(), total) << "landed on the card's level";
+    } else {
+      Tap("Continue");
+    }
+    ASSERT_TRUE(WaitUntilPlayable());
+    Wait(0.5);
+    EXPECT_EQ(CoinsShown(), total);
+  }
 }
 
 // The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
@@ -1126,7 +1178,11 @@ class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leav
         StartAtLevel(2);
         Player().SetCurrentExp(20);
         FindAllWords();
-        return tapEach({"Continue", "Continue"});
+        tapEach({"Continue"});
+        // As a player who reads it: its new landscape has come in, and its coins have left.
+        ASSERT_TRUE(WaitForPopUp(PopUp::LEVEL_UP_ADV_POPUP));
+        Wait(PopUpNewLevel::kCoinsAt + 0.3f);
+        return tapEach({"Continue"});
       case Card::kWinCard:
         StartAtLevel(4);
         FindAllWords();
@@ -1410,21 +1466,72 @@ TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
 }
 
 // A card that leaves onto the next board leaves it whole: leaving as the board came, it uncovered
-// an empty wheel, whose letters stay unseen until they have nearly spread into place.
+// an empty wheel, whose letters stay unseen until they have nearly spread into place. And its words
+// stay whole until then: going as soon as the next level was asked for, they faded over the new
+// grid while its wheel was still empty.
 TEST_P(CardLeavingTest, ItLeavesOntoAWholeWheel) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   const auto card = &OpenCard;
   ASSERT_TRUE(card()) << "the card was not there to leave";
   int framesEmpty = 0;
+  int framesFadingOverAnEmptyWheel = 0;
   for (int frame = 0; card(); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
     Frames();
-    const float boardSeen = card() ? Exposure(Board()) * (1 - Opacity(card())) : 0;
-    framesEmpty += boardSeen > 0.5f && LettersSeen() < 0.999f;
+    if (!card()) break;
+    const bool empty = LettersSeen() < 0.999f;
+    framesEmpty += Exposure(Board()) * (1 - Opacity(card())) > 0.5f && empty;
+    framesFadingOverAnEmptyWheel += Fading(Opacity(card()->Find(leaving.words))) && empty;
   }
   EXPECT_EQ(framesEmpty, 0);
+  EXPECT_EQ(framesFadingOverAnEmptyWheel, 0);
 }
+
+// A payment that a card shows flies its coins to the counter, which counts them as they land,
+// also where the next level takes the screen meanwhile: its counter came up with them counted, and
+// the prize wheel's chest counted them up with none flying.
+class PaymentTest : public CardLeavingTest {
+ protected:
+  static int CoinsFlying() {
+    return static_cast<int>(
+        std::ranges::count_if(FindComponents<MoneyParticle>(), [](const Ref<MoneyParticle>& coin) {
+          return coin->node().ActiveInHierarchy() && coin->myImage->GetColor().a > 0.5f;
+        }));
+  }
+};
+
+TEST_P(PaymentTest, ItsCoinsAreCountedAsTheyLand) {
+  SetRemote("ROULETTE_23", Json::Parse(R"({"tables": [
+      {"loots": [{"tier": 1, "reward_string": "25c50"}]}]})"));
+  ASSERT_NO_FATAL_FAILURE(BringAndClose(GetParam().card));
+  const int total = CurrencyManager::Owned(CurrencyManager::MONEY);
+  const int before = CoinsShown();
+  int most = 0, framesCountedAhead = 0;
+  bool landed = false;
+  std::set<int> shown;
+  for (int frame = 0; !(Driver::Playable() && CoinsFlying() == 0 && CoinsShown() == total);
+       ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "the coins never came in: " << CoinsShown() << " of " << total;
+    Frames();
+    const int flying = CoinsFlying();
+    landed |= flying < most;
+    most = std::max(most, flying);
+    framesCountedAhead += !landed && CoinsShown() > before;
+    shown.insert(CoinsShown());
+  }
+  EXPECT_LT(before, total) << "counted before its coins flew";
+  EXPECT_GT(most, 0) << "no coins flew";
+  EXPECT_EQ(framesCountedAhead, 0) << "counted before a coin had landed";
+  EXPECT_GT(shown.size(), 2u) << "not counted as they landed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Passages, PaymentTest,
+                         testing::Values(Leaving{"RankCard", Card::kRankCard,
+                                                 PopUp::LEVEL_UP_ADV_POPUP, "Card"},
+                                         Leaving{"PrizeWheelsChest", Card::kPrizeWheelsChest,
+                                                 PopUp::CHEST_ADV_POPUP, "Content"}),
+                         [](const auto& leaving) { return std::string(leaving.param.name); });
 
 using FlyingLettersTest = FlowTest;
 

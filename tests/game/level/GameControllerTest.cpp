@@ -44,6 +44,26 @@ TEST_F(GameControllerTest, TheWinPopUpClosesOnceByTapOrByItself) {
   EXPECT_EQ(closings, 2);
 }
 
+// The rank's card leads on when it closes, by its Continue as by its timer: once, or the next
+// level was asked for twice, and the second scene took the place of the first under the card.
+TEST_F(GameControllerTest, ARankUpLeadsOnOnce) {
+  for (const bool tapped : {true, false}) {
+    SCOPED_TRACE(tapped ? "Continue" : "its timer");
+    StartAtLevel(2);
+    Player().SetCurrentExp(20);
+    std::vector<std::string> scenes;
+    GEvent_GF_SceneChange::RegisterListener(
+        [&](const auto& change) { scenes.push_back(change.sceneName); });
+    FindAllWords();
+    Tap("Continue");
+    ASSERT_TRUE(WaitForPopUp("PopUpNewLevel"));
+    if (tapped) Tap("Continue");
+    ASSERT_TRUE(WaitUntilPlayable());
+    EXPECT_THAT(scenes, ElementsAre("Game"));
+    EXPECT_EQ(Session().Parameters().ID, 3);
+  }
+}
+
 TEST_F(GameControllerTest, ALevelEndsOnlyOnce) {
   StartAtLevel(2);
   FindAllWords();
