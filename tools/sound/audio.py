@@ -26,6 +26,7 @@ class Recipe:
     layer: str = ""
     loop: bool = False
     quality: int = 5
+    rate: int = RATE
 
     @property
     def path(self):

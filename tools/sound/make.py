@@ -16,6 +16,9 @@ LEAD_SECONDS = 0.002  # Vorbis smears an attack backwards; this keeps it off the
 EDGE_SECONDS = 0.002
 # Below the -3 dB that measure.py allows a file, for what Vorbis adds to a peak.
 PEAK_CEILING_DB = -3.5
+# OpenAL brings a file of a lower rate up to the device's by straight lines between its samples,
+# which dulls the top: 2 dB at 8 to 11 kHz from 32 kHz. This shelf gives most of it back.
+RESAMPLED_TREBLE = ["treble", 3, 8000, "0.5s"]
 
 
 def sox(*arguments):
@@ -64,6 +67,13 @@ def fold_loop(take, recipe):
     return "loop.wav"
 
 
+def resample(take, recipe):
+    if recipe.rate == RATE:
+        return take
+    sox(take, "resampled.wav", "rate", "-v", recipe.rate, *RESAMPLED_TREBLE)
+    return "resampled.wav"
+
+
 def limit(take, gain, name):
     """Turns the take up, and holds its peaks under the ceiling with a look-ahead limiter."""
     sox(take, "gained.wav", "gain", gain)
@@ -74,7 +84,7 @@ def limit(take, gain, name):
 
 def make(recipe):
     take = perform(recipe)
-    shaped = fold_loop(take, recipe) if recipe.loop else cut_effect(take, recipe)
+    shaped = resample(fold_loop(take, recipe) if recipe.loop else cut_effect(take, recipe), recipe)
     # The limiter takes a little of the loudness with the peaks, so the second pass makes it up.
     gain = recipe.loudness - loudness(shaped, average=recipe.loop)
     first = limit(shaped, gain, "first.wav")

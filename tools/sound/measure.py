@@ -4,7 +4,7 @@
 import math
 import sys
 
-from audio import RATE, decibels, loudness, onset, peak, recipes, run, samples
+from audio import decibels, loudness, onset, peak, recipes, run, samples
 
 LOUDNESS_TOLERANCE = 1
 MAX_PEAK_DB = -3
@@ -12,29 +12,29 @@ MAX_LEAD_MS = 5
 MAX_EDGE_DB = -45  # a first or last sample above this is a step from silence: a click
 MAX_SEAM_RATIO = 1.5
 MIN_SEAM_LEVEL_DB = -60  # below this, the loop has a hole in it
-SEAM_WINDOW = RATE // 20
+SEAM_SECONDS = 0.05
 
 
-def seam_ratio(wave):
+def seam_ratio(wave, window):
     """The step from the last sample to the first, against the largest step just before it."""
-    ending = wave[-SEAM_WINDOW:]
+    ending = wave[-window:]
     usual = max(abs(after - before) for before, after in zip(ending, ending[1:]))
     return abs(wave[0] - wave[-1]) / max(usual, 1e-6)
 
 
-def seam_level(wave):
-    sides = wave[-SEAM_WINDOW:], wave[:SEAM_WINDOW]
-    return min(decibels(math.hypot(*side) / math.sqrt(SEAM_WINDOW)) for side in sides)
+def seam_level(wave, window):
+    sides = wave[-window:], wave[:window]
+    return min(decibels(math.hypot(*side) / math.sqrt(window)) for side in sides)
 
 
 def figures(recipe):
     """Yields (name, value, whether it is within bounds)."""
     rate, channels = (int(run("soxi", flag, recipe.path).stdout) for flag in ("-r", "-c"))
-    yield "kHz", rate / 1000, rate == RATE
+    yield "kHz", rate / 1000, rate == recipe.rate
     yield "channels", channels, channels == recipe.channels
 
     waves = [samples(recipe.path, channel + 1) for channel in range(channels)]
-    yield "seconds", len(waves[0]) / RATE, abs(len(waves[0]) - recipe.seconds * RATE) < 2
+    yield "seconds", len(waves[0]) / rate, abs(len(waves[0]) - recipe.seconds * rate) < 2
     level = loudness(recipe.path, average=recipe.loop)
     yield "LUFS", level, abs(level - recipe.loudness) <= LOUDNESS_TOLERANCE
     highest = decibels(max(map(peak, waves)))
@@ -43,11 +43,13 @@ def figures(recipe):
     yield "edge dB", edge, edge <= MAX_EDGE_DB
 
     if recipe.loop:
-        ratio, quietest = max(map(seam_ratio, waves)), min(map(seam_level, waves))
+        window = int(rate * SEAM_SECONDS)
+        ratio = max(seam_ratio(wave, window) for wave in waves)
+        quietest = min(seam_level(wave, window) for wave in waves)
         yield "seam ratio", ratio, ratio <= MAX_SEAM_RATIO
         yield "seam dB", quietest, quietest >= MIN_SEAM_LEVEL_DB
     else:
-        lead = onset(waves[0]) * 1000 / RATE
+        lead = onset(waves[0]) * 1000 / rate
         yield "lead ms", lead, lead <= MAX_LEAD_MS
 
 

@@ -17,10 +17,11 @@
 namespace quillet {
 namespace {
 
-// A second decoded ahead, in quarters, so that the thread that feeds them can sleep for a quarter
-// of a second and still be late for half a second on a busy machine.
+// A second decoded ahead, in quarters of the file's own rate, so that the thread that feeds them
+// can sleep for a quarter of a second and still be late for half a second on a busy machine.
 constexpr int kBuffers = 4;
-constexpr size_t kFramesPerBuffer = 11'025;
+constexpr int kBuffersPerSecond = 4;
+constexpr size_t kMostFramesPerBuffer = 12'000;  // a quarter of a second at 48 kHz
 
 // The levels of the sounds themselves keep the mix below full scale, so OpenAL's limiter, which
 // would cost as much as the rest of its mixing, has nothing to do. No sound goes through an
@@ -146,8 +147,10 @@ class OpenAlMixer::Stream {
 
   // In floats, as the decoder has them and the mixer wants them: neither side converts.
   void Queue(ALuint buffer) {
-    std::array<float, 2 * kFramesPerBuffer> room;
-    const auto samples = file_.Read(std::span(room).first(kFramesPerBuffer * file_.Channels()));
+    std::array<float, 2 * kMostFramesPerBuffer> room;
+    const size_t wanted =
+        std::min<size_t>(file_.SampleRate() / kBuffersPerSecond, kMostFramesPerBuffer);
+    const auto samples = file_.Read(std::span(room).first(wanted * file_.Channels()));
     if (samples.empty()) return;
     alBufferData(buffer, file_.Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
                  samples.data(), static_cast<ALsizei>(samples.size_bytes()), file_.SampleRate());
