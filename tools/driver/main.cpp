@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "driver/Commands.h"
+#include "platform/desktop/LargeBuffers.h"
 
 namespace quillet {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 void EndInput(int /*signal*/) { close(STDIN_FILENO); }
 
 void Drive(const Options& options) {
+  // As the game does: without it, each picture asked for at a phone's size stays in the heap.
+  ReturnLargeBuffersWhenFreed();
   std::signal(SIGINT, EndInput);
   std::signal(SIGTERM, EndInput);
   Driver driver(options, PrintEngineLog);
