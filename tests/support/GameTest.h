@@ -27,6 +27,7 @@ class GameTest : public HostedTest {
   void SetRemote(std::string_view key, Json value);
 
   void Frames(int count = 1) override { driver->Frames(count); }
+  void Frame(double seconds) { driver->Frame(seconds); }
   // Waits for the button if need be. Throws if it does not come.
   void Tap(std::string_view name);
   [[nodiscard]] bool WaitForScene(std::string_view name);

@@ -46,11 +46,14 @@ Driver::Driver(const Options& options, const Action& prepare) : lock_(options.da
 }
 
 void Driver::Frames(int count) {
-  for (; count > 0 && !Closed(); --count) {
-    clock_->Advance(kFrameSeconds);
-    aroundFrame([this] { engine_.Frame(kFrameSeconds); });
-    if (Application::QuitRequested()) Quit();
-  }
+  for (; count > 0; --count) Frame(kFrameSeconds);
+}
+
+void Driver::Frame(double seconds) {
+  if (Closed()) return;
+  clock_->Advance(seconds);
+  aroundFrame([this, seconds] { engine_.Frame(seconds); });
+  if (Application::QuitRequested()) Quit();
 }
 
 void Driver::Wait(double seconds) {

@@ -33,6 +33,7 @@ class Driver {
   explicit Driver(const Options& options, const Action& prepare = nullptr);
 
   void Frames(int count = 1);
+  void Frame(double seconds);  // one frame of that length, as a slow device has now and then
   void Wait(double seconds);
 
   static std::string Scene();

@@ -83,20 +83,26 @@ bool TutorialManager::DimTheBoardUntilItsTutorial() {
   return true;
 }
 
-namespace {
-
-// How long a tutorial's own darkening, its highlight, takes to stand: one that stood at once over
-// the held dimmer, which lifted slowly, darkened the board twice for a moment.
-float ShadeSeconds(const Tutorial& tutorial, float otherwise) {
-  const Ref<TutorialComponent_Focus> focus =
-      tutorial.node().GetInChildren<TutorialComponent_Focus>(Search::kAll);
-  if (!focus) return otherwise;
-  return focus->AnimateAlpha_Start() ? focus->AnimationDelay() + focus->AnimTime() : 0;
+// The held dimmer gives way frame by frame as the tutorial's highlight, a shade of its colour,
+// comes in over it, so that the two darken the board as the dimmer alone did. Lifting on a clock of
+// its own, it ran ahead of the shade in a long frame, and the board lit up for a picture.
+Routine TutorialManager::GiveTheBoardTo(Ref<CanvasGroup> shade) {
+  if (!std::exchange(holding_, false) || !boardDimmer) co_return;
+  const Ref<CanvasGroup> dimmer = boardDimmer;
+  const float darkness = boardDimmerDarkness;
+  while (dimmer && shade && shade->node().ActiveInHierarchy() && shade->Alpha() < 1) {
+    // (1 - alpha * darkness) * (1 - shade * darkness) = 1 - darkness
+    const float left = (1 - darkness) / (1 - shade->Alpha() * darkness);
+    dimmer->SetAlpha(Clamp01((1 - left) / darkness));
+    co_await NextFrame();
+  }
+  if (dimmer) {
+    dimmer->SetAlpha(0);
+    dimmer->node().SetActive(false);
+  }
 }
 
-}  // namespace
-
-// The tutorial's own darkening comes in as this goes.
+// Where no highlight comes in over it, the held dimmer lifts on its own.
 void TutorialManager::LetTheBoardUp(float seconds) {
   if (!std::exchange(holding_, false) || !boardDimmer) return;
   const Ref<CanvasGroup> dimmer = boardDimmer;
@@ -112,7 +118,13 @@ Routine TutorialManager::InitTutorial(Ref<Tutorial> tut, Action act, Action call
   co_await Until([] { return !ParticleManager::CoinsInFlight(); });
   if (CanStart(tut)) {
     tut->StartTutorial({}, std::move(callback));
-    LetTheBoardUp(ShadeSeconds(*tut, boardDimmerLeaveSeconds));
+    const Ref<TutorialComponent_Focus> focus =
+        tut->node().GetInChildren<TutorialComponent_Focus>(Search::kAll);
+    if (focus && focus->Masked) {
+      StartRoutine(GiveTheBoardTo(focus->Masked));
+    } else {
+      LetTheBoardUp(boardDimmerLeaveSeconds);
+    }
   } else {
     CallOnce(callback);
   }

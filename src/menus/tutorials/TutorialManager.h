@@ -33,6 +33,7 @@ class TutorialManager : public SingletonNonPersistant<TutorialManager> {
   // Darkens the board as a card's dimmer does, hidden until it holds the board dimmed.
   Ref<CanvasGroup> boardDimmer;
   float boardDimmerLeaveSeconds = 0.2f;  // where no tutorial's highlight comes in as it goes
+  float boardDimmerDarkness = 1;         // its colour's alpha, that of the highlight's shade
   // When a tutorial of this level comes next, the board stays dimmed from now until it comes: a
   // card that leaves onto it left the board bright for a moment before the tutorial dimmed it.
   static bool DimTheBoardUntilItsTutorial();
@@ -45,6 +46,7 @@ class TutorialManager : public SingletonNonPersistant<TutorialManager> {
   Routine ShowAll(GCCheckParameters p);
   bool TutorialDueAt(int levelID) const;
   void LetTheBoardUp(float seconds);
+  Routine GiveTheBoardTo(Ref<CanvasGroup> shade);
 
   bool tutorialLaunched = false;
   bool holding_ = false;

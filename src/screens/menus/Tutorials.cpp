@@ -256,6 +256,7 @@ void BuildTutorials(Node& scene, const LevelFrame& frame) {
   kit::Dimmer(dimmed);
   manager.boardDimmer = dimmed.Add<CanvasGroup>();
   manager.boardDimmerLeaveSeconds = kMotionSeconds;
+  manager.boardDimmerDarkness = palette::kDusk.a;
   dimmed.SetActive(false);
   AddSwipeTutorial(root, frame);
   AddHiddenTutorial(root,

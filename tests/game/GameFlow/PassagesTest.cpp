@@ -967,12 +967,22 @@ TEST_P(TutorialAfterACardTest, TheBoardStaysDimmedFromTheCardToTheTutorial) {
   float brightest = 0;
   float last = -1;
   float mostFall = 0;  // from one frame to the next
+  float mostRise = 0;
+  bool slowFrameTaken = false;
   for (int frame = 0; !whole(); ++frame) {
     ASSERT_LT(frame, 60 * 15) << "the tutorial never came";
-    Frames(1);
+    // A slow device's frame as the tutorial comes in: the board's dimmer, lifting on its own
+    // clock, ran ahead of the tutorial's darkening there, and the board lit up for a picture.
+    if (!slowFrameTaken && Tutorial::IsAnyTutorialActive()) {
+      slowFrameTaken = true;
+      Frame(0.1);
+    } else {
+      Frames(1);
+    }
     const float now = Brightness(Service<Renderer>().Capture(Stage::Picture()));
     brightest = std::max(brightest, now);
     if (last >= 0) mostFall = std::max(mostFall, last - now);
+    if (last >= 0) mostRise = std::max(mostRise, now - last);
     last = now;
   }
   Frames(30);
@@ -981,6 +991,7 @@ TEST_P(TutorialAfterACardTest, TheBoardStaysDimmedFromTheCardToTheTutorial) {
   // The tutorial's own darkening, standing at once over the board's, darkened it twice for a
   // moment: the screen fell by 0.1 in one frame.
   EXPECT_LT(mostFall, 0.05f) << "a dark flash as the tutorial came";
+  EXPECT_LT(mostRise, 0.05f) << "a light flash as the tutorial came";
 }
 
 class KitThenTutorialTest : public FlowTest {};
