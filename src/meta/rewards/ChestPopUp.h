@@ -77,7 +77,8 @@ class ChestPopUp : public AdvancedPopUp {
   bool Clickable() const { return _Clickable; }
   // Onto another popup's dimmer, or under a still of the last card: its own stands at once.
   bool ArrivesOnDimmer() const { return arrivesOnDimmer_; }
-  // Under the still of the card before it, which hides its landscape until it lifts.
+  // Under the still of the card before it, which hides its landscape until it lifts, and whose
+  // lifting is its fade: it stands whole at once, and only grows in.
   bool ArrivesAfterACard() const { return arrivesAfterACard_; }
   bool StandsOnItsLandscape() const;
   // Leaving between two screens, only the chest's content goes at first: its backdrop stays until
@@ -98,7 +99,6 @@ class ChestPopUp : public AdvancedPopUp {
   void ANIMATOR_CLOSEPOPUP() { ClosePopUp(); }
 
  private:
-  Routine ComeInAfterTheLastCard();
   bool init();
   void HoldBackKeyAndBanner();
   void ShowTitle();
@@ -109,6 +109,7 @@ class ChestPopUp : public AdvancedPopUp {
   Routine SweepOnce(const ShineAnimation* anim, Action callback);
   void FinishClosing();
   void CountUpTheRewards();
+  void StandOnItsLandscapeUntilTheNextBoard();
   Routine LeaveOntoTheNextBoard();
 
   // The request. A new one replaces it.
