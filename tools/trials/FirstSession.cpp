@@ -48,6 +48,13 @@ constexpr float kReadThrough = 0.2f;
 constexpr float kBlinkDimmed = 0.4f;
 constexpr double kBlink = 0.8;
 constexpr char kInterstitial[] = "InterstitialAd";
+// In landscape the prize wheel holds only coins: its chest then flies them to their counter as the
+// next level, and with it an ad, begins.
+constexpr char kWheelOfCoins[] =
+    R"({"tables": [{"id": 1, "loots": [{"id": {"X": 1, "Y": 0}, "tier": 1, )"
+    R"("reward_string": "25c50", "chances": 1000}]}], )"
+    R"("progression_sets": [{"language": "UN", "progression": [{"min_level": 0, "roulette_id": 1}]}], )"
+    R"("tiers": [], "chance_base": 1000, "no_discount_chances": 0, "time_sale_roulette": 24})";
 
 float BoardOpacity() {
   const GameController* level = GameController::i();
@@ -325,6 +332,7 @@ void Play(Playtest& game, Vec2 size, int levels) {
 Cases FirstSession(int levels) {
   return {{"portrait", [=](Playtest& game) { Play(game, Driver::kDefaultSize, levels); }},
           {"landscape", [=](Playtest& game) {
+             game.SetRemoteValues(Json::Object({{"ROULETTE_23", kWheelOfCoins}}));
              Play(game, {1920, 1080}, levels);
            }}};
 }
