@@ -58,7 +58,9 @@ class ChestPopUp : public AdvancedPopUp {
   // Optional, behind the dimmer: hides another screen, such as the menu. In a level the chest
   // stands on the dimmed level, so that the next board can stand whole behind it while a new
   // landscape comes in: under a picture of the landscape the board would seem to fade in
-  // through it as the chest leaves.
+  // through it as the chest leaves. Between two levels, where the last board has gone from
+  // behind it, it stands on this one, which follows the landscape as it changes, until the next
+  // board is whole.
   Ref<Node> landscape;
   ShineAnimation TopShineAnim, ChestShineAnim, ButtonShineAnim, FinalChestShineAnim;
   // A layout for each number of rewards. The "v" one is for coins and one other.

@@ -392,7 +392,7 @@ TEST_F(RankCardTest, ItsCoinsAreLeftOutOfTheCountersUntilTheyFly) {
 }
 
 // The rank's card opens over the win popup on its own dimmed landscape, which cut the popup away
-// in one frame: now the popup fades away onto the card's dimmer, and the card comes in after.
+// in one frame: now a still of the popup fades away off the card as it comes in.
 TEST_F(RankCardTest, TheWinPopUpFadesIntoTheCard) {
   ASSERT_NO_FATAL_FAILURE(WinARankUp());
   // From the picture before the tap, which answers in the frame that it takes.
@@ -408,8 +408,8 @@ TEST_F(RankCardTest, TheWinPopUpFadesIntoTheCard) {
 }
 
 // The prize wheel comes in onto the rank's dimmer as the card goes: cut away, the card left the
-// whole wheel in its place from one frame to the next. Now the card fades away before the wheel
-// comes in.
+// whole wheel in its place from one frame to the next. Now a still of the card fades away off the
+// wheel as it comes in.
 TEST_F(RankCardTest, TheCardFadesIntoThePrizeWheel) {
   ASSERT_NO_FATAL_FAILURE(WinARankUp(/*wheelUnlocked=*/true));
   Tap("Continue");
