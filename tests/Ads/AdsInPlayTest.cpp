@@ -5,6 +5,8 @@
 #include "Ads/Core/AdSettings.h"
 #include "Ads/Modules/Rewardeds/SmartRewardedVideo.h"
 #include "driver/UiItem.h"
+#include "meta/CurrencySystem/CurrencyManager.h"
+#include "meta/CurrencySystem/CurrencyUI.h"
 #include "platform/desktop/HouseAds.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Scenes.h"
@@ -12,7 +14,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/Stage.h"
+#include "platform/ui/Text.h"
 #include "ui/PopUps/PopUp_Template.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 
@@ -107,6 +111,32 @@ TEST_F(AdsInPlayTest, AnAdBetweenLevelsHasNoPopUpUnderItAndLeavesOntoTheBoard) {
     EXPECT_TRUE(GameController::i()->BoardShown()) << "at frame " << frame;
     Frames(1);
   }
+}
+
+// The prize wheel's chest hands its coins to the counter as it closes, and the ad between the two
+// levels comes once they have landed: it came as the next level started, 0.3 s after the tap, and
+// faded in over the open chest while its counter was still counting them.
+TEST_F(AdsInPlayTest, AnAdBetweenLevelsWaitsForTheChestsCoinsToLand) {
+  SetAds("", R"({"GAMEPLAY_GAMEPLAY": "2,9"})");
+  SetRemote("ROULETTE_23", Json::Parse(R"({"tables": [
+      {"loots": [{"tier": 1, "reward_string": "25c50"}]}]})"));
+  StartAtLevel(2);
+  Player().Progression().Unlock_Roulette = true;
+  Player().SetCurrentExp(20);
+  FindAllWords();
+  for (const char* way : {"Continue", "Continue", "Spin", "Claim", "Collect"}) Tap(way);
+  const int total = CurrencyManager::Owned(CurrencyManager::MONEY);
+  bool flew = false;
+  for (int frame = 0; !IsOpen("InterstitialAd"); ++frame) {
+    ASSERT_LT(frame, 60 * 10) << "no ad came";
+    flew |= ParticleManager::CoinsInFlight();
+    Frames(1);
+  }
+  EXPECT_TRUE(flew) << "no coins flew";
+  EXPECT_FALSE(ParticleManager::CoinsInFlight()) << "the ad came as coins flew";
+  const CurrencyUI* counter = CurrencyUI::GetInstance(CurrencyManager::MONEY);
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ(std::stoi(counter->CurrencyCoin->GetText()), total) << "the ad came as it counted";
 }
 
 // The full-screen ad's window, once it is up.

@@ -6,7 +6,9 @@
 #include "game/GameFlow/GameFlow.h"
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
+#include "game/level/wheel/LetterControlManager.h"
 #include "platform/desktop/HostOverlay.h"
+#include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
 #include "platform/ui/Canvas.h"
@@ -15,19 +17,27 @@
 #include "ui/PopUps/PopUpForegroundCanvas.h"
 #include "ui/PopUps/PopUp_Template.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ParticleManager.h"
 #include "ui/toolkit/ScreenStill.h"
 
 namespace quillet::trials {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
-// One card at a time: the next one's content comes in once the last one's has gone, over a dimmer
-// that stands between them. As the one ends and the other begins, the two may be seen together, or
-// the dimmer alone, for this many frames.
+// One card at a time: the next one comes in whole under a still of the last, which fades away off
+// it, over a dimmer that stands between them. The two are seen together while the still fades.
+constexpr int kTogetherFrames =
+    static_cast<int>(PopUpForegroundCanvas::kCardGivesWaySeconds * Driver::kFramesPerSecond) + 1;
+// As the one ends and the other begins, the dimmer may be seen alone for this many frames.
 constexpr int kHandOverFrames = 2;
 // A card, or the board, is seen from this opacity on, and has gone below kGone.
 constexpr float kSeen = 0.1f;
 constexpr float kGone = 0.02f;
+// As one card hands over to the next under a still of the screen, and for this long after the
+// still has gone, one of them is seen at least this much: the dimmer all but alone is a bare
+// frame too.
+constexpr float kHalf = 0.5f;
+constexpr int kAfterTheStillFrames = 30;
 // Someone new reads each card before tapping on, and takes no video, which would put off the first
 // ad between levels.
 constexpr double kSecondsPerTurn = 1.5;
@@ -38,6 +48,13 @@ constexpr float kReadThrough = 0.2f;
 constexpr float kBlinkDimmed = 0.4f;
 constexpr double kBlink = 0.8;
 constexpr char kInterstitial[] = "InterstitialAd";
+// In landscape the prize wheel holds only coins: its chest then flies them to their counter as the
+// next level, and with it an ad, begins.
+constexpr char kWheelOfCoins[] =
+    R"({"tables": [{"id": 1, "loots": [{"id": {"X": 1, "Y": 0}, "tier": 1, )"
+    R"("reward_string": "25c50", "chances": 1000}]}], )"
+    R"("progression_sets": [{"language": "UN", "progression": [{"min_level": 0, "roulette_id": 1}]}], )"
+    R"("tiers": [], "chance_base": 1000, "no_discount_chances": 0, "time_sale_roulette": 24})";
 
 float BoardOpacity() {
   const GameController* level = GameController::i();
@@ -78,11 +95,20 @@ class Watch {
     const std::vector<std::string> windows = Service<HostOverlay>().OpenWindows();
     const std::vector<std::string> seen = SeenCards();
     LookForTwoCards(WithTheStill(seen));
-    if (std::ranges::count(windows, kInterstitial) > 0 && BetweenLevels()) LookUnderTheAd();
+    const bool adUp = std::ranges::count(windows, kInterstitial) > 0;
+    if (adUp && !adWasUp_ && ParticleManager::CoinsInFlight()) {
+      Complain("the ad between levels came while coins still flew to their counter");
+    }
+    adWasUp_ = adUp;
+    if (adUp && BetweenLevels()) LookUnderTheAd();
+    const bool boardSeen = BoardOpacity() >= kSeen && !BoardHidden();
     const bool covered = !seen.empty() || !windows.empty() || LoadingScreenManager::Covering() ||
-                         StillShows() || (BoardOpacity() >= kSeen && !BoardHidden());
+                         StillShows() || boardSeen;
     if (Driver::Scene() != GameFlow::kGameScene) return;
     LookAtTheBoard(seen);
+    LookAtTheWheel(seen);
+    LookAtTheHandOver(CardSeenMost() >= kHalf || !windows.empty() ||
+                      LoadingScreenManager::Covering() || boardSeen);
     if (covered) {
       pictured_ = true;
       bareFrames_ = 0;
@@ -111,6 +137,53 @@ class Watch {
         PopUp_Template::OpenPopUpsAndNodes(),
         [](const auto& card) { return GameProbe::DimmerOpacity(*card.node) > 1 - kSeen; });
     return dimmed && ++bareFrames_ <= kHandOverFrames;
+  }
+
+  // The most that is seen of one card: of an open card's content past the still in front of it, or
+  // of a still of the screen, which pictures what the player saw.
+  static float CardSeenMost() {
+    const float still = StillOpacity();
+    float most = still;
+    for (const auto& card : PopUp_Template::OpenPopUpsAndNodes()) {
+      most = std::max(most, GameProbe::ContentOpacity(*card.node) * (1 - still));
+    }
+    return most;
+  }
+
+  // Held back until the still of the last card had gone, the next card came in only after it, over
+  // the dimmer alone, with neither of them half seen.
+  void LookAtTheHandOver(bool halfSeen) {
+    framesSinceTheStill_ = StillOpacity() > 0 ? 0 : framesSinceTheStill_ + 1;
+    if (!pictured_ || halfSeen || framesSinceTheStill_ > kAfterTheStillFrames) {
+      dimFrames_ = 0;
+      return;
+    }
+    if (++dimFrames_ > kHandOverFrames) {
+      Complain(
+          fmt::format("neither card was half seen for {} frames as one gave way to the other "
+                      "(open: {})",
+                      dimFrames_, Strings::Join(PopUp_Template::OpenPopUps(), ", ")));
+    }
+  }
+
+  // The last level's cards leave onto the next board once its wheel has opened: its letters stay
+  // unseen until they have nearly spread into place, and a card that stood over the board
+  // meanwhile stood over an empty wheel.
+  void LookAtTheWheel(const std::vector<std::string>& seen) {
+    const GameController* level = GameController::i();
+    if (level != wheelOf_.Get()) {
+      wheelOf_ = level;
+      carried_ = openBefore_;
+    }
+    openBefore_.clear();
+    for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) openBefore_.insert(name);
+    const Ref<LetterControlManager> wheel = FindComponent<LetterControlManager>();
+    if (!wheel || wheel->Opened() || BoardOpacity() < kSeen || BoardHidden() || StillShows())
+      return;
+    for (const std::string& name : seen) {
+      if (carried_.contains(name))
+        Complain(name + " stood over the next board with an empty wheel");
+    }
   }
 
   // How much of the board is seen with nothing dimming it.
@@ -196,9 +269,9 @@ class Watch {
 
   void LookForTwoCards(const std::vector<std::string>& seen) {
     togetherFrames_ = seen.size() < 2 ? 0 : togetherFrames_ + 1;
-    if (togetherFrames_ > kHandOverFrames) {
+    if (togetherFrames_ > kTogetherFrames) {
       Complain(fmt::format("{} were seen together for more than {} frames",
-                           Strings::Join(seen, " and "), kHandOverFrames));
+                           Strings::Join(seen, " and "), kTogetherFrames));
     }
   }
 
@@ -217,14 +290,20 @@ class Watch {
   double time_ = 0;
   bool pictured_ = false;  // something has shown: before, the window is plain ink
   bool sawTheAd_ = false;
-  int togetherFrames_ = 0;                 // in a row
-  int bareFrames_ = 0;                     // in a row, a dimmer alone
+  bool adWasUp_ = false;
+  int togetherFrames_ = 0;  // in a row
+  int bareFrames_ = 0;      // in a row, a dimmer alone
+  int dimFrames_ = 0;       // in a row, as one card hands over, neither half seen
+  int framesSinceTheStill_ = kAfterTheStillFrames + 1;
   std::map<std::string, float> lastSeen_;  // how much of each card's content the last frame showed
   std::map<std::string, float> stillOf_;   // what the still that shows now pictured
   bool stillShown_ = false;
   std::optional<double> brightSince_;  // shown bright, since a card went
   double cardLastSeen_ = -1;
   Ref<const GameController> boardSeenBright_;  // with no card over it
+  Ref<const GameController> wheelOf_;
+  std::set<std::string> carried_;     // open as that level's scene began
+  std::set<std::string> openBefore_;  // in the frame before
   std::map<std::string, Card> cards_;
   std::optional<std::string> complaint_;
 };
@@ -253,6 +332,7 @@ void Play(Playtest& game, Vec2 size, int levels) {
 Cases FirstSession(int levels) {
   return {{"portrait", [=](Playtest& game) { Play(game, Driver::kDefaultSize, levels); }},
           {"landscape", [=](Playtest& game) {
+             game.SetRemoteValues(Json::Object({{"ROULETTE_23", kWheelOfCoins}}));
              Play(game, {1920, 1080}, levels);
            }}};
 }

@@ -21,8 +21,10 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Canvas.h"
+#include "ui/PopUps/PopUp.h"
 #include "ui/toolkit/Fade.h"
 #include "ui/toolkit/FadeCanvas.h"
+#include "ui/toolkit/ParticleManager.h"
 
 namespace quillet {
 namespace {
@@ -30,6 +32,13 @@ namespace {
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto the next level
 constexpr float kWordsShareOfTheLeave = 0.3f;
+
+// A card of the last level that pays coins as it goes, and whose coins still fly to their counter.
+bool TheLastLevelsCoinsFly() {
+  const bool paying = PopUp::IsAdvancedPopUpActive(PopUp::CHEST_ADV_POPUP) ||
+                      PopUp::IsAdvancedPopUpActive(PopUp::LEVEL_UP_ADV_POPUP);
+  return paying && ParticleManager::CoinsInFlight() && Time::Scale() > 0;
+}
 
 }  // namespace
 
@@ -132,8 +141,13 @@ Action GameController::Once(Action action) {
   return [slot = std::make_shared<Action>(std::move(action))] { CallOnce(*slot); };
 }
 
+// An ad between levels comes once the coins that the last level's card paid have landed: coming as
+// the level started, it faded in over the prize wheel's open chest while its counter still counted.
 Routine GameController::StartAfterAds() {
   const bool afterSplash = *AdManager::CURRENT_SCENE == AdManager::ADCHECK_SPLASH;
+  if (!afterSplash && TheLastLevelsCoinsFly()) {
+    co_await Until([] { return !TheLastLevelsCoinsFly(); });
+  }
   const bool adShown =
       AdManager::AdCheck_SetScene(AdManager::ADCHECK_GAMEPLAY, /*showAfterLoad=*/!afterSplash)
           .Shown;

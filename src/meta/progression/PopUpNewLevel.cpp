@@ -82,24 +82,12 @@ void PopUpNewLevel::InitializePopUp() {
     wayCG->SetBlocksHits(true);
   }
   SoundSystem::Play("NextLevel");
-  StartRoutine(ComeIn());
+  _animator->Play("Show");  // under the still of the last card, if one lifts, whose fade is its own
   BringInTheRanksLandscape();
   waitFor(kCloseAt, [this] { ClosePopUp(); });
   waitFor(kParticlesAt, [this] { _endGameParticles->SetActive(true); });
   if (RanksPayCoins()) waitFor(kCoinsAt, [this] { ShowTheRanksCoins(); });
   Initialize();
-}
-
-// Its waits count from the opening all the same.
-Routine PopUpNewLevel::ComeIn() {
-  if (PopUpForegroundCanvas::HoldsTheNextCard()) {
-    _animator->Play("Hidden");
-    if (contentCG) contentCG->SetAlpha(0);
-    co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
-    if (contentCG) contentCG->SetAlpha(1);
-    MarkOpened();  // seen only now, so a tap meant for the last card must not land here
-  }
-  _animator->Play("Show");
 }
 
 // A new rank brings its landscape, which comes in here, behind the card. Left to the next level, it

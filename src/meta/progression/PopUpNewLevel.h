@@ -74,7 +74,6 @@ class PopUpNewLevel : public AdvancedPopUp {
 
  private:
   void Initialize();
-  Routine ComeIn();
   void BringInTheRanksLandscape();
   Routine BringInTheRanksLandscapeOnceAlone();
   void ChangeTheLandscape();

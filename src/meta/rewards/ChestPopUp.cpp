@@ -13,6 +13,7 @@
 #include "meta/CurrencySystem/CurrencyUI.h"
 #include "meta/rewards/PopUpReward_Slate.h"
 #include "platform/ui/Animator.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "ui/PopUps/PopUp.h"
 #include "ui/PopUps/PopUpForegroundCanvas.h"
@@ -71,22 +72,13 @@ void ChestPopUp::InitializePopUp() {
   shinePlaying.clear();
   holdsBackdrop_ = leaving_ = false;
   if (landscape) landscape->SetActive(StandsOnItsLandscape());
-  const bool afterACard = !request_->fullScreen && PopUpForegroundCanvas::HoldsTheNextCard();
+  const bool afterACard = !request_->fullScreen && PopUpForegroundCanvas::ComesUnderTheLastCard();
   arrivesOnDimmer_ = request_->onDimmer || afterACard;
   arrivesAfterACard_ = afterACard;
   MainAnimator->speed = request_->fullScreen ? 0 : 1;
   if (request_->fullScreen) FadeScene(1, 0, [this] { MainAnimator->speed = 1; });
-  if (afterACard) StartRoutine(ComeInAfterTheLastCard());
   _Clickable = init();
   if (!_Clickable) ClosePopUp();
-}
-
-// It stands still, unseen, on its dimmer until the still of the last card has lifted.
-Routine ChestPopUp::ComeInAfterTheLastCard() {
-  MainAnimator->speed = 0;
-  co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
-  MainAnimator->speed = 1;
-  MarkOpened();  // seen only now, so a tap meant for the last card must not land here
 }
 
 bool ChestPopUp::init() {
@@ -205,7 +197,22 @@ void ChestPopUp::FadeScene(float from, float to, Action after) {
   StartRoutine(After(Seconds(kFadeSeconds), std::move(after)));
 }
 
-void ChestPopUp::BeginToLeave() { holdsBackdrop_ = myCG && GameController::BoardComesNext(); }
+void ChestPopUp::BeginToLeave() {
+  holdsBackdrop_ = myCG && GameController::BoardComesNext();
+  if (holdsBackdrop_) StandOnItsLandscapeUntilTheNextBoard();
+}
+
+// Where the board has gone from behind it, its own landscape takes the place of the bare one, which
+// looks the same, and hides the next board until that stands whole: with only its dimmer behind it,
+// the chest stood over the next board while its wheel was still empty, and the grid's tiles and the
+// wheel cut its rays away. Over a board still in sight, it would cut the board away.
+void ChestPopUp::StandOnItsLandscapeUntilTheNextBoard() {
+  if (!landscape || landscape->ActiveSelf()) return;
+  const FadeCanvas* board = FadeCanvas::i();
+  if (board && board->myCG && board->myCG->Alpha() > 0) return;
+  landscape->SetActive(true);
+  if (CanvasGroup* own = landscape->Get<CanvasGroup>()) own->SetAlpha(1);
+}
 
 void ChestPopUp::ClosePopUp() {
   if (!node().ActiveSelf() || leaving_) return;
@@ -245,7 +252,9 @@ void ChestPopUp::CountUpTheRewards() {
 }
 
 Routine ChestPopUp::LeaveOntoTheNextBoard() {
-  co_await GameController::LeaveOntoTheNextBoard(myCG, contentCG);
+  const Ref<CanvasGroup> ownLandscape =
+      landscape && landscape->ActiveSelf() ? landscape->Get<CanvasGroup>() : nullptr;
+  co_await GameController::LeaveOntoTheNextBoard(myCG, contentCG, ownLandscape);
   node().SetActive(false);
 }
 

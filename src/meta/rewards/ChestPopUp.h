@@ -58,7 +58,9 @@ class ChestPopUp : public AdvancedPopUp {
   // Optional, behind the dimmer: hides another screen, such as the menu. In a level the chest
   // stands on the dimmed level, so that the next board can stand whole behind it while a new
   // landscape comes in: under a picture of the landscape the board would seem to fade in
-  // through it as the chest leaves.
+  // through it as the chest leaves. Between two levels, where the last board has gone from
+  // behind it, it stands on this one, which follows the landscape as it changes, until the next
+  // board is whole.
   Ref<Node> landscape;
   ShineAnimation TopShineAnim, ChestShineAnim, ButtonShineAnim, FinalChestShineAnim;
   // A layout for each number of rewards. The "v" one is for coins and one other.
@@ -77,7 +79,8 @@ class ChestPopUp : public AdvancedPopUp {
   bool Clickable() const { return _Clickable; }
   // Onto another popup's dimmer, or under a still of the last card: its own stands at once.
   bool ArrivesOnDimmer() const { return arrivesOnDimmer_; }
-  // Under the still of the card before it, which hides its landscape until it lifts.
+  // Under the still of the card before it, which hides its landscape until it lifts, and whose
+  // lifting is its fade: it stands whole at once, and only grows in.
   bool ArrivesAfterACard() const { return arrivesAfterACard_; }
   bool StandsOnItsLandscape() const;
   // Leaving between two screens, only the chest's content goes at first: its backdrop stays until
@@ -98,7 +101,6 @@ class ChestPopUp : public AdvancedPopUp {
   void ANIMATOR_CLOSEPOPUP() { ClosePopUp(); }
 
  private:
-  Routine ComeInAfterTheLastCard();
   bool init();
   void HoldBackKeyAndBanner();
   void ShowTitle();
@@ -109,6 +111,7 @@ class ChestPopUp : public AdvancedPopUp {
   Routine SweepOnce(const ShineAnimation* anim, Action callback);
   void FinishClosing();
   void CountUpTheRewards();
+  void StandOnItsLandscapeUntilTheNextBoard();
   Routine LeaveOntoTheNextBoard();
 
   // The request. A new one replaces it.

@@ -32,6 +32,7 @@ void RoulettePopUp::InitializePopUp() {
   ShowTheChoice(true);
   const Ref rank = FindComponent<PopUpNewLevel>();
   onDimmer_ = rank && rank->HandOverTheDimmer();
+  underTheLastCard_ = PopUpForegroundCanvas::ComesUnderTheLastCard();
   AdManager_Template::Banner_Hide();
   GameFlow::i()->NoAndroidBack = true;
   _Clickable = true;
@@ -39,15 +40,6 @@ void RoulettePopUp::InitializePopUp() {
   if (!maySpin_) return ClosePopUp();
   SmartRewardedVideo::LoadAd();
   MainAnimator->SetBool("RewardPanel", false);
-  StartRoutine(ComeIn());
-}
-
-// After the rank's card, once the still of it has lifted off the dimmer.
-Routine RoulettePopUp::ComeIn() {
-  if (PopUpForegroundCanvas::HoldsTheNextCard()) {
-    co_await Until([] { return !PopUpForegroundCanvas::HoldsTheNextCard(); });
-    MarkOpened();  // seen only now, so a tap meant for the rank's card must not spin the wheel
-  }
   MainAnimator->SetBool("Open", true);
   MainAnimator->SetBool("SpinButton", true);
 }
@@ -99,8 +91,8 @@ void RoulettePopUp::ClaimReward(RewardData data, bool WasRewarded) {
   hiddenForVideo_ = false;
   PopUpForegroundCanvas::HandOverToTheNextCard();
   PopUp::ShowAdvancedPopUp(PopUp::CHEST_ADV_POPUP);
-  onDimmer_ = false;          // its dimmer goes too: the chest's stands in for it
-  MainAnimator->Play(kGone);  // its leaving would show it again
+  onDimmer_ = underTheLastCard_ = false;  // its dimmer goes too: the chest's stands in for it
+  MainAnimator->Play(kGone);              // its leaving would show it again
 }
 
 // A video covers the screen: the choice goes under it, so that its buttons do not stand again for a

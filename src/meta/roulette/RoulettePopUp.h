@@ -34,15 +34,15 @@ class RoulettePopUp : public AdvancedPopUp {
   bool ArrivesOnDimmer() const {
     return onDimmer_;
   }  // its own is up at once, and only the wheel fades in
+  bool ArrivesWhole() const { return underTheLastCard_; }  // and only grows in
   void OnEnabled() override {
     _Clickable = false;
-    onDimmer_ = hiddenForVideo_ = false;
+    onDimmer_ = underTheLastCard_ = hiddenForVideo_ = false;
   }
   void OnFocus(bool focused) override;
 
  private:
   static bool ReportsVideos();
-  Routine ComeIn();
   void ShowRewardButtons(float landing, const Roulette_Loot& prize, int rouletteID);
   void AfterRewardPanel(const RewardData& prize, bool WasRewaded);
   void ClaimReward(RewardData data, bool WasRewarded);
@@ -52,7 +52,8 @@ class RoulettePopUp : public AdvancedPopUp {
   bool _Clickable = false;
   bool maySpin_ = false;
   bool onDimmer_ = false;
-  bool hiddenForVideo_ = false;  // the choice has gone under a video
+  bool underTheLastCard_ = false;  // the still of the rank's card lifts off it
+  bool hiddenForVideo_ = false;    // the choice has gone under a video
   int lastRouletteID = 0;
 };
 

@@ -17,6 +17,8 @@ constexpr float kTitleShineSeconds = 0.9f, kTitleShineWidth = 0.1f;
 // The way on comes once the slates have sprung out of the chest.
 constexpr float kCollectDelay = 0.3f;
 constexpr float kWordsShareOfTheLeave = 0.35f;
+// It springs in from a little smaller: from nothing, its first pictures were a speck.
+constexpr float kArrivalScale = 0.6f;
 
 // What the animation moves.
 struct Stage {
@@ -101,10 +103,12 @@ void AddArrival(Animator& animator, ChestPopUp& popUp, const Stage& stage) {
     stage.lid.Reset();
   };
   const auto enter = [stage, &popUp, &landscape, landscapeComesIn](float t) {
-    (popUp.ArrivesOnDimmer() ? stage.content : stage.whole).SetAlpha(ease::Out(t));
+    const float seen = popUp.ArrivesAfterACard() ? 1 : ease::Out(t);
+    (popUp.ArrivesOnDimmer() ? stage.content : stage.whole).SetAlpha(seen);
     if (landscapeComesIn()) landscape.SetAlpha(ease::Out(t));
-    stage.title.SetScale(ease::Spring(t));
-    stage.Place(0, Vec2{1, 1} * ease::Spring(t));
+    const float growth = Lerp(kArrivalScale, 1.f, ease::Spring(t));
+    stage.title.SetScale(growth);
+    stage.Place(0, Vec2{1, 1} * growth);
   };
   const auto rattle = [stage](float t) {
     const float shake = ease::Within(t, 0.1f, 0.5f);

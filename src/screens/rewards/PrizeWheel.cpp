@@ -179,13 +179,14 @@ void AddControls(Node& content, RoulettePopUp& popUp, BooleanRelay& relay) {
 }
 
 // The wheel comes in with its dimmer, or onto the rank's, and leaves it behind: the chest that
-// follows comes onto it.
+// follows comes onto it. Under the still of the rank's card it stands whole at once, and grows.
 Animator& AddMotion(Node& root, Node& content, Node& wheel, const RoulettePopUp& popUp) {
   const auto pose = [&whole = *root.Get<CanvasGroup>(), &shown = content.GetOrAdd<CanvasGroup>(),
                      &wheel, &popUp](float alpha, float growth, bool leaving) {
     const bool dimmerStays = leaving || popUp.ArrivesOnDimmer();
-    whole.SetAlpha(dimmerStays ? 1 : alpha);
-    shown.SetAlpha(dimmerStays ? alpha : 1);
+    const float seen = !leaving && popUp.ArrivesWhole() ? 1 : alpha;
+    whole.SetAlpha(dimmerStays ? 1 : seen);
+    shown.SetAlpha(dimmerStays ? seen : 1);
     wheel.SetScale(Lerp(0.6f, 1.f, growth));
   };
   return root.Add<Animator>()

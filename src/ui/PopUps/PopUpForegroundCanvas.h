@@ -27,12 +27,15 @@ class PopUpForegroundCanvas : public SingletonNonPersistant<PopUpForegroundCanva
   // Covers the screen at once with a still of itself and lifts the cover over `seconds`: what
   // changes under it meanwhile fades in from what the player saw. `after` runs once it has lifted.
   static void CrossFadeFromTheScreen(float seconds, std::function<void()> after = {});
-  // One card gives way to the next: a still of the screen lifts off the next card's dimmer, which
-  // stands at once, and the next card holds its content back meanwhile (HoldsTheNextCard). So the
-  // two are never seen together, and the board does not show between them.
+  // One card gives way to the next in one dissolve: a still of the screen lifts off the next card,
+  // which comes in at once under it, whole, on a dimmer that stands from the one to the other
+  // (ComesUnderTheLastCard). Held back until the still had gone, the next card came only after it,
+  // and the bare dimmer stood between the two with neither of them half seen.
   static constexpr float kCardGivesWaySeconds = 0.2f;
   static void HandOverToTheNextCard() { CrossFadeFromTheScreen(kCardGivesWaySeconds); }
-  static bool HoldsTheNextCard() { return ShowsAStill(); }
+  // A card that opens now comes in under the still of the last one, whose lifting is its fade: it
+  // stands whole at once, and only its motion plays.
+  static bool ComesUnderTheLastCard() { return ShowsAStill(); }
   // The cover stands, with a still of the screen on it.
   static bool ShowsAStill();
 
