@@ -18,6 +18,7 @@
 #include "meta/progression/PopUpNewLevel_Reward.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
+#include "meta/streak/StreakMarkerPanel.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Unicode.h"
@@ -1139,7 +1140,15 @@ TEST_P(HandOverTest, OneCardsContentGoesBeforeTheNextOnesComes) {
 }
 
 // How a card leaves onto the board that has come up behind it.
-enum class Card { kStarterKit, kPrizeWheelsChest, kRankCard, kWinCard, kSettingsInGerman };
+enum class Card {
+  kStarterKit,
+  kPrizeWheelsChest,
+  kRankCard,
+  kWinCard,
+  kWinCardBeforeTheDailyGift,
+  kWinCardWithTheStreak,
+  kSettingsInGerman
+};
 
 struct Leaving {
   const char* name;
@@ -1147,6 +1156,7 @@ struct Leaving {
   const char* popUp;
   const char* words;  // the node that holds its words, under the popup
   const char* dimmer = "Dimmer";
+  bool overItsLandscape = false;  // it hides the board, rather than dims it
 };
 
 class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leaving> {
@@ -1187,6 +1197,19 @@ class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leav
         StartAtLevel(4);
         FindAllWords();
         return tapEach({"Continue"});
+      case Card::kWinCardBeforeTheDailyGift:
+        StartAtLevel(2, [](Profile& profile) {
+          profile.SetNextGiftIndex(0);
+          profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+        });
+        FindAllWords();
+        return tapEach({"Continue"});
+      case Card::kWinCardWithTheStreak:
+        StartAtLevel(14, [](Profile& profile) { profile.Progression().Unlock_Streak = true; });
+        FindAllWords();
+        ASSERT_TRUE(WaitForPopUp(PopUp::WIN_ADV_POPUP));
+        ASSERT_TRUE(FindComponent<PopUpWin>()->streakMarkerPanel->node().ActiveInHierarchy());
+        return tapEach({"Continue"});
       case Card::kSettingsInGerman:
         StartAtLevel(3);
         return tapEach({"Settings", "German", "Close"});
@@ -1199,14 +1222,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Leaving{"StarterKit", Card::kStarterKit, PopUp::CHEST_ADV_POPUP, "Content"},
         Leaving{"PrizeWheelsChest", Card::kPrizeWheelsChest, PopUp::CHEST_ADV_POPUP, "Content"},
-        Leaving{"RankCard", Card::kRankCard, PopUp::LEVEL_UP_ADV_POPUP, "Card"},
-        Leaving{"WinCard", Card::kWinCard, PopUp::WIN_ADV_POPUP, "Content", "Curtain/Dimmer"},
+        Leaving{"RankCard", Card::kRankCard, PopUp::LEVEL_UP_ADV_POPUP, "Card", "Dimmer", true},
+        Leaving{"WinCard", Card::kWinCard, PopUp::WIN_ADV_POPUP, "Content", "Curtain/Dimmer", true},
+        Leaving{"WinCardBeforeTheDailyGift", Card::kWinCardBeforeTheDailyGift, PopUp::WIN_ADV_POPUP,
+                "Content", "Curtain/Dimmer", true},
+        Leaving{"WinCardWithTheStreak", Card::kWinCardWithTheStreak, PopUp::WIN_ADV_POPUP,
+                "Content", "Curtain/Dimmer", true},
         Leaving{"SettingsInGerman", Card::kSettingsInGerman, PopUp::SETTINGS_ADV_POPUP, "Content"}),
     [](const auto& leaving) { return std::string(leaving.param.name); });
 
 // A card's words are gone before its dimmer lifts off the next board: fading out as one with the
 // dimmer, or left in a still over it, the ribbon and the words stood half seen over the board as it
 // came up bright, and read through it.
+//
+// A card that stands over its own copy of the landscape hides the board: its words go while it
+// still does, so that they are never seen over the board, not even dimmed. Going with that copy,
+// or left in a still of the screen that lifted off the next card's dimmer, they stood half seen
+// over the new board for a tenth of a second.
 TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
@@ -1215,15 +1247,27 @@ TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
   ASSERT_TRUE(node() && node()->Find(leaving.words) && node()->Find(leaving.dimmer))
       << "the card was not there to leave";
   float mostReadThrough = 0;
-  for (int frame = 0; node(); ++frame) {
+  float mostOverTheBoard = 0;
+  bool stillHoldsIt = Opacity(still) > 0;  // taken as the card was, with its words
+  for (int frame = 0; node() || (stillHoldsIt && Opacity(still) > 0); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
+    const bool stillWasUp = Opacity(still) > 0;
+    const float wordsBefore = node() ? Opacity(node()->Find(leaving.words)) : 0;
     Frames();
-    if (!node()) break;
-    const float words = std::max(Opacity(node()->Find(leaving.words)), Opacity(still));
+    if (!stillWasUp && Opacity(still) > 0) stillHoldsIt = wordsBefore > 0.5f;
+    const float stillSeen = Opacity(still);
+    const float ownWords = node() ? Opacity(node()->Find(leaving.words)) : 0;
+    const float words = std::max(ownWords * (1 - stillSeen), stillHoldsIt ? stillSeen : 0);
+    const float board = Exposure(Board()) * (1 - stillSeen);
+    mostOverTheBoard = std::max(mostOverTheBoard, std::min(words, board));
+    if (!node()) continue;
     const float bright = Exposure(Board()) * (1 - Opacity(node()->Find(leaving.dimmer)));
-    mostReadThrough = std::max(mostReadThrough, std::min(words, bright));
+    mostReadThrough = std::max(mostReadThrough, std::min(std::max(ownWords, stillSeen), bright));
   }
   EXPECT_LT(mostReadThrough, 0.15f) << "the words and the bright board, both so far seen at once";
+  if (leaving.overItsLandscape) {
+    EXPECT_LT(mostOverTheBoard, 0.1f) << "the words and the board, both so far seen at once";
+  }
 }
 
 using HomeTest = FlowTest;
