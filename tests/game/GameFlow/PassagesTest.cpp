@@ -925,6 +925,80 @@ TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
 }
 
+// The card that comes next while the win card's stars still fly to the rank bar.
+struct StarsThenCard {
+  const char* name;
+  const char* popUp;
+  const char* content;  // under the popup, what the card shows over its dimmer
+};
+
+class StarsUnderTheNextCardTest : public DailyGiftAtStartTest,
+                                  public testing::WithParamInterface<StarsThenCard> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Passages, StarsUnderTheNextCardTest,
+    testing::Values(StarsThenCard{"StarterKit", PopUp::CHEST_ADV_POPUP, "Content"},
+                    StarsThenCard{"DailyGift", PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"}),
+    [](const auto& card) { return std::string(card.param.name); });
+
+// The stars fly on after a tap on Continue, and the card that comes meanwhile stands over them:
+// drawn over every card, they crossed the starter kit's title and the daily gift's card.
+TEST_P(StarsUnderTheNextCardTest, TheNextCardIsNotCrossedByTheWinCardsStars) {
+  const StarsThenCard& next = GetParam();
+  const bool kit = next.popUp == std::string_view(PopUp::CHEST_ADV_POPUP);
+  StartAtLevel(
+      kit ? RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1 : 2,
+      [kit](Profile& profile) {
+        if (kit) profile.Progression().Starter_Kit_Gotten = false;
+        profile.SetNextGiftIndex(0);
+        profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(kit ? 0 : 4));
+      });
+  driver->Resize({1280, 720});  // where the stars' way to the rank crosses the cards' titles
+  Frames(kFramesToSettle);
+  FindAllWords();
+  ParticleManager* stars = ParticleManager::GetInstance("exp");
+  ASSERT_TRUE(stars);
+  ASSERT_TRUE(WaitUntil([stars] { return stars->isPlaying(); }));
+  Tap("Continue");
+  const auto under = [](const Graphic& graphic, const Node* root) {
+    for (const Node* node = &graphic.node(); node; node = node->Parent()) {
+      if (node == root) return true;
+    }
+    return false;
+  };
+  int framesWithBoth = 0, framesCrossed = 0;
+  for (int frame = 0; stars->isPlaying(); ++frame) {
+    ASSERT_LT(frame, 60 * 5) << "the stars never landed";
+    Frames(1);
+    const Node* card = nullptr;
+    for (const auto& [name, open] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (name == next.popUp) card = open->Find(next.content);
+    }
+    std::set<const Graphic*> starImages;
+    for (const Ref<MoneyParticle>& star : FindComponents<MoneyParticle>()) {
+      if (under(*star->myImage, &stars->node())) starImages.insert(star->myImage.Get());
+    }
+    std::vector<Rect> cardBelow;  // what of the card is drawn before the graphic at hand
+    bool both = false, crossed = false;
+    for (const Stage::Item& item : Stage::Items()) {
+      const float seen = item.alpha * item.graphic->GetColor().a;
+      if (seen < 0.5f || !item.graphic->node().ActiveInHierarchy()) continue;
+      const Rect rect = Stage::ScreenRect(item.graphic->node());
+      if (card && under(*item.graphic, card)) {
+        cardBelow.push_back(rect);
+      } else if (starImages.contains(item.graphic)) {
+        both |= card && Opacity(card) > 0.5f;
+        crossed |= std::ranges::any_of(
+            cardBelow, [&](const Rect& part) { return !part.Intersection(rect).Empty(); });
+      }
+    }
+    framesWithBoth += both;
+    framesCrossed += crossed;
+  }
+  EXPECT_GT(framesWithBoth, 5) << "the card did not come while the stars flew";
+  EXPECT_EQ(framesCrossed, 0) << "frames with a star drawn over the card";
+}
+
 // The mean brightness of the screen, from 0 to 1.
 float Brightness(const Bitmap& picture) {
   uint64_t sum = 0;
