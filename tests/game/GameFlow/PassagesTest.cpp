@@ -666,6 +666,41 @@ TEST_F(PopUpDimmerTest, NothingOfTheBoardReadsThroughTheDailyGiftsCard) {
   EXPECT_EQ(FramesWithTheGiftsCardSeenThrough([this] { Frames(1); }), 0);
 }
 
+// The daily gift's card comes in nearly at its size, as the other cards do: grown from nothing, its
+// first pictures showed it small, a patch in the middle of the screen. At launch and between
+// levels.
+TEST_F(PopUpDimmerTest, TheDailyGiftsCardIsNeverSeenSmall) {
+  for (const bool atLaunch : {true, false}) {
+    SCOPED_TRACE(atLaunch ? "at launch" : "between levels");
+    if (atLaunch) {
+      ASSERT_NO_FATAL_FAILURE(LaunchWithTheDailyGiftDue());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+    }
+    const auto card = [] {
+      const Node* gift = PopUpNode<DailyGiftPanelUI>();
+      return gift ? gift->Find("Content/Card") : nullptr;
+    };
+    const auto cardSeen = [&card] {  // the popups' canvas, with its cover, comes with the level
+      const PopUpForegroundCanvas* foreground = PopUpForegroundCanvas::i();
+      return (1 - Opacity(foreground ? foreground->node().Find("Cover") : nullptr)) *
+             Opacity(card());
+    };
+    std::vector<float> widthsSeen;
+    for (int frame = 0; cardSeen() < 0.999f; ++frame) {
+      ASSERT_LT(frame, 60 * 20) << "the card never came whole";
+      Frames(1);
+      if (cardSeen() > 0.1f) {
+        widthsSeen.push_back(Stage::ScreenRect(*card()).width);
+      }
+    }
+    Frames(60);
+    const float whole = Stage::ScreenRect(*card()).width;
+    EXPECT_THAT(widthsSeen, Each(testing::Ge(whole * 0.75f))) << "the card is " << whole << " wide";
+    Quit();
+  }
+}
+
 // The daily gift comes out from under a cover, which lies in front of every popup. Lifting off a
 // bright landscape, it showed the card over the landscape long before the dimmer around it had
 // darkened: the card is never seen more than its dimmer.
@@ -695,23 +730,40 @@ TEST_F(PopUpDimmerTest, TheDailyGiftStandsOverTheBoard) {
   EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
+// The most that one frame changed the picture of the screen until the daily gift's card comes in,
+// after its cover has lifted onto its dimmer. The card then comes whole and nearly at its size, as
+// the other cards do, which changes the picture at once (TheDailyGiftsCardIsNeverSeenSmall).
+float LargestStepBeforeTheGiftsCard(const std::function<void()>& nextFrame) {
+  Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+  float largest = 0;
+  for (int frame = 0;; ++frame) {
+    if (frame >= 60 * 10) {
+      ADD_FAILURE() << "the card never came";
+      return 1;
+    }
+    nextFrame();
+    const Node* gift = PopUpNode<DailyGiftPanelUI>();
+    if (Opacity(gift ? gift->Find("Content/Card") : nullptr) > 0) return largest;
+    Bitmap now = Service<Renderer>().Capture(Stage::Picture());
+    largest = std::max(largest, MeanDifference(before, now));
+    before = std::move(now);
+  }
+}
+
 // The first daily gift's cover was the dimmed landscape, which cut the second level's win popup
 // away in one frame: now the cover is the screen itself, and the win popup fades into the gift.
 TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
-  const float largestStep =
-      LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  // A cut changed it by 0.047. The card, which grows in whole after the still, by up to 0.026 in
-  // a frame; faded in, it changed it by 0.015, and showed the board through itself.
+  const float largestStep = LargestStepBeforeTheGiftsCard([this] { Frames(); });
+  // A cut changed it by 0.047.
   EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
-// Over the menu, where no popup stands, the still lifts onto the dimmer in 0.3 s and the card grows
-// in after it, with no cut (up to 0.026 in a frame; a cut changed it by 0.047).
+// Over the menu, where no popup stands, the still lifts onto the dimmer in 0.3 s, with no cut (a
+// cut changed it by 0.047).
 TEST_F(PopUpDimmerTest, TheDailyGiftComesSmoothlyOverTheMenu) {
   ASSERT_NO_FATAL_FAILURE(OpenTheDailyGiftFromTheMenu());
-  const float largestStep =
-      LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
+  const float largestStep = LargestStepBeforeTheGiftsCard([this] { Frames(); });
   EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
