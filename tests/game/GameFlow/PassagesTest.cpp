@@ -998,13 +998,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(StarsUnderTheNextCardTest, TheNextCardIsNotCrossedByTheWinCardsStars) {
   const StarsThenCard& next = GetParam();
   const bool kit = next.popUp == std::string_view(PopUp::CHEST_ADV_POPUP);
-  StartAtLevel(
-      kit ? RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1 : 2,
-      [kit](Profile& profile) {
-        if (kit) profile.Progression().Starter_Kit_Gotten = false;
-        profile.SetNextGiftIndex(0);
-        profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(kit ? 0 : 4));
-      });
+  StartAtLevel(kit ? RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1 : 2,
+               [kit](Profile& profile) {
+                 if (kit) {
+                   profile.Progression().Starter_Kit_Gotten = false;
+                   return;
+                 }
+                 profile.SetNextGiftIndex(0);
+                 profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+               });
   driver->Resize({1280, 720});  // where the stars' way to the rank crosses the cards' titles
   Frames(kFramesToSettle);
   FindAllWords();
