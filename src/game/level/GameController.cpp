@@ -120,7 +120,7 @@ Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<Canvas
   // it and only the popup's words and landscape go; then its dimmer gives way to one alike, in the
   // same frame, as the two together darkened the board twice.
   const bool tutorialNext = TutorialManager::TutorialComesNext();
-  if (tutorialNext || HoldTheDimmerForTheGift()) {
+  if (tutorialNext || DimmerHeldForTheGift()) {
     const float share =
         landscape ? kLandscapeLiftsFrom + kLandscapeShareOfTheLeave : kWordsShareOfTheLeave;
     co_await Tween(kLeaveOntoBoardSeconds * share,
@@ -128,7 +128,7 @@ Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<Canvas
     if (tutorialNext) {
       TutorialManager::DimTheBoardUntilItsTutorial();
     } else {
-      co_await Until([] { return !HoldTheDimmerForTheGift(); });
+      co_await Until([] { return !DimmerHeldForTheGift(); });
     }
     if (looks) looks->SetAlpha(0);
     co_return;

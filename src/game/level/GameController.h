@@ -91,7 +91,7 @@ class GameController : public GameController_Template {
   bool StarterKitDue(int levelID);
   static bool DailyGiftDue(int levelID);
   Routine PutAwayUnderTheCover();
-  static bool HoldTheDimmerForTheGift();
+  static bool DimmerHeldForTheGift();
   void Check_StarterKit(GCCheckParameters check);
   Routine AfterTheKitsCoins(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);

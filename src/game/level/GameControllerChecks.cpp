@@ -117,7 +117,7 @@ Routine GameController::PutAwayUnderTheCover() {
 
 // The last level's popups leave their dimmer standing for the daily gift until the gift's own
 // stands: lifting it sooner, they showed the board bright between the two.
-bool GameController::HoldTheDimmerForTheGift() {
+bool GameController::DimmerHeldForTheGift() {
   GameController* level = i();
   if (!level || !level->giftOnDimmer_) return false;
   const Ref<DailyGiftPanelUI> gift = FindComponent<DailyGiftPanelUI>(Search::kAll);
