@@ -128,6 +128,7 @@ class Watch {
     bool seen = false;
     bool gone = false;    // faded out after it was seen, while it stayed open
     bool dimmed = false;  // its dimmer, or its own copy of the landscape, has stood whole
+    bool hid = false;     // its own copy of the landscape has stood whole, and hidden the board
   };
 
   // One card gives way to the next over a dimmer that stands whole between them, which may show
@@ -196,23 +197,48 @@ class Watch {
     return BoardOpacity() * (1 - dimmed);
   }
 
+  // The most of the board that the cards' own copies of the landscape hide.
+  static float BoardUnderLandscapes() {
+    float most = 0;
+    for (const auto& card : PopUp_Template::OpenPopUpsAndNodes()) {
+      most = std::max(most, GameProbe::LandscapeOpacity(*card.node));
+    }
+    return most;
+  }
+
   // A card's words must not stand over a new board as it comes up bright, nor the board show
-  // bright for a moment between one card and the next, only to be dimmed again. A board that has
-  // been seen bright before is no longer new: a card that opened over it may leave as it likes.
+  // bright for a moment between one card and the next, only to be dimmed again. A card that hid
+  // the board under its own landscape lets its words go before the board is seen at all, dimmed
+  // too, and so does a still of the screen that holds such a card, as it lifts off the board. A
+  // board that has been seen bright before is no longer new: a card that opened over it may leave
+  // as it likes.
   void LookAtTheBoard(const std::vector<std::string>& seen) {
     const float bright = BoardBright();
     if (seen.empty() && bright > 1 - kSeen) boardSeenBright_ = GameController::i();
     const bool newBoard = !boardSeenBright_ || boardSeenBright_.Get() != GameController::i();
+    const float still = StillOpacity();
+    const float boardSeen = BoardOpacity() * (1 - BoardUnderLandscapes()) * (1 - still);
     for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
       Card& card = cards_[name];
       // Its copy of the landscape hides the board as its dimmer darkens it.
-      const float covers =
-          std::max(GameProbe::DimmerOpacity(*node), GameProbe::LandscapeOpacity(*node));
+      const float landscape = GameProbe::LandscapeOpacity(*node);
+      const float covers = std::max(GameProbe::DimmerOpacity(*node), landscape);
       card.dimmed |= covers > 1 - kSeen;
+      card.hid |= landscape > 1 - kSeen;
       const float words = GameProbe::ContentOpacity(*node);
       if (newBoard && card.dimmed &&
           std::min(words, BoardOpacity() * (1 - covers)) > kReadThrough) {
         Complain(name + "'s words stood over the next board as it came up bright");
+      }
+      if (newBoard && card.hid && std::min(words * (1 - still), boardSeen) > kReadThrough) {
+        Complain(name + "'s words stood over the next board as its own landscape lifted off it");
+      }
+    }
+    for (const auto& [name, words] : stillOf_) {
+      if (newBoard && stillHid_.contains(name) &&
+          std::min(still * words, boardSeen) > kReadThrough) {
+        Complain(name +
+                 "'s words, in a still of the screen, stood over the next board as it lifted");
       }
     }
     if (!seen.empty()) {
@@ -232,7 +258,13 @@ class Watch {
   std::vector<std::string> WithTheStill(const std::vector<std::string>& seen) {
     const float still = StillOpacity();
     if (still <= 0) stillOf_.clear();
-    if (still > 0 && !stillShown_) stillOf_ = lastSeen_;
+    if (still > 0 && !stillShown_) {
+      stillOf_ = lastSeen_;
+      stillHid_.clear();
+      for (const auto& [name, card] : cards_) {
+        if (card.hid) stillHid_.insert(name);
+      }
+    }
     stillShown_ = still > 0;
     lastSeen_.clear();
     for (const auto& [name, node] : PopUp_Template::OpenPopUpsAndNodes()) {
@@ -297,6 +329,7 @@ class Watch {
   int framesSinceTheStill_ = kAfterTheStillFrames + 1;
   std::map<std::string, float> lastSeen_;  // how much of each card's content the last frame showed
   std::map<std::string, float> stillOf_;   // what the still that shows now pictured
+  std::set<std::string> stillHid_;         // those of them that had hidden the board
   bool stillShown_ = false;
   std::optional<double> brightSince_;  // shown bright, since a card went
   double cardLastSeen_ = -1;

@@ -31,7 +31,18 @@ namespace {
 
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto the next level
+// Shares of that leave: the popup's words go first, and its own copy of the landscape lifts off the
+// board only as they are all but gone, so that they are never seen over it. Lifting any later, it
+// would leave the landscape bare for a moment between the two.
 constexpr float kWordsShareOfTheLeave = 0.3f;
+constexpr float kLandscapeLiftsFrom = 0.25f;
+constexpr float kLandscapeShareOfTheLeave = 0.35f;
+
+float WordsLeft(float progress) { return 1 - Clamp01(progress / kWordsShareOfTheLeave); }
+
+float LandscapeLeft(float progress) {
+  return 1 - Clamp01((progress - kLandscapeLiftsFrom) / kLandscapeShareOfTheLeave);
+}
 
 // A card of the last level that pays coins as it goes, and whose coins still fly to their counter.
 bool TheLastLevelsCoinsFly() {
@@ -104,29 +115,36 @@ bool GameController::NextSceneIsWhole() {
 
 // Leaving sooner, the popup would show the bare landscape between the two screens, and leaving as
 // the board came, an empty wheel. Its words go in the first part of the fade, while its dimmer
-// still darkens the board: fading as one, they stood half seen over the board as it came up bright,
-// and read through it.
+// still darkens the board and its own landscape, if it has one, still hides it: fading as one with
+// either, they stood half seen over the board as it came up, and read through it.
 Routine GameController::LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words,
                                               Ref<CanvasGroup> landscape) {
   co_await Until([] { return NextSceneIsWhole(); });
   const float wordsFrom = words ? words->Alpha() : 0;
-  // Where the level's tutorial dims the board next, the board stays dimmed for it and only the
-  // popup's words go; then its dimmer gives way to one alike, in the same frame, as the two
-  // together darkened the board twice.
-  if (TutorialManager::TutorialComesNext()) {
-    co_await Tween(kLeaveOntoBoardSeconds * kWordsShareOfTheLeave, [&](float progress) {
-      if (words) words->SetAlpha(wordsFrom * (1 - progress));
-      if (landscape) landscape->SetAlpha(1 - progress);
-    });
-    TutorialManager::DimTheBoardUntilItsTutorial();
+  const auto leave = [&](float progress) {
+    if (words) words->SetAlpha(wordsFrom * WordsLeft(progress));
+    if (landscape) landscape->SetAlpha(LandscapeLeft(progress));
+  };
+  // Where the level's tutorial or its daily gift dims the board next, the board stays dimmed for
+  // it and only the popup's words and landscape go; then its dimmer gives way to one alike, in the
+  // same frame, as the two together darkened the board twice.
+  const bool tutorialNext = TutorialManager::TutorialComesNext();
+  if (tutorialNext || DimmerHeldForTheGift()) {
+    const float share =
+        landscape ? kLandscapeLiftsFrom + kLandscapeShareOfTheLeave : kWordsShareOfTheLeave;
+    co_await Tween(kLeaveOntoBoardSeconds * share,
+                   [&](float progress) { leave(progress * share); });
+    if (tutorialNext) {
+      TutorialManager::DimTheBoardUntilItsTutorial();
+    } else {
+      co_await Until([] { return !DimmerHeldForTheGift(); });
+    }
     if (looks) looks->SetAlpha(0);
     co_return;
   }
   co_await Tween(kLeaveOntoBoardSeconds, [&](float progress) {
-    const float first = 1 - Clamp01(progress / kWordsShareOfTheLeave);
     if (looks) looks->SetAlpha(1 - progress * progress);
-    if (words) words->SetAlpha(wordsFrom * first);
-    if (landscape) landscape->SetAlpha(first);
+    leave(progress);
   });
 }
 

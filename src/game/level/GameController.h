@@ -45,8 +45,8 @@ class GameController : public GameController_Template {
   // time): a cover that gives way in one frame shows the whole board, never an empty wheel.
   static bool NextSceneIsWhole();
   // Holds a popup's looks until the next board stands whole behind them, then fades them onto it,
-  // its words, a group within them, first, and with them its own copy of the landscape, if it has
-  // one, which uncovers the board under its dimmer.
+  // its words, a group within them, first, and after them its own copy of the landscape, if it
+  // has one, which uncovers the board under its dimmer.
   static Routine LeaveOntoTheNextBoard(Ref<CanvasGroup> looks, Ref<CanvasGroup> words = {},
                                        Ref<CanvasGroup> landscape = {});
 
@@ -91,6 +91,7 @@ class GameController : public GameController_Template {
   bool StarterKitDue(int levelID);
   static bool DailyGiftDue(int levelID);
   Routine PutAwayUnderTheCover();
+  static bool DimmerHeldForTheGift();
   void Check_StarterKit(GCCheckParameters check);
   Routine AfterTheKitsCoins(GCCheckParameters check);
   void CheckDailyGift(GCCheckParameters check);
@@ -122,6 +123,7 @@ class GameController : public GameController_Template {
   bool adComing_ = false;       // an ad between levels has been asked for, and has not yet ended
   bool rouletteShown_ = false;  // by the rank card's Continue, or else by its timer
   bool kitOnDimmer_ = false;    // the starter kit comes onto a dimmer that the last level left up
+  bool giftOnDimmer_ = false;   // the daily gift takes over the dimmer that the last level left up
 };
 
 }  // namespace quillet

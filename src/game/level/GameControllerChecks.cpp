@@ -9,11 +9,13 @@
 #include "game/GameFlow/LoadingScreenManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelSession.h"
+#include "game/level/PopUpWin.h"
 #include "game/level/bees/BeesParticleManager.h"
 #include "menus/tutorials/TutorialManager.h"
 #include "meta/CurrencySystem/CurrencyManager.h"
 #include "meta/DailyGift/DailyGiftManager.h"
 #include "meta/DailyGift/DailyGiftPanelUI.h"
+#include "meta/progression/PopUpNewLevel.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/shop/SpecialOfferManager.h"
 #include "meta/streak/StreakManager.h"
@@ -38,6 +40,17 @@ constexpr const char* kLastLevelsPopUps[] = {PopUp::WIN_ADV_POPUP, PopUp::SETTIN
 bool LastLevelsPopUpUp() {
   return std::ranges::any_of(kLastLevelsPopUps,
                              [](const char* name) { return PopUp::IsAdvancedPopUpActive(name); });
+}
+
+// Whether the words of the last level's win or rank card still show, as they leave ahead of the
+// card's own landscape and dimmer.
+bool LastLevelsWordsShow() {
+  const auto shows = [](const Ref<CanvasGroup>& words) {
+    return words && words->node().ActiveInHierarchy() && words->Alpha() > 0;
+  };
+  const Ref<PopUpWin> win = FindComponent<PopUpWin>(Search::kAll);
+  const Ref<PopUpNewLevel> rank = FindComponent<PopUpNewLevel>(Search::kAll);
+  return (win && shows(win->contentCG)) || (rank && shows(rank->contentCG));
 }
 
 bool TooEarlyForBees(int levelID) {
@@ -73,8 +86,11 @@ void GameController::PutAwayTheLastLevelsPopUps() {
 // board bright for a moment before the card dimmed it again. The starter kit comes onto a dimmer
 // already standing, once a still of them has faded away from it; the daily gift's cover is a
 // still of the screen as it is, so the gift opens while they stand, and they go under its cover.
+// It waits for their words to go first: held in the still, they lifted off with it over the new
+// board, and stood half seen over it.
 Routine GameController::RunCheckListOnTheBoard() {
   kitOnDimmer_ = false;
+  giftOnDimmer_ = false;
   if (LastLevelsPopUpUp() && Fader()) {
     fCanvas->SetAlpha(1);
     const int level = currentSession()->Parameters().ID;
@@ -83,6 +99,8 @@ Routine GameController::RunCheckListOnTheBoard() {
       PopUpForegroundCanvas::HandOverToTheNextCard();
       PutAwayTheLastLevelsPopUps();
     } else if (DailyGiftDue(level)) {
+      giftOnDimmer_ = true;
+      co_await Until([] { return !LastLevelsWordsShow(); });
       StartRoutine(PutAwayUnderTheCover());
       RunCheckList(MakeCheckList());
       co_return;
@@ -95,6 +113,16 @@ Routine GameController::RunCheckListOnTheBoard() {
 Routine GameController::PutAwayUnderTheCover() {
   co_await Until([] { return PopUpForegroundCanvas::ShowsAStill() || !LastLevelsPopUpUp(); });
   PutAwayTheLastLevelsPopUps();
+}
+
+// The last level's popups leave their dimmer standing for the daily gift until the gift's own
+// stands: lifting it sooner, they showed the board bright between the two.
+bool GameController::DimmerHeldForTheGift() {
+  GameController* level = i();
+  if (!level || !level->giftOnDimmer_) return false;
+  const Ref<DailyGiftPanelUI> gift = FindComponent<DailyGiftPanelUI>(Search::kAll);
+  if (gift && gift->Dims()) level->giftOnDimmer_ = false;
+  return level->giftOnDimmer_;
 }
 
 GCCheckList GameController::MakeCheckList() {
@@ -149,7 +177,10 @@ Routine GameController::AfterTheKitsCoins(GCCheckParameters check) {
 }
 
 void GameController::CheckDailyGift(GCCheckParameters check) {
-  if (!DailyGiftDue(check.LevelID)) return check.Report(false);
+  if (!DailyGiftDue(check.LevelID)) {
+    giftOnDimmer_ = false;
+    return check.Report(false);
+  }
   SkipEnterAnim = false;
   // The gift comes out from under a cover, which hides the board coming in: so the gift stands
   // over the board, as the level's later popups do, not over the bare landscape.

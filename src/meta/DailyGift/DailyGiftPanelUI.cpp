@@ -41,6 +41,10 @@ void DailyGiftPanelUI::OnEnabled() {
   clickable = false;
 }
 
+bool DailyGiftPanelUI::Dims() const {
+  return node().ActiveInHierarchy() && myCG && myCG->Alpha() >= 1;
+}
+
 void DailyGiftPanelUI::InitializePopUp() {
   if (step_ != Step::kUnopened) return;  // starting over would drop whoever waits for the close
   step_ = Step::kChoosing;

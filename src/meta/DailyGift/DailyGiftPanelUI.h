@@ -31,6 +31,8 @@ class DailyGiftPanelUI : public AdvancedPopUp {
   void InitializePopUp() override;
   void ClosePopUp() override;  // without a gift
   void OnEnabled() override;
+  // Its dimmer stands, darkening the screen behind it.
+  bool Dims() const;
   // Until its days have come in, the card takes no tap: its Collect would ignore it.
   bool TakesPresses() const override { return clickable && AdvancedPopUp::TakesPresses(); }
 

@@ -42,7 +42,7 @@ MoneyParticle& BuildParticle(Node& parent, const char* sprite, Color sparkle) {
   return particle;
 }
 
-void AddEmitter(Node& canvas, const char* type, const char* sprite, Color sparkle) {
+Node& AddEmitter(Node& canvas, const char* type, const char* sprite, Color sparkle) {
   Node& root = canvas.AddChild(type).Stretch();
   auto& emitter = root.Add<ParticleManager>();
   emitter.type = type;
@@ -56,6 +56,7 @@ void AddEmitter(Node& canvas, const char* type, const char* sprite, Color sparkl
   emitter.forceWait = 0.35f;
   emitter.moveTime = 0.42f;
   FlyAcrossFirst(emitter);
+  return root;
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ void AddEmitter(Node& canvas, const char* type, const char* sprite, Color sparkl
 Node& BuildFlyingCoins(Node& parent) {
   Node& root = kit::ScreenCanvas(parent, "ParticlesSystem", Layer::kFlyingCoins);
   AddEmitter(root, "coins", "icon/coin", palette::kHoney);
-  AddEmitter(root, "exp", "icon/rank_star", palette::kPlum);
+  // Over the next card, they crossed its title as it came.
+  AddEmitter(root, "exp", "icon/rank_star", palette::kPlum).Add<Canvas>(Layer::kExperienceStars);
   return root;
 }
 

@@ -5,7 +5,7 @@
 
 namespace quillet {
 
-// The emitters "coins" and "exp", on a canvas above the popups.
+// The emitters "coins", on a canvas above the popups, and "exp", the win card's stars, among them.
 Node& BuildFlyingCoins(Node& parent);
 
 // Coins fly to their counter in the header's right corner across first, then up. While this is

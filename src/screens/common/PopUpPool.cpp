@@ -21,7 +21,7 @@ constexpr Vec2 kAnswerSize{388, 144};
 // answers wake. Its picture pops up once it stands.
 constexpr float kDarkening = 0.12f;
 constexpr kit::PanelEntrance kEntrance{.seconds = kit::PanelEntrance{}.seconds - kDarkening,
-                                       .grownFrom = 0.8f,
+                                       .grownFrom = kit::kWholeCardEntrance.grownFrom,
                                        .opaque = true,
                                        .dimmerSeconds = kDarkening};
 constexpr float kPicturePops = kDarkening + 0.1f;

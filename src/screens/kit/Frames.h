@@ -37,6 +37,11 @@ struct PanelEntrance {
   float dimmerSeconds = 0;
 };
 
+// A card that comes alone and whole onto a dimmer already standing grows this little, and this
+// fast.
+inline constexpr PanelEntrance kWholeCardEntrance{
+    .seconds = 0.2f, .grownFrom = 0.8f, .opaque = true};
+
 // The usual way in and out: `faded` fades while `content` springs up. The panel sits on `faded`, is
 // hidden until it is told to enter, and runs in real time. It owns the scale of `content`.
 Template_Animation_UIPanel& PanelMotion(Node& faded, Node& content, PanelEntrance entrance = {});

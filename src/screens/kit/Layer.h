@@ -26,6 +26,9 @@ struct Layer {
     kLevelUp = 110,
     kPrizeWheel = 120,
     kCounters = 130,  // the rank and the coins, while they must show over the three above
+    // The win card's stars, which fly to the rank over the cards of a rise in rank, and under any
+    // other card that comes before they land.
+    kExperienceStars = 135,
     kHiddenWords = 200,
     kQuests = 210,
     kStreak = 220,

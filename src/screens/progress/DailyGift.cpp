@@ -241,12 +241,12 @@ Node& BuildDailyGiftPopUp(Node& parent) {
   popUp.myParticleSystemRenderer->node().SetSiblingIndex(1);
   kit::ButtonWidget(dialog.close).OnClick(popUp, &DailyGiftPanelUI::ClosePopUp);
   // Its dimmer comes and goes behind a cover instead: only the card moves on its own, once the
-  // cover has lifted, and whole, so that nothing of the screen behind reads through it.
+  // cover has lifted, and whole, so that nothing of the screen behind reads through it. It comes
+  // as the other cards come: grown from nothing, it showed small for its first pictures.
   dialog.panel._anim->Destroy();
   dialog.panel.Destroy();
   Node& content = *dialog.card.Parent();
-  popUp.cardMotion =
-      kit::PanelMotion(content, content, {.seconds = 0.5f, .grownFrom = 0, .opaque = true});
+  popUp.cardMotion = kit::PanelMotion(content, content, kit::kWholeCardEntrance);
 
   AddInvitation(dialog.card, popUp);
   popUp.scrollRect = AddSchedule(dialog.card);

@@ -18,6 +18,7 @@
 #include "meta/progression/PopUpNewLevel_Reward.h"
 #include "meta/rewards/ChestPopUp.h"
 #include "meta/roulette/RoulettePopUp.h"
+#include "meta/streak/StreakMarkerPanel.h"
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Unicode.h"
@@ -648,6 +649,41 @@ TEST_F(PopUpDimmerTest, NothingOfTheBoardReadsThroughTheDailyGiftsCard) {
   EXPECT_EQ(FramesWithTheGiftsCardSeenThrough([this] { Frames(1); }), 0);
 }
 
+// The daily gift's card comes in nearly at its size, as the other cards do: grown from nothing, its
+// first pictures showed it small, a patch in the middle of the screen. At launch and between
+// levels.
+TEST_F(PopUpDimmerTest, TheDailyGiftsCardIsNeverSeenSmall) {
+  for (const bool atLaunch : {true, false}) {
+    SCOPED_TRACE(atLaunch ? "at launch" : "between levels");
+    if (atLaunch) {
+      ASSERT_NO_FATAL_FAILURE(LaunchWithTheDailyGiftDue());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
+    }
+    const auto card = [] {
+      const Node* gift = PopUpNode<DailyGiftPanelUI>();
+      return gift ? gift->Find("Content/Card") : nullptr;
+    };
+    const auto cardSeen = [&card] {  // the popups' canvas, with its cover, comes with the level
+      const PopUpForegroundCanvas* foreground = PopUpForegroundCanvas::i();
+      return (1 - Opacity(foreground ? foreground->node().Find("Cover") : nullptr)) *
+             Opacity(card());
+    };
+    std::vector<float> widthsSeen;
+    for (int frame = 0; cardSeen() < 0.999f; ++frame) {
+      ASSERT_LT(frame, 60 * 20) << "the card never came whole";
+      Frames(1);
+      if (cardSeen() > 0.1f) {
+        widthsSeen.push_back(Stage::ScreenRect(*card()).width);
+      }
+    }
+    Frames(60);
+    const float whole = Stage::ScreenRect(*card()).width;
+    EXPECT_THAT(widthsSeen, Each(testing::Ge(whole * 0.75f))) << "the card is " << whole << " wide";
+    Quit();
+  }
+}
+
 // The daily gift comes out from under a cover, which lies in front of every popup. Lifting off a
 // bright landscape, it showed the card over the landscape long before the dimmer around it had
 // darkened: the card is never seen more than its dimmer.
@@ -677,23 +713,40 @@ TEST_F(PopUpDimmerTest, TheDailyGiftStandsOverTheBoard) {
   EXPECT_GT(Exposure(Board()), 0.999f);
 }
 
+// The most that one frame changed the picture of the screen until the daily gift's card comes in,
+// after its cover has lifted onto its dimmer. The card then comes whole and nearly at its size, as
+// the other cards do, which changes the picture at once (TheDailyGiftsCardIsNeverSeenSmall).
+float LargestStepBeforeTheGiftsCard(const std::function<void()>& nextFrame) {
+  Bitmap before = Service<Renderer>().Capture(Stage::Picture());
+  float largest = 0;
+  for (int frame = 0;; ++frame) {
+    if (frame >= 60 * 10) {
+      ADD_FAILURE() << "the card never came";
+      return 1;
+    }
+    nextFrame();
+    const Node* gift = PopUpNode<DailyGiftPanelUI>();
+    if (Opacity(gift ? gift->Find("Content/Card") : nullptr) > 0) return largest;
+    Bitmap now = Service<Renderer>().Capture(Stage::Picture());
+    largest = std::max(largest, MeanDifference(before, now));
+    before = std::move(now);
+  }
+}
+
 // The first daily gift's cover was the dimmed landscape, which cut the second level's win popup
 // away in one frame: now the cover is the screen itself, and the win popup fades into the gift.
 TEST_F(PopUpDimmerTest, TheWinPopUpFadesIntoTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
-  const float largestStep =
-      LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
-  // A cut changed it by 0.047. The card, which grows in whole after the still, by up to 0.026 in
-  // a frame; faded in, it changed it by 0.015, and showed the board through itself.
+  const float largestStep = LargestStepBeforeTheGiftsCard([this] { Frames(); });
+  // A cut changed it by 0.047.
   EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
-// Over the menu, where no popup stands, the still lifts onto the dimmer in 0.3 s and the card grows
-// in after it, with no cut (up to 0.026 in a frame; a cut changed it by 0.047).
+// Over the menu, where no popup stands, the still lifts onto the dimmer in 0.3 s, with no cut (a
+// cut changed it by 0.047).
 TEST_F(PopUpDimmerTest, TheDailyGiftComesSmoothlyOverTheMenu) {
   ASSERT_NO_FATAL_FAILURE(OpenTheDailyGiftFromTheMenu());
-  const float largestStep =
-      LargestStepUntil([] { return IsOpen(PopUp::DAILYGIFT_ADV_POPUP); }, 90, [this] { Frames(); });
+  const float largestStep = LargestStepBeforeTheGiftsCard([this] { Frames(); });
   EXPECT_LT(largestStep, 0.035f) << "the most that one frame changed the picture";
 }
 
@@ -905,6 +958,82 @@ TEST_F(NextCardTest, TheBoardIsNotSeenBetweenTheWinPopupAndTheStarterKit) {
 TEST_F(NextCardTest, TheNextBoardStaysDimmedFromTheWinPopupToTheDailyGift) {
   ASSERT_NO_FATAL_FAILURE(GoOnFromTheSecondLevelWithTheGiftDue());
   EXPECT_LT(MostOfTheBoardSeenBrightUntilWhole(PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"), 0.05f);
+}
+
+// The card that comes next while the win card's stars still fly to the rank bar.
+struct StarsThenCard {
+  const char* name;
+  const char* popUp;
+  const char* content;  // under the popup, what the card shows over its dimmer
+};
+
+class StarsUnderTheNextCardTest : public DailyGiftAtStartTest,
+                                  public testing::WithParamInterface<StarsThenCard> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Passages, StarsUnderTheNextCardTest,
+    testing::Values(StarsThenCard{"StarterKit", PopUp::CHEST_ADV_POPUP, "Content"},
+                    StarsThenCard{"DailyGift", PopUp::DAILYGIFT_ADV_POPUP, "Content/Card"}),
+    [](const auto& card) { return std::string(card.param.name); });
+
+// The stars fly on after a tap on Continue, and the card that comes meanwhile stands over them:
+// drawn over every card, they crossed the starter kit's title and the daily gift's card.
+TEST_P(StarsUnderTheNextCardTest, TheNextCardIsNotCrossedByTheWinCardsStars) {
+  const StarsThenCard& next = GetParam();
+  const bool kit = next.popUp == std::string_view(PopUp::CHEST_ADV_POPUP);
+  StartAtLevel(kit ? RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1 : 2,
+               [kit](Profile& profile) {
+                 if (kit) {
+                   profile.Progression().Starter_Kit_Gotten = false;
+                   return;
+                 }
+                 profile.SetNextGiftIndex(0);
+                 profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+               });
+  driver->Resize({1280, 720});  // where the stars' way to the rank crosses the cards' titles
+  Frames(kFramesToSettle);
+  FindAllWords();
+  ParticleManager* stars = ParticleManager::GetInstance("exp");
+  ASSERT_TRUE(stars);
+  ASSERT_TRUE(WaitUntil([stars] { return stars->isPlaying(); }));
+  Tap("Continue");
+  const auto under = [](const Graphic& graphic, const Node* root) {
+    for (const Node* node = &graphic.node(); node; node = node->Parent()) {
+      if (node == root) return true;
+    }
+    return false;
+  };
+  int framesWithBoth = 0, framesCrossed = 0;
+  for (int frame = 0; stars->isPlaying(); ++frame) {
+    ASSERT_LT(frame, 60 * 5) << "the stars never landed";
+    Frames(1);
+    const Node* card = nullptr;
+    for (const auto& [name, open] : PopUp_Template::OpenPopUpsAndNodes()) {
+      if (name == next.popUp) card = open->Find(next.content);
+    }
+    std::set<const Graphic*> starImages;
+    for (const Ref<MoneyParticle>& star : FindComponents<MoneyParticle>()) {
+      if (under(*star->myImage, &stars->node())) starImages.insert(star->myImage.Get());
+    }
+    std::vector<Rect> cardBelow;  // what of the card is drawn before the graphic at hand
+    bool both = false, crossed = false;
+    for (const Stage::Item& item : Stage::Items()) {
+      const float seen = item.alpha * item.graphic->GetColor().a;
+      if (seen < 0.5f || !item.graphic->node().ActiveInHierarchy()) continue;
+      const Rect rect = Stage::ScreenRect(item.graphic->node());
+      if (card && under(*item.graphic, card)) {
+        cardBelow.push_back(rect);
+      } else if (starImages.contains(item.graphic)) {
+        both |= card && Opacity(card) > 0.5f;
+        crossed |= std::ranges::any_of(
+            cardBelow, [&](const Rect& part) { return !part.Intersection(rect).Empty(); });
+      }
+    }
+    framesWithBoth += both;
+    framesCrossed += crossed;
+  }
+  EXPECT_GT(framesWithBoth, 5) << "the card did not come while the stars flew";
+  EXPECT_EQ(framesCrossed, 0) << "frames with a star drawn over the card";
 }
 
 // The mean brightness of the screen, from 0 to 1.
@@ -1147,7 +1276,15 @@ TEST_P(HandOverTest, OneCardGivesWayToTheNextInOneDissolve) {
 }
 
 // How a card leaves onto the board that has come up behind it.
-enum class Card { kStarterKit, kPrizeWheelsChest, kRankCard, kWinCard, kSettingsInGerman };
+enum class Card {
+  kStarterKit,
+  kPrizeWheelsChest,
+  kRankCard,
+  kWinCard,
+  kWinCardBeforeTheDailyGift,
+  kWinCardWithTheStreak,
+  kSettingsInGerman
+};
 
 struct Leaving {
   const char* name;
@@ -1155,6 +1292,7 @@ struct Leaving {
   const char* popUp;
   const char* words;  // the node that holds its words, under the popup
   const char* dimmer = "Dimmer";
+  bool overItsLandscape = false;  // it hides the board, rather than dims it
 };
 
 class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leaving> {
@@ -1195,6 +1333,19 @@ class CardLeavingTest : public FlowTest, public testing::WithParamInterface<Leav
         StartAtLevel(4);
         FindAllWords();
         return tapEach({"Continue"});
+      case Card::kWinCardBeforeTheDailyGift:
+        StartAtLevel(2, [](Profile& profile) {
+          profile.SetNextGiftIndex(0);
+          profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+        });
+        FindAllWords();
+        return tapEach({"Continue"});
+      case Card::kWinCardWithTheStreak:
+        StartAtLevel(14, [](Profile& profile) { profile.Progression().Unlock_Streak = true; });
+        FindAllWords();
+        ASSERT_TRUE(WaitForPopUp(PopUp::WIN_ADV_POPUP));
+        ASSERT_TRUE(FindComponent<PopUpWin>()->streakMarkerPanel->node().ActiveInHierarchy());
+        return tapEach({"Continue"});
       case Card::kSettingsInGerman:
         StartAtLevel(3);
         return tapEach({"Settings", "German", "Close"});
@@ -1207,14 +1358,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Leaving{"StarterKit", Card::kStarterKit, PopUp::CHEST_ADV_POPUP, "Content"},
         Leaving{"PrizeWheelsChest", Card::kPrizeWheelsChest, PopUp::CHEST_ADV_POPUP, "Content"},
-        Leaving{"RankCard", Card::kRankCard, PopUp::LEVEL_UP_ADV_POPUP, "Card"},
-        Leaving{"WinCard", Card::kWinCard, PopUp::WIN_ADV_POPUP, "Content", "Curtain/Dimmer"},
+        Leaving{"RankCard", Card::kRankCard, PopUp::LEVEL_UP_ADV_POPUP, "Card", "Dimmer", true},
+        Leaving{"WinCard", Card::kWinCard, PopUp::WIN_ADV_POPUP, "Content", "Curtain/Dimmer", true},
+        Leaving{"WinCardBeforeTheDailyGift", Card::kWinCardBeforeTheDailyGift, PopUp::WIN_ADV_POPUP,
+                "Content", "Curtain/Dimmer", true},
+        Leaving{"WinCardWithTheStreak", Card::kWinCardWithTheStreak, PopUp::WIN_ADV_POPUP,
+                "Content", "Curtain/Dimmer", true},
         Leaving{"SettingsInGerman", Card::kSettingsInGerman, PopUp::SETTINGS_ADV_POPUP, "Content"}),
     [](const auto& leaving) { return std::string(leaving.param.name); });
 
 // A card's words are gone before its dimmer lifts off the next board: fading out as one with the
 // dimmer, or left in a still over it, the ribbon and the words stood half seen over the board as it
 // came up bright, and read through it.
+//
+// A card that stands over its own copy of the landscape hides the board: its words go while it
+// still does, so that they are never seen over the board, not even dimmed. Going with that copy,
+// or left in a still of the screen that lifted off the next card's dimmer, they stood half seen
+// over the new board for a tenth of a second.
 TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
   const Leaving& leaving = GetParam();
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
@@ -1223,15 +1383,27 @@ TEST_P(CardLeavingTest, ItsWordsAreGoneBeforeTheBoardComesUpBright) {
   ASSERT_TRUE(node() && node()->Find(leaving.words) && node()->Find(leaving.dimmer))
       << "the card was not there to leave";
   float mostReadThrough = 0;
-  for (int frame = 0; node(); ++frame) {
+  float mostOverTheBoard = 0;
+  bool stillHoldsIt = Opacity(still) > 0;  // taken as the card was, with its words
+  for (int frame = 0; node() || (stillHoldsIt && Opacity(still) > 0); ++frame) {
     ASSERT_LT(frame, 60 * 10) << "the card never left";
+    const bool stillWasUp = Opacity(still) > 0;
+    const float wordsBefore = node() ? Opacity(node()->Find(leaving.words)) : 0;
     Frames();
-    if (!node()) break;
-    const float words = std::max(Opacity(node()->Find(leaving.words)), Opacity(still));
+    if (!stillWasUp && Opacity(still) > 0) stillHoldsIt = wordsBefore > 0.5f;
+    const float stillSeen = Opacity(still);
+    const float ownWords = node() ? Opacity(node()->Find(leaving.words)) : 0;
+    const float words = std::max(ownWords * (1 - stillSeen), stillHoldsIt ? stillSeen : 0);
+    const float board = Exposure(Board()) * (1 - stillSeen);
+    mostOverTheBoard = std::max(mostOverTheBoard, std::min(words, board));
+    if (!node()) continue;
     const float bright = Exposure(Board()) * (1 - Opacity(node()->Find(leaving.dimmer)));
-    mostReadThrough = std::max(mostReadThrough, std::min(words, bright));
+    mostReadThrough = std::max(mostReadThrough, std::min(std::max(ownWords, stillSeen), bright));
   }
   EXPECT_LT(mostReadThrough, 0.15f) << "the words and the bright board, both so far seen at once";
+  if (leaving.overItsLandscape) {
+    EXPECT_LT(mostOverTheBoard, 0.1f) << "the words and the board, both so far seen at once";
+  }
 }
 
 using HomeTest = FlowTest;
