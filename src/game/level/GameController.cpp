@@ -32,11 +32,11 @@ namespace {
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kLeaveOntoBoardSeconds = 0.35f;  // as the win popup leaves onto the next level
 // Shares of that leave: the popup's words go first, and its own copy of the landscape lifts off the
-// board only as they are all but gone, so that they are never seen over it. Lifting any later, it
-// would leave the landscape bare for a moment between the two.
+// board quickly as they are all but gone, so that they are hardly seen over it. Lifting any later,
+// it left the landscape bare for a moment between the two.
 constexpr float kWordsShareOfTheLeave = 0.3f;
-constexpr float kLandscapeLiftsFrom = 0.25f;
-constexpr float kLandscapeShareOfTheLeave = 0.35f;
+constexpr float kLandscapeLiftsFrom = 0.22f;
+constexpr float kLandscapeShareOfTheLeave = 0.12f;
 
 float WordsLeft(float progress) { return 1 - Clamp01(progress / kWordsShareOfTheLeave); }
 
