@@ -9,6 +9,7 @@
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/LargeBuffers.h"
 #include "platform/desktop/LocalServices.h"
+#include "platform/desktop/OpenAlSettings.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
@@ -27,6 +28,7 @@ void Play(const Options& options) {
   std::vector<std::string> assets;
   try {
     assets = FindAssetFolders();
+    OfferOpenAlSettings(assets.front());
     lock.emplace(options.dataFolder);
     window.emplace(options.size);
   } catch (const std::exception& failure) {

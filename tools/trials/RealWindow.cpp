@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/AssetFolders.h"
 #include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/desktop/LargeBuffers.h"
 #include "platform/desktop/OpenAlDevice.h"
+#include "platform/desktop/OpenAlSettings.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Service.h"
 #include "platform/engine/Strings.h"
@@ -67,6 +69,7 @@ double PrivateDirtyMib() {
 
 void Play(Playtest& game, int levels) {
   const std::optional<std::string> recording = RecordSound(game.Folder());
+  OfferOpenAlSettings(FindAssetFolders().front());
   Json remoteValues = ShippedRemoteValues();
   remoteValues.Set("ADS", kEarlyAds);
   LoopbackServer server;
@@ -132,6 +135,7 @@ void StartListened(Playtest& game, Listener& ear) {
 // switches the music off and on, and plays on, opening every popup that a level and the menu offer.
 void Listen(Playtest& game, int levels) {
   const std::optional<std::string> recording = RecordSound(game.Folder());
+  OfferOpenAlSettings(FindAssetFolders().front());
   Require(recording.has_value(),
           "Listening needs a recording: unset ALSOFT_DRIVERS and ALSOFT_CONF, or name one in "
           "QUILLET_HEARD");

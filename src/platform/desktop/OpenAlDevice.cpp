@@ -8,7 +8,7 @@
 namespace quillet {
 namespace {
 
-constexpr std::chrono::milliseconds kBetweenFeeds{250};
+constexpr std::chrono::milliseconds kBetweenFeeds{1000};
 constexpr std::chrono::hours kWhileAsleep{1};
 
 }  // namespace

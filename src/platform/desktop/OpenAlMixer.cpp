@@ -17,9 +17,11 @@
 namespace quillet {
 namespace {
 
-// A second decoded ahead, in quarters of the file's own rate, so that the thread that feeds them
-// can sleep for a quarter of a second and still be late for half a second on a busy machine.
-constexpr int kBuffers = 4;
+// Two seconds decoded ahead, in quarters of the file's own rate, so that the thread that feeds them
+// can sleep for a second and still be late for a second on a busy machine. The decoder takes a
+// fifth less time for a second at each wake than for a quarter at each of four: each wake finds
+// its tables and its code gone from the caches.
+constexpr int kBuffers = 8;
 constexpr int kBuffersPerSecond = 4;
 constexpr size_t kMostFramesPerBuffer = 12'000;  // a quarter of a second at 48 kHz
 

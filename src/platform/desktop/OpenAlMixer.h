@@ -28,7 +28,7 @@ class OpenAlMixer {
   // Fades every voice out before holding it, and in again after, so that neither end clicks.
   void SetPaused(bool paused) { paused_ = paused; }
 
-  // Call after the above, and four times a second while awake.
+  // Call after the above, and once a second while awake.
   void Feed();
 
   // How far a voice has played, or nothing once it has ended.

@@ -143,7 +143,7 @@ TEST_F(PlaybackTest, AVoiceThatRanDryPlaysOnWhenFedAgain) {
   ASSERT_TRUE(mixer.HasDevice());
   mixer.Play(1, Paths::Source("assets/sound/music.ogg"), {.gain = 1});
   mixer.Feed();
-  std::this_thread::sleep_for(1500ms);
+  std::this_thread::sleep_for(2500ms);  // what was decoded ahead lasts two seconds
   EXPECT_LT(RecentLoudness(WaveDevice()), kMusicHeard);
   for (int feeds = 0; feeds < 6; ++feeds) {
     mixer.Feed();
