@@ -14,7 +14,7 @@ Node& BuildRankBar(Node& parent) {
   bar._expImage =
       kit::Shape(groove, "shape/pill", palette::kMint).Pivoted(kLeft).Span(kBottomLeft, kTopLeft);
 
-  Node& star = kit::Icon(root, "icon/rank_star_small", 80).At(kLeft, {16, 2});
+  Node& star = kit::Icon(root, "icon/rank_star", 80).At(kLeft, {16, 2});
   bar._levelText = kit::Label(star, "", 30, kWhite).Named("Rank").Stretch({19, 24, 19, 18});
   bar._levelText->Set(&TextStyle::wraps, false);
 
