@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "driver/Driver.h"
+#include "platform/desktop/OpenAlMixer.h"
 #include "platform/engine/Time.h"
 #include "ui/SoundFrameWork/SoundSource.h"
 #include "ui/SoundFrameWork/SoundStore.h"
@@ -157,7 +158,7 @@ double Listener::MusicRms(double from, double to) const {
     squares += rms * rms * step;
     length += step;
   }
-  return length > 0 ? std::sqrt(squares / length) : 0;
+  return length > 0 ? OpenAlMixer::kMixGain * std::sqrt(squares / length) : 0;
 }
 
 std::optional<std::string> Listener::MusicFault(const Loudness& heard, const Stretch& stretch,

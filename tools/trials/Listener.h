@@ -68,7 +68,8 @@ class Listener {
   std::vector<std::string> Faults();
 
  private:
-  // What the clip holds at that moment of the recording, had the music played on from its start.
+  // What the clip holds at that moment of the recording, had the music played on from its start,
+  // as loud as the device mixes it.
   double MusicRms(double from, double to) const;
   std::optional<std::string> MusicFault(const Loudness& heard, const Stretch& stretch,
                                         bool alone) const;

@@ -38,7 +38,10 @@ constexpr std::chrono::milliseconds kLongestGlide{250};
 }  // namespace
 
 struct OpenAlMixer::Output {
-  Output() { alcMakeContextCurrent(context); }
+  Output() {
+    alcMakeContextCurrent(context);
+    if (context) alListenerf(AL_GAIN, kMixGain);
+  }
   ~Output() {
     alcMakeContextCurrent(nullptr);
     if (context) alcDestroyContext(context);

@@ -135,14 +135,18 @@ bool Holds(SDL_Renderer* renderer, SDL_Color colour) {
 // SDL draws into a texture through a framebuffer that it keeps for that size, and leaves the
 // texture attached to it: Mesa then keeps the texture's pixels, destroyed or not, until another
 // texture of that size is drawn into (a still of the whole window, 10 MiB at 1080x2400, stayed to
-// the end). SDL attaches the texture again whenever it draws into it. Null where SDL draws
-// without OpenGL.
-SdlRenderer::AttachToFramebuffer SdlRenderer::Detacher() {
+// the end). SDL attaches the texture again whenever it draws into it.
+const SdlRenderer::GlCalls& SdlRenderer::Gl() {
+  if (gl_) return *gl_;
+  gl_.emplace();
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(Target(), &info) != 0 || !info.name) return nullptr;
+  if (SDL_GetRendererInfo(Target(), &info) != 0 || !info.name) return *gl_;
   const std::string_view name = info.name;
-  if (name != "opengl" && name != "opengles2") return nullptr;
-  return reinterpret_cast<AttachToFramebuffer>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  if (name != "opengl" && name != "opengles2") return *gl_;
+  gl_->attachToFramebuffer = reinterpret_cast<decltype(GlCalls::attachToFramebuffer)>(
+      SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+  gl_->flush = reinterpret_cast<decltype(GlCalls::flush)>(SDL_GL_GetProcAddress("glFlush"));
+  return *gl_;
 }
 
 // Mesa also keeps the last texture that was drawn from into another one, destroyed or not, until
@@ -151,8 +155,7 @@ SdlRenderer::AttachToFramebuffer SdlRenderer::Detacher() {
 void SdlRenderer::BackToWindow() {
   constexpr std::array<SDL_Vertex, 3> kNowhere{};
   SDL_RenderGeometry(Target(), nullptr, kNowhere.data(), kNowhere.size(), nullptr, 0);
-  if (!detach_) detach_ = Detacher();
-  if (const AttachToFramebuffer detach = *detach_) {
+  if (const auto detach = Gl().attachToFramebuffer) {
     constexpr unsigned kFramebuffer = 0x8D40;
     constexpr unsigned kColour = 0x8CE0;
     constexpr unsigned kTexture2d = 0x0DE1;
@@ -165,7 +168,10 @@ void SdlRenderer::BackToWindow() {
 // Mesa keeps the pixels of a texture that was uploaded when a still of the screen was drawn into
 // a texture, even a still that leaves it out, after the texture is destroyed: the session's first
 // landscape, 9 MiB at 1080x2400, stayed to the end. Drawing nothing into another texture once it is
-// destroyed lets them go.
+// destroyed lets them go. Even then they go only once the driver carries out what it was asked
+// before, which a still window, presenting nothing, leaves until it next draws: a landscape let go
+// after its fade ended stayed 2 to 13 s longer, until a button or a hint moved. A flush carries it
+// out.
 void SdlRenderer::LetDestroyedGo() {
   if (!destroyed_ || SDL_GetRenderTarget(Target())) return;
   destroyed_ = false;
@@ -174,6 +180,8 @@ void SdlRenderer::LetDestroyedGo() {
         SDL_CreateTexture(Target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1));
   }
   if (scratch_ && SDL_SetRenderTarget(Target(), scratch_.get()) == 0) BackToWindow();
+  SDL_RenderFlush(Target());
+  if (const auto flush = Gl().flush) flush();
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* window, bool windowKeepsPixels)

@@ -61,13 +61,17 @@ class SdlRenderer : public Renderer {
     double until = 0;  // when it is no longer kept for the screen that asked
   };
 
-  using AttachToFramebuffer = void (*)(unsigned target, unsigned attachment, unsigned kind,
-                                       unsigned texture, int level);
+  // What SDL does not do for it, where SDL draws through OpenGL; null elsewhere.
+  struct GlCalls {
+    void (*attachToFramebuffer)(unsigned target, unsigned attachment, unsigned kind,
+                                unsigned texture, int level) = nullptr;
+    void (*flush)() = nullptr;
+  };
 
   SDL_Renderer* Target() const;
   // After drawing into a texture.
   void BackToWindow();
-  AttachToFramebuffer Detacher();
+  const GlCalls& Gl();
   // Once the window is drawn into again, after textures were destroyed.
   void LetDestroyedGo();
   // Only inside `area`, when there is one.
@@ -104,7 +108,7 @@ class SdlRenderer : public Renderer {
   Underlay underlay_;
   int sharedBefore_ = 0;  // triangles that the picture before had in common with its own before
   int framesAlike_ = 0;
-  std::optional<AttachToFramebuffer> detach_;  // found when first needed
+  std::optional<GlCalls> gl_;  // found when first needed
 };
 
 }  // namespace quillet
