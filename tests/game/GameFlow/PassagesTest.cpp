@@ -1654,10 +1654,6 @@ TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
 // next board while its wheel was empty, its rays cut away by the grid's tiles and the wheel.
 TEST_P(CardLeavingTest, ItHidesTheNextBoardUntilItsWheelIsWhole) {
   const Leaving& leaving = GetParam();
-  if (leaving.card == Card::kSettingsInGerman) {
-    GTEST_SKIP() << "the settings card still stands over the next board, dimmed, with its wheel "
-                    "empty for 0.3 s: a fault of its own, left to be mended with that card";
-  }
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   ASSERT_TRUE(OpenCard()) << "the card was not there to leave";
   int framesEmptyWheelSeen = 0;
