@@ -26,8 +26,8 @@ class SettingsPanelController : public SettingsPanelController_Template {
   SettignsLanguageDictionary_LangSlate lang_Dict;
   Ref<TButton> closeBtn;
   Ref<CanvasGroup> contentCG;  // optional: the card, without its dimmer
-  // Optional, behind the dimmer: a copy of the landscape that hides the board while a change of
-  // language brings the level in anew, until the new board stands whole behind it.
+  // Optional, under the level's header: a copy of the landscape that hides the board while a
+  // change of language brings the level in anew, until the new board stands whole behind it.
   Ref<CanvasGroup> landscapeCG;
 
   void OpenPopUp() override;

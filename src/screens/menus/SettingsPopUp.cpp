@@ -172,9 +172,10 @@ Node& BuildSettingsPopUp(Node& parent) {
   popUp.AndroidBackClosable = true;
   popUp.AnimPanel = frame.panel;
   popUp.contentCG = frame.root.Find("Content")->GetOrAdd<CanvasGroup>();
-  Node& landscape = BuildBackgroundMirror(frame.root).SetActive(false);
-  landscape.SetSiblingIndex(0);
-  popUp.landscapeCG = landscape.GetOrAdd<CanvasGroup>();
+  Node& landscape = kit::ScreenCanvas(frame.root, "Landscape", Layer::kBoardHiddenUnderTheHeader);
+  BuildBackgroundMirror(landscape);
+  popUp.landscapeCG = landscape.Get<CanvasGroup>();
+  landscape.SetActive(false);
   popUp.closeBtn = frame.close.OnClick(popUp, &Settings::ClosePopUp);
   AddSwitches(frame.card, popUp);
   AddLanguages(frame.card, popUp);

@@ -553,6 +553,58 @@ TEST_P(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
   EXPECT_LT(mostAway, 0.05f) << "the most that the Home button looked unlike itself";
 }
 
+// The chests that pay into the header's counters as a level starts, the starter kit's and the
+// daily gift's, leave the header in sight over their own landscape, as the prize wheel's chest
+// does: under that landscape, the header went with the board as the chest came and came back with
+// the next board, and the coins flew to a counter that was not there.
+class ChestHeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Passages, ChestHeaderTest, testing::Values(false, true),
+                         [](const auto& gift) { return gift.param ? "DailyGift" : "StarterKit"; });
+
+TEST_P(ChestHeaderTest, TheHeaderStandsOverTheChest) {
+  const bool gift = GetParam();
+  if (gift) {
+    StartAtLevel(2, [](Profile& profile) {
+      profile.SetNextGiftIndex(0);
+      profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+    });
+  } else {
+    StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+                 [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
+  }
+  const std::optional<UiItem> button = Driver::FindButton("Home");
+  ASSERT_TRUE(button.has_value());
+  const Rect& around = button->rect;
+  const Rect home{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
+                  around.height / 2};
+  const auto homeNow = [&home] {
+    return Part(Service<Renderer>().Capture(Stage::Picture()), home);
+  };
+  const Bitmap standing = homeNow();
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  const auto chest = [] {
+    const Ref<ChestPopUp> open = FindComponent<ChestPopUp>(Search::kAll);
+    return open && open->node().ActiveInHierarchy() ? Opacity(&open->node()) : 0.f;
+  };
+  int framesWithTheChest = 0;
+  float mostAway = 0;
+  for (int frame = 0; !(framesWithTheChest > 0 && chest() <= 0); ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the chest never came and went";
+    for (const char* way : {"Claim", "Open", "Collect"}) {
+      if (CanTap(way)) Tap(way);
+    }
+    Frames();
+    if (chest() < 0.999f || PopUpForegroundCanvas::ShowsAStill()) continue;
+    ++framesWithTheChest;
+    mostAway = std::max(mostAway, MeanDifference(standing, homeNow()));
+  }
+  // Hidden under the chest's landscape, it was 0.3 from itself; standing, it does not change.
+  EXPECT_LT(mostAway, 0.05f) << "the most that the Home button looked unlike itself";
+}
+
 using LoadingNoticeTest = FlowTest;
 
 // The menu is there a moment after Home: a notice over the overlay would only flash, and stay
