@@ -53,7 +53,7 @@ class HeaderOverPopUps : public Component {
   }
 
   void Raise(bool levelEnded) {
-    levelEnded_ = levelEnded;
+    levelEnded_ = levelEnded_ || levelEnded;  // a chest after the end leaves it ended
     Stand(true);
     SetEnabled(true);
     LateUpdate();

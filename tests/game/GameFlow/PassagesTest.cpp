@@ -508,6 +508,20 @@ TEST_F(RankCardTest, TheNewLandscapeComesInQuicklyOnceTheCardStandsAlone) {
   EXPECT_NE(*BackgroundCanvas::CurrentBackground, old) << "the new rank's landscape came";
 }
 
+// The middle of the header's Home button, without what shows round it: it stands in the same
+// place in every level's header.
+std::optional<Rect> MiddleOfHome() {
+  const std::optional<UiItem> button = Driver::FindButton("Home");
+  if (!button) return std::nullopt;
+  const Rect& around = button->rect;
+  return Rect{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
+              around.height / 2};
+}
+
+Bitmap SeenAt(const Rect& part) {
+  return Part(Service<Renderer>().Capture(Stage::Picture()), part);
+}
+
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Passages, HeaderTest, testing::Values(false, true),
@@ -522,15 +536,9 @@ TEST_P(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
   StartAtLevel(newRank ? 2 : 5);
   if (newRank) Player().SetCurrentExp(20);
   const int level = Session().Parameters().ID;
-  // It stands in the same place in both headers. Its middle, without what shows round it.
-  const std::optional<UiItem> button = Driver::FindButton("Home");
-  ASSERT_TRUE(button.has_value());
-  const Rect& around = button->rect;
-  const Rect home{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
-                  around.height / 2};
-  const auto homeNow = [&home] {
-    return Part(Service<Renderer>().Capture(Stage::Picture()), home);
-  };
+  const std::optional<Rect> home = MiddleOfHome();
+  ASSERT_TRUE(home.has_value());
+  const auto homeNow = [&home] { return SeenAt(*home); };
   FindAllWords();
   ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
   const Bitmap standing = homeNow();
@@ -573,14 +581,9 @@ TEST_P(ChestHeaderTest, TheHeaderStandsOverTheChest) {
     StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
                  [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
   }
-  const std::optional<UiItem> button = Driver::FindButton("Home");
-  ASSERT_TRUE(button.has_value());
-  const Rect& around = button->rect;
-  const Rect home{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
-                  around.height / 2};
-  const auto homeNow = [&home] {
-    return Part(Service<Renderer>().Capture(Stage::Picture()), home);
-  };
+  const std::optional<Rect> home = MiddleOfHome();
+  ASSERT_TRUE(home.has_value());
+  const auto homeNow = [&home] { return SeenAt(*home); };
   const Bitmap standing = homeNow();
   FindAllWords();
   ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
