@@ -28,7 +28,7 @@ constexpr float kLeastAudibleVolume = 0.5f;
 constexpr float kArrowMargin = 0.3f;  // of the row's travel, at either end
 constexpr float kLeastTouchableAlpha = 0.05f;
 constexpr float kLongestInterstitialWait = 0.5f;
-constexpr float kWordsLeaveSeconds = 0.12f;
+constexpr float kBoardHidesSeconds = 0.15f;
 
 void ShowOneOf(Node& on, Node& off, bool active) {
   on.SetActive(active);
@@ -56,6 +56,7 @@ void SettingsPanelController::OpenPopUp() {
 }
 
 void SettingsPanelController::Initialize() {
+  if (landscapeCG) landscapeCG->node().SetActive(false);
   PlayerConfig* config = settings();
   if (!config) {
     return Trace::LogWarning("No se encuentra GameFlow desde SettingsPanel: ¿estamos en editor?");
@@ -228,18 +229,24 @@ void SettingsPanelController::FinishClosing() {
     if (!LangChanged) AdManager::Banner_Show(false);
     return;
   }
-  GameFlow::i()->GoToGame(profile->GetNextLevel_ID(/*StraightNext=*/false));
-  StartRoutine(LeaveOntoTheNewLevel());
+  StartRoutine(LeaveOntoTheNewLevel(profile->GetNextLevel_ID(/*StraightNext=*/false)));
 }
 
-// The card stays over the old board until the level in the new language stands whole behind it,
-// its wheel opened, and leaves onto that: leaving first, it would show the old board, then the bare
-// landscape, and leaving as the board came, an empty wheel. Its words go before its dimmer lifts,
-// rather than read through the new board.
-Routine SettingsPanelController::LeaveOntoTheNewLevel() {
-  co_await Until([] { return GameController::NextSceneIsWhole(); });
-  if (contentCG) co_await FadeGroup(contentCG, 1, 0, kWordsLeaveSeconds);
-  AnimPanel->StartExitAnimation([this] { node().SetActive(false); });
+// The card stays until the level in the new language stands whole behind it, its wheel opened, and
+// leaves onto that as the last level's cards do: leaving first, it showed the old board, then the
+// bare landscape, and leaving as the board came, an empty wheel. Over a level, its own landscape
+// first hides the old board, then the new one while its wheel opens: with only its dimmer behind
+// it, the card stood over the new board while its wheel was still empty.
+Routine SettingsPanelController::LeaveOntoTheNewLevel(int level) {
+  const bool overABoard = landscapeCG && GameFlow::i()->isGameScene();
+  if (overABoard) {
+    landscapeCG->node().SetActive(true);
+    co_await FadeGroup(landscapeCG, 0, 1, kBoardHidesSeconds);
+  }
+  GameFlow::i()->GoToGame(level);
+  co_await GameController::LeaveOntoTheNextBoard(node().Get<CanvasGroup>(), contentCG,
+                                                 overABoard ? landscapeCG : Ref<CanvasGroup>{});
+  node().SetActive(false);
 }
 
 void SettingsPanelController::CommitChanges() {

@@ -26,6 +26,9 @@ class SettingsPanelController : public SettingsPanelController_Template {
   SettignsLanguageDictionary_LangSlate lang_Dict;
   Ref<TButton> closeBtn;
   Ref<CanvasGroup> contentCG;  // optional: the card, without its dimmer
+  // Optional, under the level's header: a copy of the landscape that hides the board while a
+  // change of language brings the level in anew, until the new board stands whole behind it.
+  Ref<CanvasGroup> landscapeCG;
 
   void OpenPopUp() override;
   void ClosePopUp() override;
@@ -61,7 +64,7 @@ class SettingsPanelController : public SettingsPanelController_Template {
 
   Routine CloseAfterInterstitial();
   void FinishClosing();
-  Routine LeaveOntoTheNewLevel();
+  Routine LeaveOntoTheNewLevel(int level);
   void CommitChanges();
   void ApplySettings();
   void ApplyLanguage();

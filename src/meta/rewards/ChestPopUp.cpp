@@ -78,7 +78,8 @@ void ChestPopUp::InitializePopUp() {
   MainAnimator->speed = request_->fullScreen ? 0 : 1;
   if (request_->fullScreen) FadeScene(1, 0, [this] { MainAnimator->speed = 1; });
   _Clickable = init();
-  if (!_Clickable) ClosePopUp();
+  if (!_Clickable) return ClosePopUp();
+  OnOpen->Fire(*this);
 }
 
 bool ChestPopUp::init() {

@@ -47,6 +47,7 @@ class ChestPopUp : public AdvancedPopUp {
   static constexpr char REWARD_IMAGE_KEY_BEES[] = "Bees_Chest";
   static constexpr char kRestState[] = "Hidden";  // of MainAnimator
 
+  static inline PerRun<Signal<const ChestPopUp&>> OnOpen;
   static inline PerRun<Signal<>> OnClose;
 
   float WaitAfterOpened = 4;

@@ -13,6 +13,9 @@ struct Layer {
     // From the last level's card to the tutorial that follows it: the header stays in sight, as
     // over the card, and the coins that the card pays land on a bright counter.
     kBoardHeldDimmed = 12,
+    // A card's copy of the landscape, which hides the board while the next one comes in behind
+    // it, and leaves the header in sight under the card's dimmer, as it stood before.
+    kBoardHiddenUnderTheHeader = 14,
     kHeader = 15,  // the level's, over the bees that fly in to the board
     kBlocker = 20,
     kTutorial = 30,

@@ -6,6 +6,7 @@
 #include "game/level/GameController.h"
 #include "game/level/InGameUIController.h"
 #include "game/level/LevelSession.h"
+#include "meta/rewards/ChestPopUp.h"
 #include "screens/kit/Kit.h"
 #include "screens/level/LevelFrame.h"
 #include "screens/progress/ProgressScreens.h"
@@ -38,7 +39,9 @@ class LevelTitle : public Component {
 // chest that pays out the wheel's prize, which pay into it: over the chest, the coins it pays are
 // seen landing in the counter. The next level comes in under those popups while they leave, so its
 // header takes the place of the last one over them until they have gone: gone for a frame between
-// the two, it flashed off and faded in again.
+// the two, it flashed off and faded in again. It rises as well over the chests that stand on their
+// own landscape as a level starts, the starter kit's and the daily gift's: under that landscape it
+// went with the board as the chest came, and came back with it.
 class HeaderOverPopUps : public Component {
  public:
   Ref<Canvas> canvas;
@@ -50,7 +53,7 @@ class HeaderOverPopUps : public Component {
   }
 
   void Raise(bool levelEnded) {
-    levelEnded_ = levelEnded;
+    levelEnded_ = levelEnded_ || levelEnded;  // a chest after the end leaves it ended
     Stand(true);
     SetEnabled(true);
     LateUpdate();
@@ -113,6 +116,9 @@ void RaiseOverPopUps(Node& header, CanvasGroup& level) {
   over.SetEnabled(false);
   GEvent_Controller_LevelFinishedCalled::RegisterListener(
       &canvas, [&over] { over.Raise(/*levelEnded=*/true); });
+  ChestPopUp::OnOpen->Add(&canvas, [&over](const ChestPopUp& chest) {
+    if (chest.StandsOnItsLandscape()) over.Raise(/*levelEnded=*/false);
+  });
 }
 
 Animator& AddChestPanel(Node& controls) {

@@ -4,6 +4,7 @@
 #include "menus/settings/SettingsPanelController.h"
 #include "platform/ui/Camera.h"
 #include "platform/ui/ScrollView.h"
+#include "screens/common/Background.h"
 #include "screens/kit/Kit.h"
 #include "screens/menus/WhenShown.h"
 #include "ui/toolkit/ScrollRectEnsureVisible.h"
@@ -171,6 +172,10 @@ Node& BuildSettingsPopUp(Node& parent) {
   popUp.AndroidBackClosable = true;
   popUp.AnimPanel = frame.panel;
   popUp.contentCG = frame.root.Find("Content")->GetOrAdd<CanvasGroup>();
+  Node& landscape = kit::ScreenCanvas(frame.root, "Landscape", Layer::kBoardHiddenUnderTheHeader);
+  BuildBackgroundMirror(landscape);
+  popUp.landscapeCG = landscape.Get<CanvasGroup>();
+  landscape.SetActive(false);
   popUp.closeBtn = frame.close.OnClick(popUp, &Settings::ClosePopUp);
   AddSwitches(frame.card, popUp);
   AddLanguages(frame.card, popUp);

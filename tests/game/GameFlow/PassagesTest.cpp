@@ -508,6 +508,20 @@ TEST_F(RankCardTest, TheNewLandscapeComesInQuicklyOnceTheCardStandsAlone) {
   EXPECT_NE(*BackgroundCanvas::CurrentBackground, old) << "the new rank's landscape came";
 }
 
+// The middle of the header's Home button, without what shows round it: it stands in the same
+// place in every level's header.
+std::optional<Rect> MiddleOfHome() {
+  const std::optional<UiItem> button = Driver::FindButton("Home");
+  if (!button) return std::nullopt;
+  const Rect& around = button->rect;
+  return Rect{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
+              around.height / 2};
+}
+
+Bitmap SeenAt(const Rect& part) {
+  return Part(Service<Renderer>().Capture(Stage::Picture()), part);
+}
+
 class HeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
 
 INSTANTIATE_TEST_SUITE_P(Passages, HeaderTest, testing::Values(false, true),
@@ -522,15 +536,9 @@ TEST_P(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
   StartAtLevel(newRank ? 2 : 5);
   if (newRank) Player().SetCurrentExp(20);
   const int level = Session().Parameters().ID;
-  // It stands in the same place in both headers. Its middle, without what shows round it.
-  const std::optional<UiItem> button = Driver::FindButton("Home");
-  ASSERT_TRUE(button.has_value());
-  const Rect& around = button->rect;
-  const Rect home{around.x + around.width / 4, around.y + around.height / 4, around.width / 2,
-                  around.height / 2};
-  const auto homeNow = [&home] {
-    return Part(Service<Renderer>().Capture(Stage::Picture()), home);
-  };
+  const std::optional<Rect> home = MiddleOfHome();
+  ASSERT_TRUE(home.has_value());
+  const auto homeNow = [&home] { return SeenAt(*home); };
   FindAllWords();
   ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
   const Bitmap standing = homeNow();
@@ -550,6 +558,53 @@ TEST_P(HeaderTest, TheHeaderStandsFromOneLevelToTheNext) {
   }
   EXPECT_EQ(rankCardCame, newRank);
   // Gone for a moment, it was 0.26 from itself; standing, it does not change.
+  EXPECT_LT(mostAway, 0.05f) << "the most that the Home button looked unlike itself";
+}
+
+// The chests that pay into the header's counters as a level starts, the starter kit's and the
+// daily gift's, leave the header in sight over their own landscape, as the prize wheel's chest
+// does: under that landscape, the header went with the board as the chest came and came back with
+// the next board, and the coins flew to a counter that was not there.
+class ChestHeaderTest : public FlowTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Passages, ChestHeaderTest, testing::Values(false, true),
+                         [](const auto& gift) { return gift.param ? "DailyGift" : "StarterKit"; });
+
+TEST_P(ChestHeaderTest, TheHeaderStandsOverTheChest) {
+  const bool gift = GetParam();
+  if (gift) {
+    StartAtLevel(2, [](Profile& profile) {
+      profile.SetNextGiftIndex(0);
+      profile.SetLastGivenGiftTime(TimedActivity::nowState() - TimeSpan::FromDays(4));
+    });
+  } else {
+    StartAtLevel(RemoteConfigManager::ProgressionSettings().PROGLVL_STARTER_KIT_LEVEL - 1,
+                 [](Profile& profile) { profile.Progression().Starter_Kit_Gotten = false; });
+  }
+  const std::optional<Rect> home = MiddleOfHome();
+  ASSERT_TRUE(home.has_value());
+  const auto homeNow = [&home] { return SeenAt(*home); };
+  const Bitmap standing = homeNow();
+  FindAllWords();
+  ASSERT_TRUE(WaitUntil([] { return CanTap("Continue"); }));
+  Tap("Continue");
+  const auto chest = [] {
+    const Ref<ChestPopUp> open = FindComponent<ChestPopUp>(Search::kAll);
+    return open && open->node().ActiveInHierarchy() ? Opacity(&open->node()) : 0.f;
+  };
+  int framesWithTheChest = 0;
+  float mostAway = 0;
+  for (int frame = 0; !(framesWithTheChest > 0 && chest() <= 0); ++frame) {
+    ASSERT_LT(frame, 60 * 20) << "the chest never came and went";
+    for (const char* way : {"Claim", "Open", "Collect"}) {
+      if (CanTap(way)) Tap(way);
+    }
+    Frames();
+    if (chest() < 0.999f || PopUpForegroundCanvas::ShowsAStill()) continue;
+    ++framesWithTheChest;
+    mostAway = std::max(mostAway, MeanDifference(standing, homeNow()));
+  }
+  // Hidden under the chest's landscape, it was 0.3 from itself; standing, it does not change.
   EXPECT_LT(mostAway, 0.05f) << "the most that the Home button looked unlike itself";
 }
 
@@ -1654,10 +1709,6 @@ TEST_F(WheelAfterACutTest, AChangeOfLanguage) {
 // next board while its wheel was empty, its rays cut away by the grid's tiles and the wheel.
 TEST_P(CardLeavingTest, ItHidesTheNextBoardUntilItsWheelIsWhole) {
   const Leaving& leaving = GetParam();
-  if (leaving.card == Card::kSettingsInGerman) {
-    GTEST_SKIP() << "the settings card still stands over the next board, dimmed, with its wheel "
-                    "empty for 0.3 s: a fault of its own, left to be mended with that card";
-  }
   ASSERT_NO_FATAL_FAILURE(BringAndClose(leaving.card));
   ASSERT_TRUE(OpenCard()) << "the card was not there to leave";
   int framesEmptyWheelSeen = 0;
