@@ -16,11 +16,13 @@ class OpenAlMixer {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // The whole mix is turned down by this much, 1.5 dB. Every file peaks a little over -3.5 dBFS and
+  // The whole mix is turned down by this much, 2.5 dB. Every file peaks a little over -3.5 dBFS and
   // the mix has no limiter, so the music's loudest moment and an effect's would otherwise come to
-  // 1.18 times full scale where they meet: with it, any one effect over the music stays under full
-  // scale wherever it falls. A stack of effects at once relies on their peaks not meeting.
-  static constexpr float kMixGain = 0.84F;
+  // 1.18 times full scale where they meet: with it, any one effect over the music stays well under
+  // full scale wherever it falls. At 1.5 dB, a click and the popup it opens, over the music, still
+  // reached it for a few samples in one recording in eight; a stack of three effects at once relies
+  // on their peaks not meeting.
+  static constexpr float kMixGain = 0.75F;
 
   explicit OpenAlMixer(Clock::duration silenceBeforeSleep = std::chrono::seconds(2));
   ~OpenAlMixer();

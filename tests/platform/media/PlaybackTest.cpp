@@ -199,7 +199,7 @@ TEST_F(PlaybackTest, APauseFadesEveryVoiceOutAndInAgain) {
   ASSERT_GT(played.end() - sounding, 44'100);
   constexpr ptrdiff_t kTenthOfASecond = 2 * 4'410;
   const int toneStep = LargestStep(std::span(sounding + kTenthOfASecond, kTenthOfASecond));
-  EXPECT_GT(toneStep, 500);
+  EXPECT_GT(toneStep, 550 * OpenAlMixer::kMixGain);  // the tone sounds, at the mix's level
   EXPECT_LE(LargestStep(played), toneStep * 6 / 5);
   // And the pause was heard: the tone itself is that quiet only at its crossings.
   const auto silent = [](int16_t sample) { return std::abs(sample) <= 16; };
